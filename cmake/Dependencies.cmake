@@ -1,0 +1,36 @@
+# Every dependency comes from Debian's packages (scripts/deps.sh installs them).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(CURL REQUIRED)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
+pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
+
+add_library(game::tinyxml INTERFACE IMPORTED)
+target_link_libraries(game::tinyxml INTERFACE PkgConfig::TINYXML)
+target_compile_definitions(game::tinyxml INTERFACE TIXML_USE_STL)
+
+find_library(TOLUA_LIBRARY NAMES tolua++5.1 REQUIRED)
+find_program(TOLUA_EXECUTABLE NAMES tolua++5.1 REQUIRED)
+add_library(game::lua INTERFACE IMPORTED)
+target_link_libraries(game::lua INTERFACE ${TOLUA_LIBRARY} PkgConfig::LUA51)
+
+add_library(game::deps_engine INTERFACE IMPORTED)
+target_link_libraries(game::deps_engine INTERFACE
+  game::tinyxml game::lua CURL::libcurl PNG::PNG JPEG::JPEG ZLIB::ZLIB Threads::Threads)
+
+if(NOT GAME_FUZZ)
+  if(NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
+    set(JAVA_HOME /usr/lib/jvm/java-17-openjdk-amd64)
+  endif()
+  find_package(JNI REQUIRED COMPONENTS JVM)
+endif()
+if(GAME_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(GAME_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,1 @@
+// Native entry points of the game library live in this folder.

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs every test: the suites under AddressSanitizer and UndefinedBehaviorSanitizer,
+# each fuzz target for a few seconds, and one short pass of every benchmark.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+export TZ=Asia/Shanghai
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+echo "== tests (ASan + UBSan)"
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF
+(cd build-asan && ctest --output-on-failure -j"$(nproc)" --timeout 300)
+
+echo "== fuzz targets"
+scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+fuzz_seconds="${FUZZ_SECONDS:-5}"
+for target in build-fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name="${target##*/fuzz_}"
+  corpus="build-fuzz/corpus/$name"
+  mkdir -p "$corpus"
+  seeds=()
+  [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+  echo "-- $name (${fuzz_seconds}s)"
+  "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 2
+done
+
+echo "== benchmarks (short pass)"
+scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DGAME_TESTS=OFF
+for bench in build-release/bench/bench_*; do
+  [ -x "$bench" ] || continue
+  echo "-- ${bench##*/}"
+  "$bench" --benchmark_min_time="${BENCH_MIN_TIME:-0.05}"
+done
+echo "== all tests passed"
