@@ -2,11 +2,9 @@
 
 #include <cstdint>
 
-namespace zivo {
-
-// The program's one wall clock. It follows real time until a test or the host fixes it;
+// The game's one wall clock (time of day, server time, dates). It follows real time until a test or the host fixes it;
 // a fixed clock moves only when it is advanced. Safe to read from any thread.
-class Clock {
+class GameClock {
  public:
   struct TimeVal {
     int64_t seconds;
@@ -24,5 +22,3 @@ class Clock {
   static void useRealTime();
   static bool isFixed();
 };
-
-}  // namespace zivo

@@ -1,11 +1,9 @@
-#include "engine/base/Clock.h"
+#include "common/GameClock.h"
 
 #include <sys/time.h>
 
 #include <atomic>
 #include <cmath>
-
-namespace zivo {
 
 namespace {
 std::atomic<bool> g_fixed{false};
@@ -18,9 +16,10 @@ int64_t realMicros() {
 }
 }  // namespace
 
-int64_t Clock::nowMicros() { return g_fixed.load() ? g_fixedMicros.load() : realMicros(); }
 
-Clock::TimeVal Clock::now() {
+int64_t GameClock::nowMicros() { return g_fixed.load() ? g_fixedMicros.load() : realMicros(); }
+
+GameClock::TimeVal GameClock::now() {
   int64_t micros = nowMicros();
   int64_t seconds = micros / 1000000;
   int64_t rest = micros % 1000000;
@@ -31,19 +30,17 @@ Clock::TimeVal Clock::now() {
   return TimeVal{seconds, static_cast<int32_t>(rest)};
 }
 
-int64_t Clock::nowSeconds() { return now().seconds; }
+int64_t GameClock::nowSeconds() { return now().seconds; }
 
-void Clock::setFixed(int64_t seconds, int32_t micros) {
+void GameClock::setFixed(int64_t seconds, int32_t micros) {
   g_fixedMicros.store(seconds * 1000000 + micros);
   g_fixed.store(true);
 }
 
-void Clock::advance(double seconds) {
+void GameClock::advance(double seconds) {
   if (g_fixed.load()) g_fixedMicros.fetch_add(static_cast<int64_t>(std::llround(seconds * 1e6)));
 }
 
-void Clock::useRealTime() { g_fixed.store(false); }
+void GameClock::useRealTime() { g_fixed.store(false); }
 
-bool Clock::isFixed() { return g_fixed.load(); }
-
-}  // namespace zivo
+bool GameClock::isFixed() { return g_fixed.load(); }
