@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Process-wide helpers shared by every library: the diagnostic log line and the data-file read hook.
+// Both default to plain stdio so that the rules engine and the tools run without the engine; start-up points
+// them at the engine's log and file utilities. The battle rules add their event sink to this namespace.
+namespace GameCommon {
+
+// Receives one formatted log line (no newline appended).
+using LogSink = std::function<void(const char* line)>;
+// Reads a whole data file; returns false when it cannot be read.
+using FileReader = std::function<bool(const std::string& path, std::string& data)>;
+
+constexpr int kLogBufferSize = 9999;
+
+// printf-style line, cut to kLogBufferSize - 1 bytes. Never fails. The format must be a literal of the code:
+// texts from data files go through CGTextFormatter.
+void GameLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Installs the log sink; an empty sink restores the default (stderr). Returns the sink it replaced.
+LogSink SetLogSink(LogSink sink);
+
+// Reads a data file through the installed reader. Every table loader calls this.
+bool ReadFileData(const std::string& path, std::string& data);
+
+// Installs the file reader; an empty reader restores the default (reads the path from disk). Returns the
+// reader it replaced.
+FileReader SetFileReader(FileReader reader);
+
+// The default reader: the whole file at `path`, refused past kMaxDataFileSize bytes.
+bool ReadFileFromDisk(const std::string& path, std::string& data);
+constexpr long kMaxDataFileSize = 64L * 1024 * 1024;
+
+}  // namespace GameCommon
