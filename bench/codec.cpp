@@ -1,0 +1,193 @@
+// Framing and Base64 of a request, and the reading of a reply frame, against plain zlib compress() and
+// uncompress() of the same bytes in the same run. Printed as ratios after the runs.
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "common/SocketPackage.h"
+#include "common/SocketPackageIn.h"
+#include "common/ZBase64.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+// A message shaped like the real ones: a list of owned cards (instance id, card id, attack, HP, level, exp,
+// stars, tradeable and locked flags, bless count, inscription id).
+std::string makeMessage(size_t size) {
+  SocketPackage package;
+  package.writeShort(1001);
+  unsigned state = 2014;
+  for (long long instance = 880000001; package.getLength() + 40 < static_cast<int>(size); ++instance) {
+    state = state * 1103515245u + 12345u;
+    unsigned roll = state >> 16;
+    package.writeINT64(instance);
+    package.writeInt(static_cast<int>(roll % 999));
+    package.writeFloat(static_cast<float>(500 + roll % 3000));
+    package.writeFloat(static_cast<float>(800 + (roll >> 3) % 5000));
+    package.writeInt(static_cast<int>(1 + roll % 60));
+    package.writeInt(static_cast<int>((roll >> 5) % 20000));
+    package.writeInt(static_cast<int>(1 + roll % 5));
+    package.writeBool(roll % 3 == 0);
+    package.writeBool(roll % 11 == 0);
+    package.writeInt(static_cast<int>(roll % 4));
+    package.writeInt((roll >> 7) % 8 == 0 ? static_cast<int>(3000 + roll % 50) : 0);
+  }
+  std::string message(package.getBuffer(), package.getLength());
+  message.resize(size, '\0');
+  return message;
+}
+
+const std::string& message(int kilobytes) {
+  static std::map<int, std::string> messages;
+  auto it = messages.find(kilobytes);
+  if (it == messages.end()) it = messages.emplace(kilobytes, makeMessage(kilobytes * 1024)).first;
+  return it->second;
+}
+
+std::string frameOf(const std::string& bytes) {
+  SocketPackage package;
+  package.write(bytes.data(), static_cast<int>(bytes.size()));
+  package.readyToSend("qtvk");
+  return std::string(package.getBuffer(), package.getLength());
+}
+
+void BM_PlainCompress(benchmark::State& state) {
+  const std::string& bytes = message(static_cast<int>(state.range(0)));
+  std::vector<Bytef> out(compressBound(bytes.size()));
+  for (auto _ : state) {
+    uLongf length = out.size();
+    compress(out.data(), &length, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+
+void BM_Frame(benchmark::State& state) {
+  const std::string& bytes = message(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    SocketPackage package;
+    package.write(bytes.data(), static_cast<int>(bytes.size()));
+    package.readyToSend("qtvk");
+    benchmark::DoNotOptimize(package.getBuffer());
+  }
+}
+
+void BM_FrameAndEncode(benchmark::State& state) {
+  const std::string& bytes = message(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    SocketPackage package;
+    package.write(bytes.data(), static_cast<int>(bytes.size()));
+    package.readyToSend("qtvk");
+    std::string text =
+        ZBase64::Encode(reinterpret_cast<const unsigned char*>(package.getBuffer()), package.getLength());
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+
+void BM_PlainUncompress(benchmark::State& state) {
+  const std::string& bytes = message(static_cast<int>(state.range(0)));
+  std::string frame = frameOf(bytes);
+  std::vector<Bytef> out(bytes.size());
+  for (auto _ : state) {
+    uLongf length = out.size();
+    uncompress(out.data(), &length, reinterpret_cast<const Bytef*>(frame.data() + 8), frame.size() - 8);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+
+void BM_ReadFrame(benchmark::State& state) {
+  std::string frame = frameOf(message(static_cast<int>(state.range(0))));
+  // Held outside the loop like a reply object's reader; the constructor does the whole work.
+  auto* in = static_cast<SocketPackageIn*>(::operator new(sizeof(SocketPackageIn)));
+  long long allocations = 0;
+  for (auto _ : state) {
+    long long before = g_allocations.load();
+    new (in) SocketPackageIn(frame.data(), frame.size());
+    allocations += g_allocations.load() - before;
+    benchmark::DoNotOptimize(in->getCode());
+  }
+  ::operator delete(in);
+  state.counters["allocs_per_read"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+void BM_DecodeAndReadFrame(benchmark::State& state) {
+  std::string frame = frameOf(message(static_cast<int>(state.range(0))));
+  std::string text =
+      ZBase64::Encode(reinterpret_cast<const unsigned char*>(frame.data()), static_cast<int>(frame.size()));
+  auto* in = static_cast<SocketPackageIn*>(::operator new(sizeof(SocketPackageIn)));
+  for (auto _ : state) {
+    int count = 0;
+    std::string bytes = ZBase64::Decode(text.data(), static_cast<int>(text.size()), count);
+    new (in) SocketPackageIn(bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(in->getCode());
+  }
+  ::operator delete(in);
+}
+
+BENCHMARK(BM_PlainCompress)->Arg(4)->Arg(60);
+BENCHMARK(BM_Frame)->Arg(4)->Arg(60);
+BENCHMARK(BM_FrameAndEncode)->Arg(4)->Arg(60);
+BENCHMARK(BM_PlainUncompress)->Arg(4)->Arg(60);
+BENCHMARK(BM_ReadFrame)->Arg(4)->Arg(60);
+BENCHMARK(BM_DecodeAndReadFrame)->Arg(4)->Arg(60);
+
+// Keeps each run's time per iteration for the ratio table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+        m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void printRatio(const std::string& name, const std::string& baseline, const char* target) const {
+    auto a = m_times.find(name);
+    auto b = m_times.find(baseline);
+    if (a == m_times.end() || b == m_times.end() || b->second <= 0) return;
+    std::printf("%-28s / %-24s %6.2fx  %s\n", name.c_str(), baseline.c_str(), a->second / b->second, target);
+  }
+
+ private:
+  std::map<std::string, double> m_times;
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+// Pairs with the counting operator new above: every allocation of this program comes from malloc.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nratios to plain zlib in this run:\n");
+  for (const char* size : {"4", "60"}) {
+    std::string s = size;
+    reporter.printRatio("BM_Frame/" + s, "BM_PlainCompress/" + s, s == "4" ? "(target <= 0.60x)" : "");
+    reporter.printRatio("BM_FrameAndEncode/" + s, "BM_PlainCompress/" + s, "");
+    reporter.printRatio("BM_ReadFrame/" + s, "BM_PlainUncompress/" + s, "(target <= 1.10x)");
+    reporter.printRatio("BM_DecodeAndReadFrame/" + s, "BM_PlainUncompress/" + s, "");
+  }
+  benchmark::Shutdown();
+  return 0;
+}
