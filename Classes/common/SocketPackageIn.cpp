@@ -26,42 +26,66 @@ SocketPackageIn::SocketPackageIn(const char* data, unsigned long length, int) {
   m_size = static_cast<int>(length);
 }
 
-SocketPackageIn::SocketPackageIn(const char* data, unsigned long length) : SocketPackageIn(data, length, 0) {
-  unsigned long payloadLength = 0;
-  readHead(payloadLength);
+// Inflates straight from the caller's bytes: the same outcome as copying them and reading the head.
+SocketPackageIn::SocketPackageIn(const char* data, unsigned long length) {
+  if (length > static_cast<unsigned long>(kMaxPackageSize)) {
+    GameCommon::GameLog("SocketPackageIn size over");
+    return;
+  }
+  if (!data) return;
+  unsigned int declared = 0;
+  bool ok = checkHead(data, static_cast<int>(length), declared) && inflatePayload(data + kHeadSize, declared);
+  if (ok) std::memcpy(m_buffer, data, kHeadSize);
+  finishHead(ok);
 }
 
 bool SocketPackageIn::readHead(unsigned long& payloadLength) {
-  if (inflatePayload(payloadLength)) {
-    m_position = kHeadSize;
-    return m_size - kHeadSize < 2 || readShort(m_code);
+  unsigned int declared = 0;
+  bool ok = checkHead(m_buffer, m_size, declared);
+  if (ok) {
+    payloadLength = declared;
+    char* compressed = ZlibCodec::scratch();
+    std::memcpy(compressed, m_buffer + kHeadSize, declared);
+    ok = inflatePayload(compressed, declared);
+  } else if (m_size >= kHeadSize) {
+    payloadLength = declared;
   }
-  // Nothing of a bad frame may be parsed.
-  m_size = 0;
-  m_position = 0;
-  return false;
+  return finishHead(ok);
 }
 
-bool SocketPackageIn::inflatePayload(unsigned long& payloadLength) {
-  m_position = 0;
-  unsigned int tag = 0;
-  unsigned int declared = 0;
-  if (!readUInt(tag) || !readUInt(declared)) return false;
-  payloadLength = declared;
+bool SocketPackageIn::checkHead(const char* frame, int size, unsigned int& declared) {
+  if (size < kHeadSize) {
+    logEof();
+    return false;
+  }
+  declared = WireBytes::load<uint32_t>(reinterpret_cast<const unsigned char*>(frame) + 4);
   if (static_cast<uint64_t>(declared) + kHeadSize > static_cast<uint64_t>(kMaxPackageSize)) {
     GameCommon::GameLog("packageIn size over");
     return false;
   }
-  if (static_cast<int>(declared) + kHeadSize > m_size) {
-    GameCommon::GameLog("packageIn length %u over the %d bytes received", declared, m_size - kHeadSize);
+  if (static_cast<int>(declared) + kHeadSize > size) {
+    GameCommon::GameLog("packageIn length %u over the %d bytes received", declared, size - kHeadSize);
     return false;
   }
-  char* compressed = ZlibCodec::scratch();
-  std::memcpy(compressed, m_buffer + kHeadSize, declared);
+  return true;
+}
+
+bool SocketPackageIn::inflatePayload(const char* payload, unsigned int length) {
   unsigned long inflated = kMaxPackageSize - kHeadSize;
-  if (!uncompressData(m_buffer + kHeadSize, &inflated, compressed, declared)) return false;
+  if (!uncompressData(m_buffer + kHeadSize, &inflated, payload, length)) return false;
   m_size = kHeadSize + static_cast<int>(inflated);
   return true;
+}
+
+bool SocketPackageIn::finishHead(bool inflated) {
+  if (!inflated) {
+    // Nothing of a bad frame may be parsed.
+    m_size = 0;
+    m_position = 0;
+    return false;
+  }
+  m_position = kHeadSize;
+  return m_size - kHeadSize < 2 || readShort(m_code);
 }
 
 bool SocketPackageIn::has(long long n) const {

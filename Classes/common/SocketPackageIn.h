@@ -17,7 +17,7 @@ class SocketPackageIn {
   // Raw bytes (local files, scripts). More than kMaxPackageSize bytes logs "SocketPackageIn size over" and
   // leaves the package empty.
   SocketPackageIn(const char* data, unsigned long length, int raw);
-  // A received frame: copied as the raw form, then readHead (its result shows as failing reads afterwards).
+  // A received frame, read as by readHead (its result shows as failing reads afterwards).
   SocketPackageIn(const char* data, unsigned long length);
 
   // Reads the frame head from offset 0: the 4-byte tag (ignored) and the u32 payload length, which must fit
@@ -61,7 +61,10 @@ class SocketPackageIn {
   void setCode(short code) { m_code = code; }
 
  private:
-  bool inflatePayload(unsigned long& payloadLength);
+  // Validates a frame head against the `size` bytes that hold the frame.
+  static bool checkHead(const char* frame, int size, unsigned int& declared);
+  bool inflatePayload(const char* payload, unsigned int length);
+  bool finishHead(bool inflated);
   bool has(long long n) const;
   // A string's length prefix and bytes; a negative length fails like a short read.
   bool hasText(short length) const;
