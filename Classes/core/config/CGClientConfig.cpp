@@ -1,0 +1,49 @@
+#include "core/config/CGClientConfig.h"
+
+#include <tinyxml.h>
+
+#include "common/GameCommon.h"
+#include "core/config/CGUserConfig.h"
+
+bool CGClientConfig::Load(const std::string& path) {
+  std::string text;
+  if (!GameCommon::ReadFileData(path, text)) {
+    GameCommon::GameLog("Load xml %s failed ", path.c_str());
+    return false;
+  }
+  TiXmlDocument document;
+  document.Parse(text.c_str());
+  TiXmlElement* root = document.FirstChildElement("Configs");
+  if (!root) {
+    GameCommon::GameLog("load %s failed!\n", path.c_str());
+    return false;
+  }
+  TiXmlElement* update = root->FirstChildElement("UpdateUrl");
+  if (!update) {
+    GameCommon::GameLog("load %s failed! UpdateUrl is null\n", path.c_str());
+    return false;
+  }
+  const char* updateUrl = update->Attribute("str");
+  m_updateUrl = updateUrl ? updateUrl : "";
+  if (TiXmlElement* gameOpen = root->FirstChildElement("GameOpenUrl")) {
+    const char* gameOpenUrl = gameOpen->Attribute("str");
+    m_gameOpenUrl = gameOpenUrl ? gameOpenUrl : "";
+  } else {
+    GameCommon::GameLog("load %s failed! gameOpenUrlNode is null\n", path.c_str());
+  }
+  TiXmlElement* version = root->FirstChildElement("Version");
+  if (!version) {
+    GameCommon::GameLog("load %s failed! version is null\n", path.c_str());
+    return false;
+  }
+  int id = 0;
+  version->QueryIntAttribute("id", &id);
+  m_clientVersion = id;
+  return true;
+}
+
+int CGClientConfig::GetLocalVersion() const {
+  CGUserConfig* user = CGUserConfig::GetInstance();
+  int resource = user ? user->m_resourceVersion % 10000 : 0;
+  return GetMainVersion() * 1000000 + (m_clientVersion / 10000 % 100) * 10000 + resource;
+}
