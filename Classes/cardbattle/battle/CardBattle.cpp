@@ -1,0 +1,405 @@
+#include "cardbattle/battle/CardBattle.h"
+
+#include <algorithm>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/affliction/CardAffliction.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+#include "cardbattle/records/CardBattlePlayerInfo.h"
+#include "cardbattle/skill/ActiveSkill.h"
+#include "cardbattle/skill/PassiveSkill.h"
+#include "common/GameCommon.h"
+
+namespace cardbattle {
+
+namespace {
+
+const int kEventWallHit = 0;
+const int kEventTurnStart = 5;
+const int kEventRefreshCards = 12;
+const int kEventRefreshAttributes = 13;
+const int kEventCardMoved = 14;
+
+}  // namespace
+
+CardBattle::CardBattle() = default;
+
+CardBattle::~CardBattle() {
+  ReleaseRetired();
+  delete m_player1;
+  delete m_player2;
+}
+
+// ---- set-up
+
+void CardBattle::InitPlayers(std::vector<CardInfo> own, std::vector<CardInfo> enemy, int bossIndex, int bossHp,
+                             int bossMaxHp) {
+  SetBossBattle(bossIndex, bossHp, bossMaxHp);
+  delete m_player1;
+  delete m_player2;
+  m_player1 = new CardBattlePlayer(std::move(own), this, -1, -1, -1);
+  m_player1->m_side = 1;
+  m_player2 = new CardBattlePlayer(std::move(enemy), this, bossIndex, bossHp, bossMaxHp);
+  m_player2->m_side = 2;
+}
+
+void CardBattle::SetBossBattle(int bossIndex, int bossHp, int bossMaxHp) {
+  m_isBossBattle = bossIndex >= 0;
+  if (!m_isBossBattle) return;
+  m_bossIndex = bossIndex;
+  m_bossHp = bossHp;
+  m_bossMaxHp = bossMaxHp;
+}
+
+void CardBattle::InitPlayerInfos(CardBattlePlayerInfo* own, CardBattlePlayerInfo* enemy) {
+  CardBattlePlayerInfo* infos[] = {own, enemy};
+  CardBattlePlayer* sides[] = {m_player1, m_player2};
+  for (int i = 0; i < 2; ++i) {
+    if (infos[i] == nullptr || sides[i] == nullptr) continue;
+    sides[i]->InitPlayerHP(infos[i]->m_playerHP);
+    sides[i]->InitStrategy(infos[i]->m_strategyInfo.m_StrategyID, infos[i]->m_strategyInfo.m_Level,
+                           infos[i]->m_StrategyStartTurn);
+  }
+}
+
+void CardBattle::SetCardBattleSpecialInfo(CardBattleSpecialInfo info) {
+  m_specialInfo = std::move(info);
+  InitExtraCards();
+}
+
+bool CardBattle::InitExtraCards() {
+  if (m_player1 == nullptr || m_player2 == nullptr) return false;
+  for (const SpecialExtraCard& extra : m_specialInfo.m_extraCards) {
+    (extra.m_down ? m_player1 : m_player2)->AddExtraCard(extra.m_cardId, extra.m_level, extra.m_star);
+  }
+  return true;
+}
+
+void CardBattle::SetMaxTurn(int maxTurn) {
+  if (maxTurn < 0 || maxTurn > kMaxTurnLimit) {
+    GameCommon::GameLog("battle SetMaxTurn error");
+    return;
+  }
+  m_maxTurn = maxTurn;
+}
+
+void CardBattle::Start() {
+  m_attacker = m_player1;
+  m_defender = m_player2;
+  m_phase = m_nextPhase = E_PHASE_DRAW;
+  m_turn = 0;
+  m_passiveQueue.clear();
+  m_passiveCancels.clear();
+  m_summonQueue.clear();
+  m_movingCards.clear();
+  m_damageTemps.clear();
+  m_dieTriggerCards.clear();
+  m_wallTriggerCards.clear();
+  m_isStarted = m_isTurnLimit = m_isPlayerDied = false;
+  // A replay re-runs from the first byte, whatever was read of the table before.
+  m_randInfo.resetPosition();
+  GameCommon::GameLog("battle start");
+  StartExtraCard();
+  ReleaseRetired();
+}
+
+void CardBattle::StartExtraCard() {
+  for (CardBattlePlayer* side : {m_player1, m_player2}) {
+    if (side == nullptr) continue;
+    std::deque<Card*> field = side->m_field;
+    for (Card* card : field) card->OnGotoFieldExtraCard();
+  }
+}
+
+// ---- stepping
+
+bool CardBattle::ExecTurn() {
+  m_phase = m_nextPhase;
+  bool queued = ExecPassiveSkillInList() || ExecCardDamageTemp() || ExecMovingCard() || ExecSummonSkillInList();
+  if (!queued) ExecPhase();
+  ReleaseRetired();
+  return m_isOver;
+}
+
+int CardBattle::GetResult() const {
+  if (!m_isWin) return E_RESULT_LOST;
+  return m_isSpecialMet ? E_RESULT_WON : E_RESULT_WON_CONDITION_FAILED;
+}
+
+bool CardBattle::ExecPassiveSkillInList() {
+  if (!m_passiveQueue.empty()) {
+    // Every entry of a cancelled skill goes: the skill is being destroyed.
+    for (PassiveSkill* cancelled : m_passiveCancels) m_passiveQueue.remove(cancelled);
+  }
+  m_passiveCancels.clear();
+  if (m_passiveQueue.empty()) return false;
+  PassiveSkill* head = m_passiveQueue.front();
+  if (head == nullptr) {
+    m_passiveQueue.pop_front();
+    return true;
+  }
+  head->exec(this);
+  // A skill that needs several steps stays at the head until it reports itself finished.
+  if (head->m_finished && !m_passiveQueue.empty() && m_passiveQueue.front() == head) m_passiveQueue.pop_front();
+  return true;
+}
+
+bool CardBattle::ExecCardDamageTemp() {
+  if (m_damageTemps.empty()) return false;
+  CardDamageTemp record = m_damageTemps.front();
+  m_damageTemps.pop_front();
+  Card* attacker = record.m_attacker;
+  Card* target = record.m_target;
+  switch (record.m_type) {
+    case CardDamageTemp::E_NORMAL:
+      if (target != nullptr) {
+        int dealt = target->ReceiveNormalDamage(attacker, record.m_damage);
+        GameEventEffect::Post(kEventRefreshCards, nullptr, {target});
+        if (attacker != nullptr) attacker->OnAttackedCard(target, dealt);
+      }
+      break;
+    case CardDamageTemp::E_MAGIC:
+      if (target != nullptr) {
+        target->ReceiveMagicDamage(attacker, record.m_damage);
+        GameEventEffect::Post(kEventRefreshCards, nullptr, {target});
+      }
+      break;
+    case CardDamageTemp::E_CARD_WALL:
+      if (attacker != nullptr) {
+        CardBattlePlayer* side = target != nullptr ? target->m_owner : attacker->m_owner->GetEnemyPlayer();
+        if (side != nullptr) side->PlayerReceiveDamage(record.m_damage);
+        GameEventEffect::Post(kEventWallHit, attacker);
+      }
+      break;
+    case CardDamageTemp::E_ENEMY_WALL:
+      if (attacker != nullptr) {
+        if (CardBattlePlayer* side = attacker->m_owner->GetEnemyPlayer()) side->PlayerReceiveDamage(record.m_damage);
+        GameEventEffect::Post(kEventRefreshAttributes, nullptr);
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool CardBattle::ExecMovingCard() {
+  if (m_movingCards.empty()) return false;
+  Card* card = m_movingCards.front();
+  m_movingCards.pop_front();
+  if (card == nullptr) return true;
+  if (card->m_state == Card::E_DEAD) {
+    card->OnDied();
+  } else {
+    GameEventEffect::Post(kEventCardMoved, card);
+  }
+  return true;
+}
+
+bool CardBattle::ExecSummonSkillInList() {
+  if (m_summonQueue.empty()) return false;
+  // Taken off first: a skill retired while it runs leaves the queue without touching this entry.
+  ActiveSkill* skill = m_summonQueue.front();
+  m_summonQueue.pop_front();
+  if (skill != nullptr) skill->exec(this);
+  return true;
+}
+
+void CardBattle::ExecPhase() {
+  switch (m_phase) {
+    case E_PHASE_DRAW:
+      ExecDrawPhase();
+      m_nextPhase = E_PHASE_MAIN;
+      m_isStarted = true;
+      break;
+    case E_PHASE_MAIN:
+      if (m_attacker) m_attacker->SummonCard();
+      m_nextPhase = E_PHASE_STRATEGY_CHECK;
+      break;
+    case E_PHASE_STRATEGY_CHECK:
+      m_nextPhase = m_attacker && m_attacker->ExecStrategyPre(this) ? E_PHASE_STRATEGY : E_PHASE_BATTLE;
+      break;
+    case E_PHASE_STRATEGY:
+      if (m_attacker) m_attacker->ExecStrategy(this);
+      m_nextPhase = E_PHASE_BATTLE;
+      break;
+    case E_PHASE_BATTLE:
+      if (m_attacker == nullptr || m_attacker->ExecCardBattlePhase(this)) m_nextPhase = E_PHASE_END;
+      break;
+    case E_PHASE_END:
+      ExecEndPhase();
+      m_nextPhase = E_PHASE_DRAW;
+      break;
+    default:
+      m_nextPhase = E_PHASE_DRAW;
+      break;
+  }
+}
+
+void CardBattle::ExecDrawPhase() {
+  m_turn += 1;
+  GameCommon::GameLog(m_attacker == m_player1 ? "p1 turn start  turn: %d" : "p2 turn start  turn: %d", m_turn);
+  if (m_attacker == nullptr) return;
+  std::deque<Card*> field = m_attacker->m_field;
+  for (Card* card : field) card->RemoveTempSkills();
+  GameEventEffect::Post(kEventTurnStart, nullptr);
+  m_attacker->DrawCardFromDeck();
+}
+
+void CardBattle::ExecEndPhase() {
+  if (m_player1 == nullptr || m_player2 == nullptr) return;
+  if (m_turn >= m_maxTurn) {
+    m_isOver = true;
+    m_isWin = false;
+    m_isTurnLimit = true;
+  }
+  if (m_player1->IsCardsEmpty()) {
+    m_isOver = true;
+    m_isWin = m_player2->IsCardsEmpty() && m_attacker == m_player1;
+  } else if (m_player2->IsCardsEmpty()) {
+    m_isOver = true;
+    m_isWin = true;
+  }
+  if (m_player1->m_hp <= 0) {
+    m_isOver = true;
+    m_isWin = false;
+  } else if (m_player2->m_hp <= 0) {
+    m_isOver = true;
+    m_isWin = true;
+  }
+  m_attacker->CheckCardOnField();
+  m_defender->CheckCardOnField();
+  if (m_isOver) {
+    CheckVictoryCondition();
+    CheckBossHp();
+  }
+  ChangeAttackDefence();
+}
+
+void CardBattle::ChangeAttackDefence() { std::swap(m_attacker, m_defender); }
+
+void CardBattle::PlayerDie(CardBattlePlayer* side) {
+  m_isOver = true;
+  m_isWin = side == m_player2;
+  m_isPlayerDied = true;
+  CheckVictoryCondition();
+  CheckBossHp();
+}
+
+bool CardBattle::CheckVictoryCondition() {
+  if (!m_isWin) return false;
+  m_isSpecialMet = std::all_of(m_specialInfo.m_victoryConditions.begin(), m_specialInfo.m_victoryConditions.end(),
+                               [this](const SpecialVictoryCondition& condition) { return condition.check(this); });
+  return m_isSpecialMet;
+}
+
+void CardBattle::CheckBossHp() {
+  if (m_player2 == nullptr) return;
+  for (Card* card : m_player2->GetAllCards()) {
+    if (card->m_isBoss) m_bossHp = std::max(0, card->m_hp);
+  }
+}
+
+// ---- random table
+
+int CardBattle::GetRandomRawValue() {
+  int position = m_randInfo.m_values.empty() ? -1 : m_randInfo.m_position;
+  if (position >= static_cast<int>(m_randInfo.m_values.size())) position = 0;
+  int value = m_randInfo.getRandomValue();
+  if (m_randomReadListener) m_randomReadListener(RandomRead{position, value, false, 0, value});
+  return value;
+}
+
+int CardBattle::GetRandomValue(int range, int) {
+  int position = m_randInfo.m_values.empty() ? -1 : m_randInfo.m_position;
+  if (position >= static_cast<int>(m_randInfo.m_values.size())) position = 0;
+  int value = m_randInfo.getRandomValue();
+  float mapped = static_cast<float>(value - 1) / 99.0f * static_cast<float>(range) + 0.0001f;
+  int result = TruncToInt(mapped);
+  if (m_randomReadListener) m_randomReadListener(RandomRead{position, value, true, range, result});
+  return result;
+}
+
+int CardBattle::WrapIndex(int value, int count) {
+  if (count <= 0) return 0;
+  return static_cast<int>(static_cast<unsigned>(value) % static_cast<unsigned>(count));
+}
+
+Card* CardBattle::ChooseOneRandomCard(CardBattlePlayer* side) { return side ? side->ChooseOneCardInField() : nullptr; }
+
+// ---- queues and trigger lists
+
+void CardBattle::TriggerPassiveSkill(PassiveSkill* skill, Card* card) {
+  if (skill == nullptr) return;
+  skill->onTrigger(card);
+  if (skill->m_triggerType == PassiveSkill::E_TRIGGER_NORMAL_PROTECT) {
+    skill->exec(this);
+  } else {
+    m_passiveQueue.push_back(skill);
+  }
+}
+
+void CardBattle::RemoveTriggeredPassiveSkill(PassiveSkill* skill, Card*) { m_passiveCancels.push_back(skill); }
+
+void CardBattle::TriggerSummonSkill(ActiveSkill* skill) {
+  if (skill != nullptr && skill->m_isSummon) m_summonQueue.push_back(skill);
+}
+
+void CardBattle::AddCardDamageTemp(CardDamageTemp record) { m_damageTemps.push_back(record); }
+
+void CardBattle::OnCardMoving(Card* card) {
+  if (card != nullptr) m_movingCards.push_back(card);
+}
+
+std::list<Card*>* CardBattle::TriggerList(int kind) {
+  if (kind == E_TRIGGER_SOME_DIE) return &m_dieTriggerCards;
+  if (kind == E_TRIGGER_WALL_DAMAGED) return &m_wallTriggerCards;
+  return nullptr;
+}
+
+void CardBattle::AddTrigger(int kind, Card* card) {
+  std::list<Card*>* list = TriggerList(kind);
+  if (list != nullptr && std::find(list->begin(), list->end(), card) == list->end()) list->push_back(card);
+}
+
+void CardBattle::RemoveTrigger(int kind, Card* card) {
+  if (std::list<Card*>* list = TriggerList(kind)) list->remove(card);
+}
+
+void CardBattle::ExecTriggerCardWhenSomeDie(Card* dead) {
+  std::list<Card*> cards = m_dieTriggerCards;
+  for (Card* card : cards) {
+    if (card->IsOnField()) card->TriggerCardWhenSomeDie(dead);
+  }
+}
+
+bool CardBattle::ExecTriggerCardWhenPlayerDamaged(CardBattlePlayer* side, Card* source, int damage) {
+  std::list<Card*> cards = m_wallTriggerCards;
+  for (Card* card : cards) {
+    if (card->IsOnField() && card->m_owner == side && card->TriggerCardWhenPlayerDamaged(side, source, damage)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- deferred destruction
+
+void CardBattle::RetireSkill(PrototypeSkill* skill) {
+  if (skill == nullptr) return;
+  if (ActiveSkill* active = skill->AsActive()) m_summonQueue.remove(active);
+  m_retiredSkills.emplace_back(skill);
+}
+
+void CardBattle::RetireAffliction(CardAffliction* affliction) {
+  if (affliction != nullptr) m_retiredAfflictions.emplace_back(affliction);
+}
+
+void CardBattle::ReleaseRetired() {
+  m_retiredSkills.clear();
+  m_retiredAfflictions.clear();
+}
+
+}  // namespace cardbattle

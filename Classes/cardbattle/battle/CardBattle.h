@@ -1,0 +1,140 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "cardbattle/battle/CardDamageTemp.h"
+#include "cardbattle/records/CardBattleRandInfo.h"
+#include "cardbattle/records/CardBattleSpecialInfo.h"
+#include "cardbattle/records/CardInfo.h"
+
+namespace cardbattle {
+
+class ActiveSkill;
+class Card;
+class CardAffliction;
+class CardBattlePlayer;
+class CardBattlePlayerInfo;
+class PassiveSkill;
+class PrototypeSkill;
+
+// One battle between two sides, advanced by exactly one visible step per ExecTurn. Deterministic: every chance
+// reads the battle's random table, in the order of the rules.
+class CardBattle {
+ public:
+  enum Phase { E_PHASE_DRAW = 0, E_PHASE_MAIN = 1, E_PHASE_STRATEGY_CHECK = 2, E_PHASE_STRATEGY = 3,
+               E_PHASE_BATTLE = 4, E_PHASE_END = 5 };
+  enum Trigger { E_TRIGGER_SOME_DIE = 14, E_TRIGGER_WALL_DAMAGED = 15 };
+  enum Result { E_RESULT_LOST = 0, E_RESULT_WON = 1, E_RESULT_WON_CONDITION_FAILED = 2 };
+  static constexpr int kDefaultMaxTurn = 80;
+  static constexpr int kMaxTurnLimit = 180;
+
+  // One read of the random table: the position read, the byte, and for a mapped read the range and the result.
+  struct RandomRead {
+    int position;
+    int value;
+    bool mapped;
+    int range;
+    int result;
+  };
+  using RandomReadListener = std::function<void(const RandomRead&)>;
+
+  CardBattle();
+  ~CardBattle();
+  CardBattle(const CardBattle&) = delete;
+  CardBattle& operator=(const CardBattle&) = delete;
+
+  // Set-up, in this order: InitPlayers, InitPlayerInfos, m_randInfo, then SetCardBattleSpecialInfo, SetMaxTurn.
+  void InitPlayers(std::vector<CardInfo> own, std::vector<CardInfo> enemy, int bossIndex, int bossHp, int bossMaxHp);
+  void SetBossBattle(int bossIndex, int bossHp, int bossMaxHp);
+  void InitPlayerInfos(CardBattlePlayerInfo* own, CardBattlePlayerInfo* enemy);
+  void SetCardBattleSpecialInfo(CardBattleSpecialInfo info);
+  bool InitExtraCards();
+  // Accepts 0..180 half-turns; anything else is logged and ignored.
+  void SetMaxTurn(int maxTurn);
+  void Start();
+
+  // One step; returns m_isOver.
+  bool ExecTurn();
+  // 0 lost, 1 won with every special condition met, 2 won with a condition failed.
+  int GetResult() const;
+
+  // The next table byte mapped onto 0..range (single precision, truncated); one read, none for an empty table.
+  int GetRandomValue(int range, int unused = 1);
+  // The next table byte as it stands (0 for an empty table). Every raw read of the rules goes through here.
+  int GetRandomRawValue();
+  // An index 0..count-1 from a value that may be negative (the mapped read of an empty table), read unsigned.
+  static int WrapIndex(int value, int count);
+  void SetRandomReadListener(RandomReadListener listener) { m_randomReadListener = std::move(listener); }
+
+  Card* ChooseOneRandomCard(CardBattlePlayer* side);
+
+  // Queue entry points of cards and skills.
+  void TriggerPassiveSkill(PassiveSkill* skill, Card* card);
+  void RemoveTriggeredPassiveSkill(PassiveSkill* skill, Card* card);
+  void TriggerSummonSkill(ActiveSkill* skill);
+  void AddCardDamageTemp(CardDamageTemp record);
+  void OnCardMoving(Card* card);
+  void AddTrigger(int kind, Card* card);
+  void RemoveTrigger(int kind, Card* card);
+  void ExecTriggerCardWhenSomeDie(Card* dead);
+  bool ExecTriggerCardWhenPlayerDamaged(CardBattlePlayer* side, Card* source, int damage);
+  void PlayerDie(CardBattlePlayer* side);
+  bool CheckVictoryCondition();
+  void CheckBossHp();
+
+  // A skill or affliction leaving its card. It is dropped from the queues and destroyed at the end of the step, so
+  // one that is running when it is removed (a tick that kills its card, a skill that resets its owner) finishes
+  // its call first.
+  void RetireSkill(PrototypeSkill* skill);
+  void RetireAffliction(CardAffliction* affliction);
+
+  CardBattlePlayer* m_player1 = nullptr;
+  CardBattlePlayer* m_player2 = nullptr;
+  CardBattlePlayer* m_attacker = nullptr;
+  CardBattlePlayer* m_defender = nullptr;
+  bool m_isOver = false;
+  bool m_isWin = false;
+  bool m_isSpecialMet = false;
+  bool m_isTurnLimit = false;
+  bool m_isPlayerDied = false;
+  int m_phase = E_PHASE_DRAW;
+  int m_nextPhase = E_PHASE_DRAW;
+  int m_turn = 0;
+  bool m_isStarted = false;
+  std::list<PassiveSkill*> m_passiveQueue;
+  std::list<PassiveSkill*> m_passiveCancels;
+  std::list<ActiveSkill*> m_summonQueue;
+  std::list<Card*> m_movingCards;
+  std::list<CardDamageTemp> m_damageTemps;
+  std::list<Card*> m_dieTriggerCards;
+  std::list<Card*> m_wallTriggerCards;
+  bool m_isBossBattle = false;
+  int m_bossHp = -1;
+  int m_bossMaxHp = -1;
+  int m_bossIndex = -1;
+  int m_maxTurn = kDefaultMaxTurn;
+  CardBattleRandInfo m_randInfo;
+  CardBattleSpecialInfo m_specialInfo;
+
+ private:
+  bool ExecPassiveSkillInList();
+  bool ExecCardDamageTemp();
+  bool ExecMovingCard();
+  bool ExecSummonSkillInList();
+  void ExecPhase();
+  void ExecDrawPhase();
+  void ExecEndPhase();
+  void StartExtraCard();
+  void ChangeAttackDefence();
+  void ReleaseRetired();
+  std::list<Card*>* TriggerList(int kind);
+
+  RandomReadListener m_randomReadListener;
+  std::vector<std::unique_ptr<PrototypeSkill>> m_retiredSkills;
+  std::vector<std::unique_ptr<CardAffliction>> m_retiredAfflictions;
+};
+
+}  // namespace cardbattle

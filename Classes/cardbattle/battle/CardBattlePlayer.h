@@ -1,0 +1,133 @@
+#pragma once
+
+#include <deque>
+#include <list>
+#include <vector>
+
+#include "cardbattle/records/CardInfo.h"
+
+namespace cardbattle {
+
+class Card;
+class CardBattle;
+class PassiveSkillAura;
+class PrototypeStrategy;
+
+// One side of a battle: its wall, its cards in deck, hand, field and dead pile, its strategy and its auras.
+// Every chooser that involves chance reads the battle's random table exactly as documented.
+class CardBattlePlayer {
+ public:
+  static constexpr int kMaxHand = 5;
+  static constexpr int kMaxField = 5;
+  static constexpr int kDefaultHp = 500;
+
+  // Builds a card from every record with a card id of 1 or more; records whose definition is missing are skipped.
+  // The record at bossIndex (counting every record) becomes the boss when bossHp >= 0.
+  CardBattlePlayer(std::vector<CardInfo> cards, CardBattle* battle, int bossIndex, int bossHp, int bossMaxHp);
+  ~CardBattlePlayer();
+  CardBattlePlayer(const CardBattlePlayer&) = delete;
+  CardBattlePlayer& operator=(const CardBattlePlayer&) = delete;
+
+  void InitPlayerHP(int hp);
+  void InitStrategy(int strategyId, int level, int startRound);
+  // Replay mode: the strategy fires only on these half-turns.
+  void SetStrategyCommand(std::list<int> turns);
+  void AddExtraCard(int cardId, int level, int star);
+
+  // Phase operations, for the attacking side.
+  bool DrawCardFromDeck();
+  void SummonCard();
+  int ExecStrategyPre(CardBattle* battle);
+  void ExecStrategy(CardBattle* battle);
+  bool CheckStrategyCommand();
+  bool ExecCardBattlePhase(CardBattle* battle);
+  Card* GetCurrentCardInBattle() const;
+  void ResetCardBattlePhase() { m_battleIndex = -1; }
+
+  // Wall.
+  int PlayerReceiveDamage(int damage);
+  void PlayerReceiveHeal(int amount);
+  float GetPlayerHPPercent() const;
+  void ChangePlayerDamageRate(int mod, bool add);
+
+  // Card movements.
+  void DieCard(Card* card);
+  void CheckCardOnField();
+  int SpecialSummonCard(Card* card);
+  void SendBackCard(Card* card);
+  void ReviveCardToDeck(Card* card);
+  void ReviveCard(Card* card);
+
+  // Auras.
+  void AuraAdd(PassiveSkillAura* aura);
+  void AuraRemove(PassiveSkillAura* aura);
+  void AttackEffectAuraAdd(PassiveSkillAura* aura);
+  void AttackEffectAuraRemove(PassiveSkillAura* aura);
+  void CheckAura(Card* card);
+  void CheckAuraAttack(Card* card);
+  void CheckAuraHp(Card* card);
+  void CheckAttackEffectAura(Card* attacker, Card* target, int damage);
+
+  // Queries; each returns a new list.
+  CardBattlePlayer* GetEnemyPlayer() const;
+  std::vector<Card*> GetAllCards() const;
+  std::vector<Card*> GetAllCardsDied() const;
+  std::vector<Card*> GetAllCardsInField() const;
+  std::vector<Card*> GetAllCardsInField(int country) const;
+  int GetDiedCardAmount() const { return static_cast<int>(m_dead.size()); }
+  bool IsCardsEmpty() const { return m_deck.empty() && m_hand.empty() && m_field.empty(); }
+  Card* FindCardByIndex(int position) const;
+  Card* FindOppositeCard(Card* card) const;
+  Card* FindOppositeCard(CardBattlePlayer* side, int position) const;
+  std::vector<Card*> FindOpposite3Cards(CardBattlePlayer* enemy, Card* card, bool needOpposite) const;
+  std::vector<Card*> ChooseCardsNeighbor(Card* card) const;
+  std::vector<Card*> ChooseCardsMoreContinuousSideInFiled(Card* card) const;
+
+  // Choosers. A raw value is GetRandomRawValue, a mapped value GetRandomValue(100).
+  Card* ChooseOneCardInField();
+  Card* ChooseOneCardInHand();
+  Card* ChooseOneCardInDied();
+  Card* ChooseOneCardHpLowest() const;
+  Card* ChooseOneCardHpLowestPercent() const;
+  Card* ChooseOneNeighborCard(int position);
+  Card* ChooseOneCardSlowestInHand() const;
+  Card* ChooseOneCardFastestInHand() const;
+  std::vector<Card*> ChooseCards(int n, std::vector<Card*> candidates);
+  std::vector<Card*> ChooseCardsInField(int n, Card* exclude);
+  std::vector<Card*> ChooseOppositeOrRamdomCards(int n, bool random, Card* card);
+  std::vector<Card*> ChooseCardsHpNotFull(int n);
+  std::vector<Card*> ChooseCardsBetweenHPpercent(int n, int low, int high);
+  std::vector<Card*> ChooseCardsBetweenHP(int n, int low, int high);
+  std::vector<Card*> ChooseCardsAfflicted(int n);
+  std::vector<Card*> ChooseCardsSameCountryInField(int n, int country, Card* exclude);
+
+  int m_side = 0;
+  std::deque<Card*> m_deck;
+  std::deque<Card*> m_hand;
+  std::deque<Card*> m_field;
+  std::deque<Card*> m_dead;
+  std::deque<Card*> m_allCards;
+  CardBattle* m_battle = nullptr;
+  bool m_strategyOn = true;
+  bool m_strategyWaitStart = true;
+  bool m_strategyCommandMode = false;
+  std::list<int> m_strategyTurns;
+  int m_strategyStartRound = 0;
+  PrototypeStrategy* m_strategy = nullptr;
+  std::list<PassiveSkillAura*> m_auras;
+  std::list<PassiveSkillAura*> m_attackEffectAuras;
+  int m_hp = kDefaultHp;
+  int m_maxHp = kDefaultHp;
+  int m_damageRate = 100;
+  std::list<int> m_damageRateMods;
+  int m_battleIndex = -1;
+
+ private:
+  void PutOnField(Card* card, const char* logFormat);
+  template <class Keep>
+  std::vector<Card*> FieldCardsWhere(Keep keep) const;
+  template <class Keep>
+  std::vector<Card*> ChooseFieldCardsWhere(int n, Keep keep);
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,27 @@
+#include "cardbattle/battle/GameEventEffect.h"
+
+#include <utility>
+
+#include "cardbattle/battle/GameEventPost.h"
+
+namespace cardbattle {
+
+GameEventEffect::GameEventEffect(int type, Card* source, std::list<Card*> targets, int value)
+    : GameEvent(type, value), m_source(source), m_targets(std::move(targets)) {}
+
+void GameEventEffect::Post(int type, Card* source, std::initializer_list<Card*> targets, int value) {
+  if (GameCommon::pEvent == nullptr) return;
+  GameCommon::GameEventPost(new GameEventEffect(type, source, std::list<Card*>(targets), value));
+}
+
+void GameEventEffect::Post(int type, Card* source, const std::vector<Card*>& targets, int value) {
+  if (GameCommon::pEvent == nullptr) return;
+  GameCommon::GameEventPost(new GameEventEffect(type, source, std::list<Card*>(targets.begin(), targets.end()), value));
+}
+
+void GameEventEffect::Post(int type, Card* source, const std::list<Card*>& targets, int value) {
+  if (GameCommon::pEvent == nullptr) return;
+  GameCommon::GameEventPost(new GameEventEffect(type, source, targets, value));
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,15 @@
+#include "cardbattle/battle/GameEventPost.h"
+
+#include "cardbattle/battle/Delegate.h"
+#include "cardbattle/battle/GameEvent.h"
+
+namespace GameCommon {
+
+cardbattle::Delegate* pEvent = nullptr;
+
+void GameEventPost(cardbattle::GameEvent* event) {
+  if (pEvent != nullptr && event != nullptr) (*pEvent)(event);
+  delete event;
+}
+
+}  // namespace GameCommon

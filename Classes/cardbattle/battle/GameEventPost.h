@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/GameCommon.h"
+
+namespace cardbattle {
+class Delegate;
+class GameEvent;
+}  // namespace cardbattle
+
+namespace GameCommon {
+
+// The one installed battle-event sink, or null. The battle screen installs and removes it; the engine never does.
+extern cardbattle::Delegate* pEvent;
+
+// Hands the event to the sink (when one is installed) and then destroys it.
+void GameEventPost(cardbattle::GameEvent* event);
+
+}  // namespace GameCommon

@@ -1,0 +1,57 @@
+#include "cardbattle/data/XmlDataFile.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/GameCommon.h"
+
+namespace cardbattle {
+
+bool XmlDataFile::Read(const std::string& path, TiXmlDocument& doc) {
+  std::string data;
+  if (!GameCommon::ReadFileData(path, data)) return false;
+  doc.Parse(data.c_str());
+  return true;
+}
+
+bool XmlDataFile::QueryInt(const TiXmlElement* element, const char* name, int& out) {
+  const char* text = Text(element, name);
+  if (text == nullptr) return false;
+  char* end = nullptr;
+  errno = 0;
+  long value = std::strtol(text, &end, 10);
+  if (end == text) return false;
+  // Out-of-range numbers saturate instead of wrapping.
+  if (value > INT_MAX) value = INT_MAX;
+  if (value < INT_MIN) value = INT_MIN;
+  out = static_cast<int>(value);
+  return true;
+}
+
+int XmlDataFile::Int(const TiXmlElement* element, const char* name, int fallback) {
+  int value = fallback;
+  QueryInt(element, name, value);
+  return value;
+}
+
+bool XmlDataFile::QueryFloat(const TiXmlElement* element, const char* name, float& out) {
+  const char* text = Text(element, name);
+  if (text == nullptr) return false;
+  char* end = nullptr;
+  // Parsed wide and then narrowed, as the XML library does, so the same text always gives the same float.
+  double value = std::strtod(text, &end);
+  if (end == text || std::isnan(value)) return false;
+  if (value > FLT_MAX) value = FLT_MAX;
+  if (value < -FLT_MAX) value = -FLT_MAX;
+  out = static_cast<float>(value);
+  return true;
+}
+
+const char* XmlDataFile::Text(const TiXmlElement* element, const char* name) {
+  return element == nullptr ? nullptr : element->Attribute(name);
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,54 @@
+#include "cardbattle/records/CardBattleReplayInfo.h"
+
+#include <tinyxml.h>
+
+#include "cardbattle/AtomicFile.h"
+#include "cardbattle/CardBattleServices.h"
+#include "cardbattle/data/XmlDataFile.h"
+#include "cardbattle/records/ReplayXml.h"
+#include "cardbattle/records/WireFields.h"
+#include "common/GameCommon.h"
+
+namespace cardbattle {
+
+void CardBattleReplayInfo::create(SocketPackage* package) const { WriteRecord(*this, package); }
+
+int CardBattleReplayInfo::parse(SocketPackageIn* package) { return ReadRecord(*this, package); }
+
+int CardBattleReplayInfo::parseOld(SocketPackageIn* package) { return ReadRecord(*this, package, true); }
+
+void CardBattleReplayInfo::SaveReplayInfo(CardBattlePlayerInfo& player1, CardBattlePlayerInfo& player2,
+                                          CardBattleRandInfo& randInfo, const char* fileName) {
+  SaveReplayInfo(player1, player2, randInfo, CardBattleSpecialInfo(), fileName);
+}
+
+void CardBattleReplayInfo::SaveReplayInfo(CardBattlePlayerInfo& player1, CardBattlePlayerInfo& player2,
+                                          CardBattleRandInfo& randInfo, const CardBattleSpecialInfo& specialInfo,
+                                          const char* fileName) {
+  m_player1 = player1;
+  m_player2 = player2;
+  m_randInfo = randInfo;
+  m_specialInfo = specialInfo;
+  m_listTurnOfStrategyUsed.clear();
+  if (fileName != nullptr) Save(fileName);
+}
+
+bool CardBattleReplayInfo::Save(const char* fileName) const {
+  TiXmlDocument doc;
+  ReplayXml::Build(*this, doc);
+  if (fileName == nullptr) return false;
+  TiXmlPrinter printer;
+  doc.Accept(&printer);
+  return AtomicFile::Write(CardBattleServices::GetWritablePath() + fileName, printer.Str());
+}
+
+bool CardBattleReplayInfo::LoadFromXml(const std::string& path) {
+  TiXmlDocument doc;
+  if (!XmlDataFile::Read(path, doc)) {
+    GameCommon::GameLog("Load xml %s failed ", path.c_str());
+    return false;
+  }
+  return ReplayXml::Read(doc, path, *this);
+}
+
+}  // namespace cardbattle

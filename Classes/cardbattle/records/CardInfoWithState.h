@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cardbattle/records/CardInfo.h"
+
+namespace cardbattle {
+
+// A card of a reward return with its state (E_NORMAL: it joined the player's cards; any other state is only shown).
+class CardInfoWithState : public CardInfo {
+ public:
+  enum { E_NORMAL = 1, E_SOLD = 2, E_EATED = 3, E_COMPOSED = 4, E_TRADING = 5, E_INMAIL = 6 };
+
+  int m_state = E_NORMAL;
+
+  void create(SocketPackage* package) const;
+  int parse(SocketPackageIn* package);
+
+  template <class S, class V>
+  static void Fields(S& s, V& v) {
+    CardInfo::Fields(s, v);
+    v.field(s.m_state);
+  }
+};
+
+}  // namespace cardbattle

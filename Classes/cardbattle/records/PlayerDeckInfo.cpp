@@ -1,0 +1,30 @@
+#include "cardbattle/records/PlayerDeckInfo.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "cardbattle/records/WireFields.h"
+
+namespace cardbattle {
+
+void PlayerDeckInfo::create(SocketPackage* package) {
+  for (int deck = 0; deck < kDeckCount; ++deck) {
+    m_deckCardCount[deck] = static_cast<short>(std::min<size_t>(m_deckCards[deck].size(), SHRT_MAX));
+  }
+  WriteRecord(*this, package);
+}
+
+int PlayerDeckInfo::parse(SocketPackageIn* package) { return ReadRecord(*this, package); }
+
+bool PlayerDeckInfo::IsCardInDecks(long long cardUid) const {
+  for (const std::vector<long long>& cards : m_deckCards) {
+    if (std::find(cards.begin(), cards.end(), cardUid) != cards.end()) return true;
+  }
+  return false;
+}
+
+bool PlayerDeckInfo::IsStrategyInDecks(long long strategyUid) const {
+  return std::find(std::begin(m_deckStrategy), std::end(m_deckStrategy), strategyUid) != std::end(m_deckStrategy);
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,54 @@
+#pragma once
+
+class SocketPackage;
+class SocketPackageIn;
+class TiXmlElement;
+
+namespace cardbattle {
+
+class CardBattle;
+class CardBattlePlayer;
+
+// One victory condition of a special battle, checked when the own side has won.
+class SpecialVictoryCondition {
+ public:
+  enum {
+    E_ENEMY_ALL_DIED = 0,
+    E_SELF_DEAD_AT_MOST = 1,
+    E_ENEMY_PLAYER_DIED = 2,
+    E_SELF_HP_REMAIN = 3,
+    E_TURN_LIMIT = 4,
+    E_ENEMY_CARD_DIED = 5,
+    E_SELF_CARD_ALIVE = 6,
+    E_SPECIAL_STRATEGY = 7,
+    E_COUNTRY_FIRST = 8,
+    E_COUNTRY_LAST = 12,
+    E_FEMALE_CARDS = 13,
+  };
+
+  bool m_down = false;
+  int m_type = 0;
+  int m_value = 0;
+
+  // "down" of exactly 1 is true; a missing "type" or "value" leaves the field.
+  void SetInfo(const TiXmlElement* element);
+  void create(SocketPackage* package) const;
+  int parse(SocketPackageIn* package);
+
+  // False for a null battle or a battle the own side has not won; else whether the condition holds.
+  bool check(CardBattle* battle) const;
+
+  static bool isCardAlive(CardBattlePlayer* side, int cardId);
+  static int getStrategyId(CardBattlePlayer* side);
+  static int getCardsNumOfCountry(CardBattlePlayer* side, int country);
+  static int getCardsNumOfFemale(CardBattlePlayer* side);
+
+  template <class S, class V>
+  static void Fields(S& s, V& v) {
+    v.field(s.m_down);
+    v.field(s.m_type);
+    v.field(s.m_value);
+  }
+};
+
+}  // namespace cardbattle
