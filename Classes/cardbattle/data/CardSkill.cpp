@@ -11,7 +11,7 @@
 
 namespace cardbattle {
 
-std::map<int, CardSkill*> CardSkill::m_CardSkills;
+std::map<int, std::unique_ptr<CardSkill>> CardSkill::m_CardSkills;
 bool CardSkill::s_bLoaded = false;
 
 namespace {
@@ -92,12 +92,12 @@ bool CardSkill::LoadXml(const std::string& path) {
   }
   for (const TiXmlElement* element = root->FirstChildElement("Skill"); element;
        element = element->NextSiblingElement("Skill")) {
-    CardSkill* skill = new CardSkill(element);
-    if (static_cast<unsigned>(skill->m_id) >= static_cast<unsigned>(kMaxId)) {
-      GameCommon::GameLog("load xml: skill id: %d error", skill->m_id);
-      delete skill;
-    } else if (!m_CardSkills.emplace(skill->m_id, skill).second) {
-      delete skill;
+    auto skill = std::make_unique<CardSkill>(element);
+    int id = skill->m_id;
+    if (static_cast<unsigned>(id) >= static_cast<unsigned>(kMaxId)) {
+      GameCommon::GameLog("load xml: skill id: %d error", id);
+    } else {
+      m_CardSkills.emplace(id, std::move(skill));
     }
   }
   return true;
@@ -105,7 +105,6 @@ bool CardSkill::LoadXml(const std::string& path) {
 
 void CardSkill::Release() {
   if (!s_bLoaded) return;
-  for (auto& entry : m_CardSkills) delete entry.second;
   m_CardSkills.clear();
 }
 
@@ -115,7 +114,7 @@ const CardSkill* CardSkill::GetCardSkill(int id) {
     GameCommon::GameLog("CardSkill ID:\"%d\" not exist", id);
     return nullptr;
   }
-  return found->second;
+  return found->second.get();
 }
 
 PrototypeSkill* CardSkill::CreateSkill(int id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ class CardSkill {
   int m_effectActive = -1;
 
  private:
-  static std::map<int, CardSkill*> m_CardSkills;
+  static std::map<int, std::unique_ptr<CardSkill>> m_CardSkills;
   static bool s_bLoaded;
 };
 

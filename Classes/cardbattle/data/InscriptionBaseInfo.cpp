@@ -11,7 +11,7 @@
 
 namespace cardbattle {
 
-std::map<int, InscriptionBaseInfo*> InscriptionBaseInfo::m_mapInscriptionBaseInfo;
+std::map<int, std::unique_ptr<InscriptionBaseInfo>> InscriptionBaseInfo::m_mapInscriptionBaseInfo;
 std::vector<InscriptionConflictTypeSection> InscriptionBaseInfo::m_vecConflictSkillType;
 bool InscriptionBaseInfo::s_bLoaded = false;
 
@@ -34,11 +34,11 @@ int InscriptionBaseInfo::LoadXml(const std::string& path) {
         continue;
       }
       if (m_mapInscriptionBaseInfo.count(id) != 0) continue;
-      InscriptionBaseInfo* info = new InscriptionBaseInfo();
+      auto info = std::make_unique<InscriptionBaseInfo>();
       info->m_id = id;
       info->m_rare = XmlDataFile::Int(element, "rare");
       info->m_section = XmlDataFile::Int(element, "section");
-      m_mapInscriptionBaseInfo[id] = info;
+      m_mapInscriptionBaseInfo[id] = std::move(info);
     }
   }
   if (const TiXmlElement* conflicts = root->FirstChildElement("ConflictSkills")) {
@@ -57,7 +57,6 @@ int InscriptionBaseInfo::LoadXml(const std::string& path) {
 
 void InscriptionBaseInfo::Release() {
   if (!s_bLoaded) return;
-  for (auto& entry : m_mapInscriptionBaseInfo) delete entry.second;
   m_mapInscriptionBaseInfo.clear();
   m_vecConflictSkillType.clear();
 }
@@ -68,7 +67,7 @@ const InscriptionBaseInfo* InscriptionBaseInfo::GetInscriptionBaseInfo(int id) {
     GameCommon::GameLog("InscriptionBaseInfo ID:\"%d\" not exist", id);
     return nullptr;
   }
-  return found->second;
+  return found->second.get();
 }
 
 const char* InscriptionBaseInfo::GetComfirmNameColor(int id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class InscriptionBaseInfo {
   int m_section = 0;
 
  private:
-  static std::map<int, InscriptionBaseInfo*> m_mapInscriptionBaseInfo;
+  static std::map<int, std::unique_ptr<InscriptionBaseInfo>> m_mapInscriptionBaseInfo;
   static std::vector<InscriptionConflictTypeSection> m_vecConflictSkillType;
   static bool s_bLoaded;
 };

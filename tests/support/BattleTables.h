@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "cardbattle/data/CardBaseInfo.h"
+#include "cardbattle/data/CardBattleStrategy.h"
+#include "cardbattle/data/CardSkill.h"
+#include "cardbattle/data/InscriptionBaseInfo.h"
+#include "cardbattle/data/NumberConfig.h"
+#include "support/TestPaths.h"
+
+namespace testsupport {
+
+// Loads the battle definition tables from tests/fixtures/cardbattle (file names relative to that folder).
+inline void LoadBattleTables(const std::string& cards = "cards.xml", const std::string& skills = "skills.xml",
+                             const std::string& strategies = "strategies.xml",
+                             const std::string& inscriptions = "inscriptions.xml") {
+  const std::string folder = fixturePath("cardbattle/");
+  cardbattle::CardBaseInfo::LoadXml(folder + cards);
+  cardbattle::CardSkill::LoadXml(folder + skills);
+  cardbattle::CardBattleStrategy::LoadXml(folder + strategies);
+  cardbattle::InscriptionBaseInfo::LoadXml(folder + inscriptions);
+  cardbattle::NumberConfig::Create()->Load(folder + "numbers.xml");
+}
+
+}  // namespace testsupport
