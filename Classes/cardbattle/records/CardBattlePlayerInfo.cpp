@@ -3,15 +3,17 @@
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/data/CardBaseInfo.h"
 #include "cardbattle/data/CardBattleStrategy.h"
-#include "cardbattle/records/WireFields.h"
 
 namespace cardbattle {
 
-void CardBattlePlayerInfo::create(SocketPackage* package) const { WriteRecord(*this, package); }
-
-int CardBattlePlayerInfo::parse(SocketPackageIn* package) { return ReadRecord(*this, package); }
-
-int CardBattlePlayerInfo::parseOld(SocketPackageIn* package) { return ReadRecord(*this, package, true); }
+int CardBattlePlayerInfo::parseOld(SocketPackageIn* package) {
+  std::vector<OldFormCard> cards;
+  wire::WireReader reader(package);
+  bool ok = Fields(reader, cards);
+  m_vectorCardInfo.clear();
+  for (const OldFormCard& card : cards) m_vectorCardInfo.push_back(card.m_card);
+  return ok ? 1 : 0;
+}
 
 CardInfo* CardBattlePlayerInfo::GetCard(int index) {
   return index >= 0 && index < GetCardCount() ? &m_vectorCardInfo[static_cast<size_t>(index)] : nullptr;

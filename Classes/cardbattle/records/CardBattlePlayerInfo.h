@@ -5,6 +5,7 @@
 
 #include "cardbattle/records/CardInfo.h"
 #include "cardbattle/records/StrategyInfo.h"
+#include "common/wire/WireRecord.h"
 
 namespace cardbattle {
 
@@ -19,8 +20,6 @@ class CardBattlePlayerInfo {
   std::vector<CardInfo> m_vectorCardInfo;
   int m_StrategyStartTurn = 0;
 
-  void create(SocketPackage* package) const;
-  int parse(SocketPackageIn* package);
   // The older form whose cards have 9 fields.
   int parseOld(SocketPackageIn* package);
 
@@ -31,16 +30,25 @@ class CardBattlePlayerInfo {
   // Sum of the cards' powers plus the strategy's power.
   int CalcPower() const;
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    v.field(s.m_roleName);
-    v.field(s.m_headIcon);
-    v.field(s.m_playerHP);
-    v.field(s.m_playerLevel);
-    v.record(s.m_strategyInfo);
-    v.template list<int>(s.m_vectorCardInfo);
-    v.field(s.m_StrategyStartTurn);
+  template <class Io>
+  bool wireFields(Io& io) {
+    return Fields(io, m_vectorCardInfo);
   }
+  WIRE_IO()
+
+ private:
+  template <class Io, class Cards>
+  bool Fields(Io& io, Cards& cards) {
+    return io(m_roleName, m_headIcon, m_playerHP, m_playerLevel, m_strategyInfo, wire::int32Counted(cards),
+              m_StrategyStartTurn);
+  }
+};
+
+// A side read in the older form, for the older replay record.
+class OldFormPlayer {
+ public:
+  CardBattlePlayerInfo& m_player;
+  int parse(SocketPackageIn* package) { return m_player.parseOld(package); }
 };
 
 }  // namespace cardbattle

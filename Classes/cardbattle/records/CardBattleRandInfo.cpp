@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "cardbattle/records/WireFields.h"
 
 namespace cardbattle {
 
@@ -16,9 +15,5 @@ void CardBattleRandInfo::makeRandomValue(int count) {
   m_values.clear();
   for (int i = 0; i < count; ++i) m_values.push_back(static_cast<unsigned char>(lrand48() % 100 + 1));
 }
-
-void CardBattleRandInfo::create(SocketPackage* package) const { WriteRecord(*this, package); }
-
-int CardBattleRandInfo::parse(SocketPackageIn* package) { return ReadRecord(*this, package); }
 
 }  // namespace cardbattle

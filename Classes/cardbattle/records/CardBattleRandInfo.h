@@ -2,8 +2,7 @@
 
 #include <vector>
 
-class SocketPackage;
-class SocketPackageIn;
+#include "common/wire/WireRecord.h"
 
 namespace cardbattle {
 
@@ -11,7 +10,7 @@ namespace cardbattle {
 // that wraps to the start after the last byte. An empty table reads 0 and never moves.
 class CardBattleRandInfo {
  public:
-  mutable int m_count = 0;
+  int m_count = 0;
   std::vector<unsigned char> m_values;
   int m_position = 0;
 
@@ -20,20 +19,23 @@ class CardBattleRandInfo {
   // Replaces the values by `count` new values 1..100 from lrand48 (the caller seeds it); position and count stay.
   void makeRandomValue(int count);
 
-  // Sets m_count to the number of values and writes them.
-  void create(SocketPackage* package) const;
-  // Reads the values and puts the position back to the start.
-  int parse(SocketPackageIn* package);
+  // create sets m_count to the number of values and writes them; parse reads them and puts the position back to
+  // the start.
+  WIRE_IO()
 
   // Same number of values with the same bytes; position and count are not compared.
   bool operator==(const CardBattleRandInfo& other) const { return m_values == other.m_values; }
   bool operator!=(const CardBattleRandInfo& other) const { return !(*this == other); }
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    int count = v.template list<int>(s.m_values);
-    if (count >= 0) s.m_count = count;
-    if constexpr (!V::kWrites) s.m_position = 0;
+  template <class Io>
+  bool wireFields(Io& io) {
+    if constexpr (!Io::kReading) m_count = static_cast<int>(m_values.size());
+    bool ok = io(wire::int32Counted(m_values));
+    if constexpr (Io::kReading) {
+      m_count = static_cast<int>(m_values.size());
+      m_position = 0;
+    }
+    return ok;
   }
 };
 

@@ -6,16 +6,16 @@
 #include "cardbattle/CardBattleServices.h"
 #include "cardbattle/data/XmlDataFile.h"
 #include "cardbattle/records/ReplayXml.h"
-#include "cardbattle/records/WireFields.h"
 #include "common/GameCommon.h"
 
 namespace cardbattle {
 
-void CardBattleReplayInfo::create(SocketPackage* package) const { WriteRecord(*this, package); }
-
-int CardBattleReplayInfo::parse(SocketPackageIn* package) { return ReadRecord(*this, package); }
-
-int CardBattleReplayInfo::parseOld(SocketPackageIn* package) { return ReadRecord(*this, package, true); }
+int CardBattleReplayInfo::parseOld(SocketPackageIn* package) {
+  OldFormPlayer player1{m_player1};
+  OldFormPlayer player2{m_player2};
+  wire::WireReader reader(package);
+  return Fields(reader, player1, player2) ? 1 : 0;
+}
 
 void CardBattleReplayInfo::SaveReplayInfo(CardBattlePlayerInfo& player1, CardBattlePlayerInfo& player2,
                                           CardBattleRandInfo& randInfo, const char* fileName) {

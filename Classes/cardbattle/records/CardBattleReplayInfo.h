@@ -7,6 +7,7 @@
 #include "cardbattle/records/CardBattleRandInfo.h"
 #include "cardbattle/records/CardBattleSpecialInfo.h"
 #include "common/CGDateTime.h"
+#include "common/wire/WireRecord.h"
 
 namespace cardbattle {
 
@@ -21,8 +22,6 @@ class CardBattleReplayInfo {
   std::list<int> m_listTurnOfStrategyUsed;
   CGDateTime m_battleTime;
 
-  void create(SocketPackage* package) const;
-  int parse(SocketPackageIn* package);
   // The older form whose cards have 9 fields.
   int parseOld(SocketPackageIn* package);
 
@@ -39,14 +38,16 @@ class CardBattleReplayInfo {
   // Reads a replay file; false when it cannot be read or an element is missing.
   bool LoadFromXml(const std::string& path);
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    v.record(s.m_player1);
-    v.record(s.m_player2);
-    v.record(s.m_randInfo);
-    v.record(s.m_specialInfo);
-    v.template list<short>(s.m_listTurnOfStrategyUsed);
-    v.field(s.m_battleTime);
+  template <class Io>
+  bool wireFields(Io& io) {
+    return Fields(io, m_player1, m_player2);
+  }
+  WIRE_IO()
+
+ private:
+  template <class Io, class Player>
+  bool Fields(Io& io, Player& player1, Player& player2) {
+    return io(player1, player2, m_randInfo, m_specialInfo, m_listTurnOfStrategyUsed, m_battleTime);
   }
 };
 

@@ -6,7 +6,6 @@
 #include "cardbattle/data/CardBaseInfo.h"
 #include "cardbattle/data/CardBattleStrategy.h"
 #include "cardbattle/data/XmlDataFile.h"
-#include "cardbattle/records/WireFields.h"
 #include "common/CGTextFormatter.h"
 
 namespace cardbattle {
@@ -38,9 +37,6 @@ const char* const kCountryKeys[] = {"CONDITION_WEI_CARD", "CONDITION_SHU_CARD", 
 
 }  // namespace
 
-void CardBattleSpecialInfo::create(SocketPackage* package) const { WriteRecord(*this, package); }
-
-int CardBattleSpecialInfo::parse(SocketPackageIn* package) { return ReadRecord(*this, package); }
 
 void CardBattleSpecialInfo::SetInfo(const TiXmlElement* element) {
   if (element == nullptr) return;

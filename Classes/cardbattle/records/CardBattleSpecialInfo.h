@@ -17,8 +17,6 @@ class CardBattleSpecialInfo {
   std::vector<SpecialVictoryCondition> m_victoryConditions;
   int m_dialogId = 0;
 
-  void create(SocketPackage* package) const;
-  int parse(SocketPackageIn* package);
   // Appends the ExtraCard and VictoryCondition children of `element` (a missing attribute keeps the value of the
   // previous element of the same kind) and reads the first Dialog's id.
   void SetInfo(const TiXmlElement* element);
@@ -26,12 +24,7 @@ class CardBattleSpecialInfo {
   // The text of the first victory condition, or empty.
   std::string getConditionDescription() const;
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    v.template list<short>(s.m_extraCards);
-    v.template list<short>(s.m_victoryConditions);
-    v.field(s.m_dialogId);
-  }
+  WIRE_FIELDS(m_extraCards, m_victoryConditions, m_dialogId)
 };
 
 }  // namespace cardbattle

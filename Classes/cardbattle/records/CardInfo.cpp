@@ -3,15 +3,13 @@
 #include "cardbattle/CardBattleServices.h"
 #include "cardbattle/data/CardBaseInfo.h"
 #include "cardbattle/data/InscriptionBaseInfo.h"
-#include "cardbattle/records/WireFields.h"
 
 namespace cardbattle {
 
-void CardInfo::create(SocketPackage* package) const { WriteRecord(*this, package); }
-
-int CardInfo::parse(SocketPackageIn* package) { return ReadRecord(*this, package); }
-
-int CardInfo::parseOld(SocketPackageIn* package) { return ReadRecord(*this, package, true); }
+int CardInfo::parseOld(SocketPackageIn* package) {
+  wire::WireReader reader(package);
+  return oldWireFields(reader) ? 1 : 0;
+}
 
 bool CardInfo::MakeInfo(int cardId, int level, int stars) {
   const CardBaseInfo* info = CardBaseInfo::GetCardBaseInfo(cardId);

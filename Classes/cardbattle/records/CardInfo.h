@@ -1,7 +1,6 @@
 #pragma once
 
-class SocketPackage;
-class SocketPackageIn;
+#include "common/wire/WireRecord.h"
 
 namespace cardbattle {
 
@@ -20,8 +19,6 @@ class CardInfo {
   int m_blessTimes = 0;
   int m_inscriptionId = 0;
 
-  void create(SocketPackage* package) const;
-  int parse(SocketPackageIn* package);
   // The older form without the bless count and the inscription (9 fields); those two keep their values.
   int parseOld(SocketPackageIn* package);
 
@@ -30,21 +27,22 @@ class CardInfo {
   // Lineup cost: the definition's cost plus what the inscription's grade adds.
   int GetCost() const;
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    v.field(s.m_CardUID);
-    v.field(s.m_CardID);
-    v.field(s.m_Attack);
-    v.field(s.m_HP);
-    v.field(s.m_Level);
-    v.field(s.m_Exp);
-    v.field(s.m_Stars);
-    v.field(s.m_tradeable);
-    v.field(s.m_locked);
-    if (v.oldForm()) return;
-    v.field(s.m_blessTimes);
-    v.field(s.m_inscriptionId);
+  template <class Io>
+  bool oldWireFields(Io& io) {
+    return io(m_CardUID, m_CardID, m_Attack, m_HP, m_Level, m_Exp, m_Stars, m_tradeable, m_locked);
   }
+  template <class Io>
+  bool wireFields(Io& io) {
+    return oldWireFields(io) && io(m_blessTimes, m_inscriptionId);
+  }
+  WIRE_IO()
+};
+
+// A card read in the older 9-field form, for the lists of the older battle records.
+class OldFormCard {
+ public:
+  CardInfo m_card;
+  int parse(SocketPackageIn* package) { return m_card.parseOld(package); }
 };
 
 // The order of the player's sorted card list: the stronger card first.

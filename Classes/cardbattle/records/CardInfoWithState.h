@@ -11,14 +11,8 @@ class CardInfoWithState : public CardInfo {
 
   int m_state = E_NORMAL;
 
-  void create(SocketPackage* package) const;
-  int parse(SocketPackageIn* package);
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    CardInfo::Fields(s, v);
-    v.field(s.m_state);
-  }
+  WIRE_FIELDS(static_cast<CardInfo&>(*this), m_state)
 };
 
 }  // namespace cardbattle

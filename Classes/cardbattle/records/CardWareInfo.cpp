@@ -1,6 +1,5 @@
 #include "cardbattle/records/CardWareInfo.h"
 
-#include "cardbattle/records/WireFields.h"
 
 namespace cardbattle {
 
@@ -19,8 +18,5 @@ void CardWareInfo::CopyFrom(const CardWareInfo& other) {
   m_state = other.m_state;
 }
 
-void CardWareInfo::create(SocketPackage* package) const { WriteRecord(*this, package); }
-
-int CardWareInfo::parse(SocketPackageIn* package) { return ReadRecord(*this, package); }
 
 }  // namespace cardbattle

@@ -25,17 +25,8 @@ class CardWareInfo : public CardInfo {
   void CopyFrom(const CardInfo& card);
   void CopyFrom(const CardWareInfo& other);
 
-  void create(SocketPackage* package) const;
-  int parse(SocketPackageIn* package);
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    CardInfo::Fields(s, v);
-    v.field(s.m_WareUID);
-    v.field(s.m_price);
-    v.field(s.m_selltime);
-    v.field(s.m_state);
-  }
+  WIRE_FIELDS(static_cast<CardInfo&>(*this), m_WareUID, m_price, m_selltime, m_state)
 };
 
 }  // namespace cardbattle

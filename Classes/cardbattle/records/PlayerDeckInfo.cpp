@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <climits>
 
-#include "cardbattle/records/WireFields.h"
 
 namespace cardbattle {
 
-void PlayerDeckInfo::create(SocketPackage* package) {
+void PlayerDeckInfo::StoreCardCounts() {
   for (int deck = 0; deck < kDeckCount; ++deck) {
     m_deckCardCount[deck] = static_cast<short>(std::min<size_t>(m_deckCards[deck].size(), SHRT_MAX));
   }
-  WriteRecord(*this, package);
 }
-
-int PlayerDeckInfo::parse(SocketPackageIn* package) { return ReadRecord(*this, package); }
 
 bool PlayerDeckInfo::IsCardInDecks(long long cardUid) const {
   for (const std::vector<long long>& cards : m_deckCards) {

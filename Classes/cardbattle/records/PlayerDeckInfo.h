@@ -2,8 +2,7 @@
 
 #include <vector>
 
-class SocketPackage;
-class SocketPackageIn;
+#include "common/wire/WireRecord.h"
 
 namespace cardbattle {
 
@@ -18,24 +17,24 @@ class PlayerDeckInfo {
   long long m_deckStrategy[kDeckCount] = {};
   int m_strategyStartTurn[kDeckCount] = {};
 
-  // Writes the record; each lineup's size is stored into m_deckCardCount on the way.
-  void create(SocketPackage* package);
-  // Reads the record into emptied lineups.
-  int parse(SocketPackageIn* package);
+  // create writes the record and stores each lineup's size into m_deckCardCount on the way; parse reads it into
+  // emptied lineups.
+  WIRE_IO()
 
   bool IsCardInDecks(long long cardUid) const;
   bool IsStrategyInDecks(long long strategyUid) const;
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    v.field(s.m_currentDeck);
-    for (int deck = 0; deck < kDeckCount; ++deck) {
-      int count = v.template list<short>(s.m_deckCards[deck]);
-      if constexpr (!V::kWrites) s.m_deckCardCount[deck] = static_cast<short>(count < 0 ? 0 : count);
-    }
-    for (auto& strategy : s.m_deckStrategy) v.field(strategy);
-    for (auto& turn : s.m_strategyStartTurn) v.field(turn);
+  template <class Io>
+  bool wireFields(Io& io) {
+    if constexpr (!Io::kReading) StoreCardCounts();
+    bool ok = io(m_currentDeck, m_deckCards[0], m_deckCards[1], m_deckCards[2], m_deckCards[3], m_deckStrategy,
+                 m_strategyStartTurn);
+    if constexpr (Io::kReading) StoreCardCounts();
+    return ok;
   }
+
+ private:
+  void StoreCardCounts();
 };
 
 }  // namespace cardbattle

@@ -3,7 +3,6 @@
 #include <tinyxml.h>
 
 #include "cardbattle/data/XmlDataFile.h"
-#include "cardbattle/records/WireFields.h"
 
 namespace cardbattle {
 
@@ -15,8 +14,5 @@ void SpecialExtraCard::SetInfo(const TiXmlElement* element) {
   XmlDataFile::QueryInt(element, "star", m_star);
 }
 
-void SpecialExtraCard::create(SocketPackage* package) const { WriteRecord(*this, package); }
-
-int SpecialExtraCard::parse(SocketPackageIn* package) { return ReadRecord(*this, package); }
 
 }  // namespace cardbattle

@@ -1,7 +1,6 @@
 #pragma once
 
-class SocketPackage;
-class SocketPackageIn;
+#include "common/wire/WireRecord.h"
 class TiXmlElement;
 
 namespace cardbattle {
@@ -16,16 +15,8 @@ class SpecialExtraCard {
 
   // "down" of exactly 1 is true, anything else false; a missing "id", "level" or "star" leaves the field.
   void SetInfo(const TiXmlElement* element);
-  void create(SocketPackage* package) const;
-  int parse(SocketPackageIn* package);
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    v.field(s.m_down);
-    v.field(s.m_cardId);
-    v.field(s.m_level);
-    v.field(s.m_star);
-  }
+  WIRE_FIELDS(m_down, m_cardId, m_level, m_star)
 };
 
 }  // namespace cardbattle

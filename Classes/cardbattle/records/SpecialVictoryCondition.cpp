@@ -8,7 +8,6 @@
 #include "cardbattle/data/CardBaseInfo.h"
 #include "cardbattle/data/CardBattleStrategy.h"
 #include "cardbattle/data/XmlDataFile.h"
-#include "cardbattle/records/WireFields.h"
 #include "cardbattle/strategy/PrototypeStrategy.h"
 
 namespace cardbattle {
@@ -43,9 +42,6 @@ void SpecialVictoryCondition::SetInfo(const TiXmlElement* element) {
   XmlDataFile::QueryInt(element, "value", m_value);
 }
 
-void SpecialVictoryCondition::create(SocketPackage* package) const { WriteRecord(*this, package); }
-
-int SpecialVictoryCondition::parse(SocketPackageIn* package) { return ReadRecord(*this, package); }
 
 bool SpecialVictoryCondition::check(CardBattle* battle) const {
   if (battle == nullptr || !battle->m_isWin) return false;

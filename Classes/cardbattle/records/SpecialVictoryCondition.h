@@ -1,7 +1,6 @@
 #pragma once
 
-class SocketPackage;
-class SocketPackageIn;
+#include "common/wire/WireRecord.h"
 class TiXmlElement;
 
 namespace cardbattle {
@@ -32,8 +31,6 @@ class SpecialVictoryCondition {
 
   // "down" of exactly 1 is true; a missing "type" or "value" leaves the field.
   void SetInfo(const TiXmlElement* element);
-  void create(SocketPackage* package) const;
-  int parse(SocketPackageIn* package);
 
   // False for a null battle or a battle the own side has not won; else whether the condition holds.
   bool check(CardBattle* battle) const;
@@ -43,12 +40,7 @@ class SpecialVictoryCondition {
   static int getCardsNumOfCountry(CardBattlePlayer* side, int country);
   static int getCardsNumOfFemale(CardBattlePlayer* side);
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    v.field(s.m_down);
-    v.field(s.m_type);
-    v.field(s.m_value);
-  }
+  WIRE_FIELDS(m_down, m_type, m_value)
 };
 
 }  // namespace cardbattle

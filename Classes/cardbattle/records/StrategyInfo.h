@@ -1,7 +1,6 @@
 #pragma once
 
-class SocketPackage;
-class SocketPackageIn;
+#include "common/wire/WireRecord.h"
 
 namespace cardbattle {
 
@@ -14,17 +13,8 @@ class StrategyInfo {
   int m_Exp = 0;
   short m_locked = 0;
 
-  void create(SocketPackage* package) const;
-  int parse(SocketPackageIn* package);
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    v.field(s.m_StrategyUID);
-    v.field(s.m_StrategyID);
-    v.field(s.m_Level);
-    v.field(s.m_Exp);
-    v.field(s.m_locked);
-  }
+  WIRE_FIELDS(m_StrategyUID, m_StrategyID, m_Level, m_Exp, m_locked)
 };
 
 }  // namespace cardbattle

@@ -1,7 +1,6 @@
 #pragma once
 
-class SocketPackage;
-class SocketPackageIn;
+#include "common/wire/WireRecord.h"
 
 namespace cardbattle {
 
@@ -11,14 +10,8 @@ class StrategyPieceInfo {
   int m_StrategyID = 0;
   int m_count = 0;
 
-  void create(SocketPackage* package) const;
-  int parse(SocketPackageIn* package);
 
-  template <class S, class V>
-  static void Fields(S& s, V& v) {
-    v.field(s.m_StrategyID);
-    v.field(s.m_count);
-  }
+  WIRE_FIELDS(m_StrategyID, m_count)
 };
 
 }  // namespace cardbattle
