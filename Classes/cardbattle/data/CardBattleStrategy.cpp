@@ -63,18 +63,7 @@ bool CardBattleStrategy::LoadXml(const std::string& path) {
   std::fill(std::begin(m_vecCardBattleStrategy), std::end(m_vecCardBattleStrategy), nullptr);
   s_vecStrategyID.clear();
   s_bLoaded = true;
-  TiXmlDocument doc;
-  if (!XmlDataFile::Read(path, doc)) {
-    GameCommon::GameLog("Load xml %s failed ", path.c_str());
-    return false;
-  }
-  const TiXmlElement* root = doc.RootElement();
-  if (root == nullptr) {
-    GameCommon::GameLog("empty document");
-    return true;
-  }
-  for (const TiXmlElement* element = root->FirstChildElement("Strategy"); element;
-       element = element->NextSiblingElement("Strategy")) {
+  return XmlDataFile::ForEachRootChild(path, "Strategy", [](const TiXmlElement* element) {
     CardBattleStrategy* info = new CardBattleStrategy(element);
     int id = info->m_id;
     if (id < 0 || id >= kSlotCount) {
@@ -87,8 +76,7 @@ bool CardBattleStrategy::LoadXml(const std::string& path) {
       m_vecCardBattleStrategy[id] = info;
       s_vecStrategyID.push_back(id);
     }
-  }
-  return true;
+  });
 }
 
 void CardBattleStrategy::Release() {

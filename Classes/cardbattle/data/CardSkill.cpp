@@ -80,18 +80,7 @@ void CardSkill::initCondition(const char* text) {
 bool CardSkill::LoadXml(const std::string& path) {
   Release();
   s_bLoaded = true;
-  TiXmlDocument doc;
-  if (!XmlDataFile::Read(path, doc)) {
-    GameCommon::GameLog("Load xml %s failed ", path.c_str());
-    return false;
-  }
-  const TiXmlElement* root = doc.RootElement();
-  if (root == nullptr) {
-    GameCommon::GameLog("empty document");
-    return true;
-  }
-  for (const TiXmlElement* element = root->FirstChildElement("Skill"); element;
-       element = element->NextSiblingElement("Skill")) {
+  return XmlDataFile::ForEachRootChild(path, "Skill", [](const TiXmlElement* element) {
     auto skill = std::make_unique<CardSkill>(element);
     int id = skill->m_id;
     if (static_cast<unsigned>(id) >= static_cast<unsigned>(kMaxId)) {
@@ -99,8 +88,7 @@ bool CardSkill::LoadXml(const std::string& path) {
     } else {
       m_CardSkills.emplace(id, std::move(skill));
     }
-  }
-  return true;
+  });
 }
 
 void CardSkill::Release() {

@@ -50,6 +50,10 @@ bool XmlDataFile::QueryFloat(const TiXmlElement* element, const char* name, floa
   return true;
 }
 
+void XmlDataFile::LogUnreadable(const std::string& path) { GameCommon::GameLog("Load xml %s failed ", path.c_str()); }
+
+void XmlDataFile::LogEmptyDocument() { GameCommon::GameLog("empty document"); }
+
 const char* XmlDataFile::Text(const TiXmlElement* element, const char* name) {
   return element == nullptr ? nullptr : element->Attribute(name);
 }

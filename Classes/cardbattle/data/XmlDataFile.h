@@ -20,6 +20,29 @@ class XmlDataFile {
   static bool QueryFloat(const TiXmlElement* element, const char* name, float& out);
   // The text attribute, or null when it is missing.
   static const char* Text(const TiXmlElement* element, const char* name);
+
+  // Reads the file and calls visit(element) for every child of the root element named `tag`, in file order.
+  // False when the file cannot be read ("Load xml %s failed "); a document without root logs "empty document"
+  // and visits nothing.
+  template <class Visit>
+  static bool ForEachRootChild(const std::string& path, const char* tag, Visit visit) {
+    TiXmlDocument doc;
+    if (!Read(path, doc)) {
+      LogUnreadable(path);
+      return false;
+    }
+    const TiXmlElement* root = doc.RootElement();
+    if (root == nullptr) LogEmptyDocument();
+    for (const TiXmlElement* child = root ? root->FirstChildElement(tag) : nullptr; child;
+         child = child->NextSiblingElement(tag)) {
+      visit(child);
+    }
+    return true;
+  }
+
+ private:
+  static void LogUnreadable(const std::string& path);
+  static void LogEmptyDocument();
 };
 
 }  // namespace cardbattle
