@@ -35,7 +35,9 @@ CardInfo Card(int id, int level, int stars, int inscription = 0) {
 class CardBattleReplayInfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_folder = testsupport::scratchDir("replay");
+    // One folder per test: the tests of this suite may run at the same time.
+    m_folder = testsupport::scratchDir(std::string("replay_") +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     CardBattleServices::SetWritablePath(m_folder);
     m_player1.m_roleName = "Hero";
     m_player1.m_headIcon = 3;
