@@ -1,0 +1,6 @@
+#include "core/player/CGPlayerCompeteInfo.h"
+
+CGPlayerDailyRankInfo* CGPlayerCompeteInfo::getCompeteInfo(int type) {
+  auto it = m_competeInfo.find(type);
+  return it == m_competeInfo.end() ? nullptr : &it->second;
+}

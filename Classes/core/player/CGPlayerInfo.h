@@ -1,0 +1,91 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "cardbattle/CardInfo.h"
+#include "cardbattle/InscriptionInfo.h"
+#include "cardbattle/PlayerDeckInfo.h"
+#include "cardbattle/StrategyInfo.h"
+#include "cardbattle/StrategyPieceInfo.h"
+#include "common/wire/WireRecord.h"
+#include "core/activity/CGActivityPlayerInfo.h"
+#include "core/data/CGPlayerMailInfo.h"
+#include "core/player/CGPlayerBaseInfo.h"
+#include "core/player/CGPlayerBossEventInfo.h"
+#include "core/player/CGPlayerCardGuide.h"
+#include "core/player/CGPlayerCompeteInfo.h"
+#include "core/player/CGPlayerLevelProcess.h"
+#include "core/player/CGPlayerPVPEventInfo.h"
+#include "core/player/CGPlayerRewardProgress.h"
+
+// The client copy of the whole player, as the login reply carries it.
+class CGPlayerInfo {
+ public:
+  using CardMap = std::map<long long, cardbattle::CardInfo>;
+  using StrategyMap = std::map<long long, cardbattle::StrategyInfo>;
+  using StrategyPieceMap = std::map<int, cardbattle::StrategyPieceInfo>;
+  using InscriptionMap = std::map<int, cardbattle::InscriptionInfo>;
+
+  int size_card() const { return static_cast<int>(m_vectorCardsInfo.size()); }
+  int size_strategy() const { return static_cast<int>(m_mapStrategyInfo.size()); }
+  int size_strategypiece() const { return static_cast<int>(m_mapStrategyPieceInfo.size()); }
+  int size_inscription() const { return static_cast<int>(m_mapInscriptionInfo.size()); }
+  int size_showCardVector() const { return static_cast<int>(m_showCardVector.size()); }
+
+  // Entry i of the display list; outside the list a default card that belongs to no list.
+  cardbattle::CardInfo& getValue_showcard(int i);
+
+  bool find_card(long long uid) const { return m_vectorCardsInfo.count(uid) != 0; }
+  bool find_strategy(long long uid) const { return m_mapStrategyInfo.count(uid) != 0; }
+  bool find_strategypiece(int strategyId) const { return m_mapStrategyPieceInfo.count(strategyId) != 0; }
+  bool find_inscription(int inscriptionId) const { return m_mapInscriptionInfo.count(inscriptionId) != 0; }
+
+  // The entry of the id; a missing id gives a default entry that is not inserted.
+  cardbattle::CardInfo& getValue_card(long long uid);
+  cardbattle::StrategyInfo& getValue_strategy(long long uid);
+  cardbattle::StrategyPieceInfo& getValue_strategypiece(int strategyId);
+  cardbattle::InscriptionInfo& getValue_inscription(int inscriptionId);
+
+  // Adds the entry when the id is absent; an existing entry stays unchanged.
+  void insert_card(long long uid, const cardbattle::CardInfo& card) { m_vectorCardsInfo.emplace(uid, card); }
+  void insert_strategy(long long uid, const cardbattle::StrategyInfo& s) { m_mapStrategyInfo.emplace(uid, s); }
+  void insert_strategypiece(int id, const cardbattle::StrategyPieceInfo& p) { m_mapStrategyPieceInfo.emplace(id, p); }
+  void insert_inscription(int id, const cardbattle::InscriptionInfo& i) { m_mapInscriptionInfo.emplace(id, i); }
+
+  void erase_card(long long uid) { m_vectorCardsInfo.erase(uid); }
+  void erase_strategy(long long uid) { m_mapStrategyInfo.erase(uid); }
+  void erase_strategypiece(int strategyId) { m_mapStrategyPieceInfo.erase(strategyId); }
+  void erase_inscription(int inscriptionId) { m_mapInscriptionInfo.erase(inscriptionId); }
+
+  void CopyFrom(const CardMap& cards) { m_vectorCardsInfo = cards; }
+  void CopyFrom(const StrategyMap& strategies) { m_mapStrategyInfo = strategies; }
+  void CopyFrom(const StrategyPieceMap& pieces) { m_mapStrategyPieceInfo = pieces; }
+  void CopyFrom(const InscriptionMap& inscriptions) { m_mapInscriptionInfo = inscriptions; }
+
+  // Rebuilds the display list from all owned cards, greater card power first.
+  void calcShowCardVectorInfo();
+
+  CGPlayerBaseInfo m_baseInfo;
+  CardMap m_vectorCardsInfo;  // a map despite its name
+  std::vector<cardbattle::CardInfo> m_showCardVector;  // not on the wire
+  CGPlayerLevelProcess m_levelProcess;
+  cardbattle::PlayerDeckInfo m_PlayerDeckInfo;
+  StrategyMap m_mapStrategyInfo;
+  StrategyPieceMap m_mapStrategyPieceInfo;
+  CGPlayerPVPEventInfo m_pvpEventInfo;
+  CGPlayerBossEventInfo m_bossEventInfo;
+  CGPlayerMailInfo m_mailInfo;
+  CGPlayerRewardProgress m_rewardProgress;
+  CGActivityPlayerInfo m_activityGetInfo;
+  CGPlayerCardGuide m_cardGuide;
+  CGPlayerCompeteInfo m_competeInfo;
+  InscriptionMap m_mapInscriptionInfo;
+
+  // The maps travel as lists in ascending id; an id read twice keeps its first entry.
+  WIRE_FIELDS(m_baseInfo, wire::keyedBy(m_vectorCardsInfo, &cardbattle::CardInfo::m_CardUID), m_levelProcess,
+              m_PlayerDeckInfo, wire::keyedBy(m_mapStrategyInfo, &cardbattle::StrategyInfo::m_StrategyUID),
+              wire::keyedBy(m_mapStrategyPieceInfo, &cardbattle::StrategyPieceInfo::m_StrategyID), m_pvpEventInfo,
+              m_bossEventInfo, m_mailInfo, m_rewardProgress, m_activityGetInfo, m_cardGuide, m_competeInfo,
+              wire::keyedBy(m_mapInscriptionInfo, &cardbattle::InscriptionInfo::m_inscriptionId))
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+
+#include "common/CGDateTime.h"
+#include "common/wire/WireRecord.h"
+
+// Progress through the story levels and campaigns.
+class CGPlayerLevelProcess {
+ public:
+  struct SLevelProcess {
+    int m_levelId = -1;
+    short m_difficultyClear[3] = {0, 0, 0};  // per difficulty 0..2; positive once won
+    int m_counters[4] = {0, 0, 0, 0};        // further per-level counters the server keeps
+    WIRE_FIELDS(m_levelId, m_difficultyClear, m_counters)
+  };
+
+  struct SCampaignProcess {
+    int m_campaignId = -1;
+    short m_currentFloor = 0;  // index of the next floor to fight; negative: none
+    short m_resetCount = 0;    // resets used on the day of m_resetTime
+    int m_value = 0;           // kept and sent back
+    CGDateTime m_resetTime;
+    WIRE_FIELDS(m_campaignId, m_currentFloor, m_resetCount, m_value, m_resetTime)
+  };
+
+  std::map<int, SLevelProcess> m_levels;
+  std::map<int, SCampaignProcess> m_campaigns;
+
+  // Each map: i32 count and its entries; an id read twice keeps its first entry.
+  WIRE_FIELDS(wire::keyedBy<wire::CountWidth::I32>(m_levels, &SLevelProcess::m_levelId),
+              wire::keyedBy<wire::CountWidth::I32>(m_campaigns, &SCampaignProcess::m_campaignId))
+};

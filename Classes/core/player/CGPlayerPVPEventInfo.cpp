@@ -1,0 +1,16 @@
+#include "core/player/CGPlayerPVPEventInfo.h"
+
+#include <algorithm>
+
+void CGPlayerPVPEventInfo::Clear() {
+  *this = CGPlayerPVPEventInfo();
+}
+
+float CGPlayerPVPEventInfo::CalcPtsParam(int streak) {
+  float param = 1.0f + static_cast<float>(streak - 1) * 0.05f;
+  return std::min(param, 1.5f);
+}
+
+int CGPlayerPVPEventInfo::CalcPts(const cardbattle::CardBattlePlayerInfo& opponent, int /*unused*/) {
+  return opponent.CalcPower() / 30 + 400;
+}
