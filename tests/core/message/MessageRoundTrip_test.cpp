@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "TestMessageFiller.h"
 #include "common/SocketPackage.h"
 #include "common/SocketPackageIn.h"
