@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "cardbattle/CardBaseInfo.h"
+#include "cardbattle/data/CardBaseInfo.h"
 #include "core/data/XmlTableFile.h"
 
 namespace {
@@ -43,8 +43,8 @@ bool CGSmeltingInfo::Load(const std::string& path) {
 
 int CGSmeltingInfo::getCardSmeltingValue(int cardId, int stars) const {
   const cardbattle::CardBaseInfo* card = cardbattle::CardBaseInfo::GetCardBaseInfo(cardId);
-  if (!card || card->m_type != 0 || card->m_Rare < 0 || card->m_Rare > 4) return 0;
-  long long value = static_cast<long long>(stars) * m_values[card->m_Rare];
+  if (!card || card->GetType() != 0 || card->GetRare() < 0 || card->GetRare() > 4) return 0;
+  long long value = static_cast<long long>(stars) * m_values[card->GetRare()];
   return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 

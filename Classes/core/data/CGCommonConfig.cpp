@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "cardbattle/CardExp.h"
+#include "cardbattle/data/CardExp.h"
 #include "core/data/XmlTableFile.h"
 
 namespace {
@@ -111,7 +111,7 @@ bool CGCommonConfig::Load(const std::string& path) {
 int CGCommonConfig::GetGrowupGold(int cardId, int index, int count) const {
   const cardbattle::CardExp* table = cardbattle::CardExp::s_instance;
   if (!table) return 0;
-  return saturate(static_cast<long long>(count) * table->GetExpByCardId(cardId, index).m_gold);
+  return saturate(static_cast<long long>(count) * table->GetExpByCardId(cardId, index).gold);
 }
 
 int CGCommonConfig::GetComposeGold(int rank, int from, int to) const {

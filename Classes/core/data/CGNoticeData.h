@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cardbattle/CardInfo.h"
+#include "cardbattle/records/CardInfo.h"
 #include "common/CGDateTime.h"
 #include "common/wire/WireRecord.h"
 

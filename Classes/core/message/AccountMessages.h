@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cardbattle/CardInfoWithState.h"
-#include "cardbattle/PlayerDeckInfo.h"
+#include "cardbattle/records/CardInfoWithState.h"
+#include "cardbattle/records/PlayerDeckInfo.h"
 #include "core/activity/CGPlayerBillboardInfo.h"
 #include "core/data/CGNoticeData.h"
 #include "core/message/LoginReplyInfo.h"

@@ -5,10 +5,10 @@
 #include <list>
 #include <vector>
 
-#include "cardbattle/CardBattlePlayerInfo.h"
-#include "cardbattle/CardBattleRandInfo.h"
-#include "cardbattle/CardBattleReplayInfo.h"
-#include "cardbattle/CardBattleSpecialInfo.h"
+#include "cardbattle/records/CardBattlePlayerInfo.h"
+#include "cardbattle/records/CardBattleRandInfo.h"
+#include "cardbattle/records/CardBattleReplayInfo.h"
+#include "cardbattle/records/CardBattleSpecialInfo.h"
 #include "common/CGDateTime.h"
 #include "core/message/MessageBody.h"
 #include "core/message/PackageMessage.h"

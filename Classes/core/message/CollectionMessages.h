@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "cardbattle/CardInfo.h"
-#include "cardbattle/PlayerDeckInfo.h"
-#include "cardbattle/StrategyInfo.h"
+#include "cardbattle/records/CardInfo.h"
+#include "cardbattle/records/PlayerDeckInfo.h"
+#include "cardbattle/records/StrategyInfo.h"
 #include "core/message/MessageBody.h"
 #include "core/message/PackageMessage.h"
 #include "core/message/PackageMessageReturn.h"

@@ -5,8 +5,8 @@
 #include <list>
 #include <vector>
 
-#include "cardbattle/CardBattlePlayerInfo.h"
-#include "cardbattle/CardBattleRandInfo.h"
+#include "cardbattle/records/CardBattlePlayerInfo.h"
+#include "cardbattle/records/CardBattleRandInfo.h"
 #include "core/message/MessageBody.h"
 #include "core/message/PackageMessage.h"
 #include "core/message/PackageMessageReturn.h"

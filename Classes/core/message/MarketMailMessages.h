@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "cardbattle/CardWareInfo.h"
+#include "cardbattle/records/CardWareInfo.h"
 #include "core/data/CGPlayerMailInfo.h"
 #include "core/message/MessageBody.h"
 #include "core/message/PackageMessage.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cardbattle/CardBattlePlayerInfo.h"
+#include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "common/wire/WireRecord.h"
 
 // The daily-rank state of one compete type.

@@ -3,11 +3,11 @@
 #include <map>
 #include <vector>
 
-#include "cardbattle/CardInfo.h"
-#include "cardbattle/InscriptionInfo.h"
-#include "cardbattle/PlayerDeckInfo.h"
-#include "cardbattle/StrategyInfo.h"
-#include "cardbattle/StrategyPieceInfo.h"
+#include "cardbattle/records/CardInfo.h"
+#include "cardbattle/records/InscriptionInfo.h"
+#include "cardbattle/records/PlayerDeckInfo.h"
+#include "cardbattle/records/StrategyInfo.h"
+#include "cardbattle/records/StrategyPieceInfo.h"
 #include "common/wire/WireRecord.h"
 #include "core/activity/CGActivityPlayerInfo.h"
 #include "core/data/CGPlayerMailInfo.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cardbattle/CardBattlePlayerInfo.h"
+#include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "common/wire/WireRecord.h"
 
 // A top list of an event: i16 n, n players, then n points in the same order without a second count.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cardbattle/CardInfo.h"
-#include "cardbattle/InscriptionInfo.h"
-#include "cardbattle/StrategyInfo.h"
+#include "cardbattle/records/CardInfo.h"
+#include "cardbattle/records/InscriptionInfo.h"
+#include "cardbattle/records/StrategyInfo.h"
 #include "common/wire/WireRecord.h"
 #include "core/reward/CGCardPoolRewardInfo.h"
 #include "core/reward/CGCardRewardInfo.h"

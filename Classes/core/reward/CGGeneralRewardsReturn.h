@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "cardbattle/CardInfoWithState.h"
-#include "cardbattle/InscriptionInfo.h"
-#include "cardbattle/StrategyInfo.h"
-#include "cardbattle/StrategyPieceInfo.h"
+#include "cardbattle/records/CardInfoWithState.h"
+#include "cardbattle/records/InscriptionInfo.h"
+#include "cardbattle/records/StrategyInfo.h"
+#include "cardbattle/records/StrategyPieceInfo.h"
 #include "common/wire/WireRecord.h"
 
 // What one reply granted, for display: the amounts with their multipliers and the new cards, strategies, pieces
