@@ -11,7 +11,8 @@ const TiXmlElement* XmlTableFile::Open(const std::string& path, const char* root
     return nullptr;
   }
   document.Parse(text.c_str());
-  const TiXmlElement* root = document.FirstChildElement(rootName);
+  // A document that does not parse to its end is refused whole rather than read in part.
+  const TiXmlElement* root = document.Error() ? nullptr : document.FirstChildElement(rootName);
   if (!root) GameCommon::GameLog("load %s failed!\n", path.c_str());
   return root;
 }
