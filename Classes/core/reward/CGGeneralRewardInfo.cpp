@@ -25,9 +25,14 @@ constexpr AmountElement kAmountElements[] = {
 
 bool isNamed(const TiXmlElement* element, const char* name) { return strcasecmp(element->Value(), name) == 0; }
 
-long long splitInto64(int low, int high) {
+long long joinWords(int low, int high) {
   return static_cast<long long>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) |
                                 static_cast<uint32_t>(low));
+}
+
+void splitWords(long long value, int& low, int& high) {
+  low = static_cast<int>(static_cast<uint32_t>(value));
+  high = static_cast<int>(static_cast<uint64_t>(value) >> 32);
 }
 
 }  // namespace
@@ -79,6 +84,10 @@ int CGGeneralRewardInfo::Load(const TiXmlElement* element) {
 
 bool CGGeneralRewardInfo::GetMailDBData(int& type, long long& value) const {
   type = m_type;
+  if (IsSingleAmountType(m_type)) {
+    value = m_value;
+    return true;
+  }
   switch (m_type) {
     case E_GOLD:
     case E_EXP: {
@@ -92,15 +101,6 @@ bool CGGeneralRewardInfo::GetMailDBData(int& type, long long& value) const {
       value = low + lrand48() % (high - low + 1);
       return true;
     }
-    case E_MONEY:
-    case E_TICKET:
-    case E_GINSENG:
-    case E_PTS:
-    case E_AP:
-    case E_GANODERMA:
-    case E_TOKEN:
-      value = m_value;
-      return true;
     case E_CARD_INSTANCE:
       value = m_cardInstance.m_CardUID;
       return true;
@@ -157,12 +157,10 @@ bool CGGeneralRewardInfo::GetData(int& type, int& value, int& value1, int& a, in
       b = m_inscription.m_count;
       return true;
     case E_CARD_INSTANCE:
-      a = static_cast<int>(static_cast<uint32_t>(m_cardInstance.m_CardUID));
-      b = static_cast<int>(static_cast<uint64_t>(m_cardInstance.m_CardUID) >> 32);
+      splitWords(m_cardInstance.m_CardUID, a, b);
       return false;
     case E_STRATEGY_INSTANCE:
-      a = static_cast<int>(static_cast<uint32_t>(m_strategyInstance.m_StrategyUID));
-      b = static_cast<int>(static_cast<uint64_t>(m_strategyInstance.m_StrategyUID) >> 32);
+      splitWords(m_strategyInstance.m_StrategyUID, a, b);
       return false;
     default:
       if (!IsKnownType(m_type)) return false;
@@ -205,7 +203,7 @@ bool CGGeneralRewardInfo::SetData(int type, int value, int value1, int a, int b,
       break;
     case E_STRATEGY_INSTANCE:
       m_value = m_value1 = 0;
-      m_strategyInstance.m_StrategyUID = splitInto64(a, b);
+      m_strategyInstance.m_StrategyUID = joinWords(a, b);
       break;
     default:
       m_value = value;

@@ -49,6 +49,11 @@ class CGGeneralRewardInfo {
   bool SetData(int type, int value, int value1, int a, int b, int c, int d);
 
   static bool IsKnownType(int type) { return type >= E_GOLD && type <= kInscriptionType; }
+  // Types whose payload is the one amount m_value.
+  static bool IsSingleAmountType(int type) {
+    return type == E_MONEY || type == E_TICKET || type == E_GINSENG || type == E_PTS || type == E_AP ||
+           type == E_GANODERMA || type == E_TOKEN;
+  }
 
   int m_type = 0;
   int m_value = 0;
@@ -65,6 +70,7 @@ class CGGeneralRewardInfo {
   template <class Io>
   bool wireFields(Io& io) {
     if (!io(m_type)) return false;
+    if (IsSingleAmountType(m_type)) return io(m_value);
     switch (m_type) {
       case E_GOLD:
       case E_EXP:
@@ -83,14 +89,6 @@ class CGGeneralRewardInfo {
         return io(m_poolreward);
       case kInscriptionType:
         return io(m_inscription);
-      case E_MONEY:
-      case E_TICKET:
-      case E_GINSENG:
-      case E_PTS:
-      case E_AP:
-      case E_GANODERMA:
-      case E_TOKEN:
-        return io(m_value);
       default:
         return true;
     }
