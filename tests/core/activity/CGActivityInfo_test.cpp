@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "common/CGDateTime.h"
-#include "common/GameClock.h"
 #include "core/activity/CGActivityInfo.h"
 #include "core/activity/CGActivityPlayerInfo.h"
+#include "support/FixedGameClock.h"
 
 namespace {
 
-CGDateTime at(const char* text) {
-  CGDateTime t;
-  t.SetTime_Str(text);
-  return t;
-}
+using testsupport::dateAt;
 
 CGActivityTime hours(int start, int end) {
   CGActivityTime slot;
@@ -23,8 +19,8 @@ CGActivityTime hours(int start, int end) {
 CGActivityTime dated(const char* start, const char* end) {
   CGActivityTime slot;
   slot.m_start = 100;
-  slot.m_startDate = at(start);
-  slot.m_endDate = at(end);
+  slot.m_startDate = dateAt(start);
+  slot.m_endDate = dateAt(end);
   return slot;
 }
 
@@ -37,11 +33,7 @@ CGActivityInfo activity(int type, std::vector<CGActivityTime> times) {
 
 class ActivityClock : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameClock::setFixed(at("2014-3-7-12-0-0").GetTime_t());
-    CGDateTime::SetServerTimeOffset(0);
-  }
-  void TearDown() override { GameClock::useRealTime(); }
+  testsupport::FixedGameClock m_clock{"2014-3-7-12-0-0"};
 };
 
 TEST(CGActivityInfoIsIn, DailyWindowsWithAndWithoutTheMidnightWrap) {
@@ -54,7 +46,7 @@ TEST(CGActivityInfoIsIn, DailyWindowsWithAndWithoutTheMidnightWrap) {
       {"2014-3-7-10-15-0", 8, 12, 6300},   {"2014-3-7-12-0-0", 8, 12, -1},   {"2014-3-7-7-59-59", 8, 12, -1},
       {"2014-3-7-5-0-0", 5, 5, 86400},     {"2014-3-7-4-0-0", 5, 5, 3600},   {"2014-3-7-21-0-0", 20, 24, 10800},
   };
-  for (const Case& c : cases) EXPECT_EQ(CGActivityInfo::IsIn(at(c.now), c.a, c.b), c.expected) << c.now;
+  for (const Case& c : cases) EXPECT_EQ(CGActivityInfo::IsIn(dateAt(c.now), c.a, c.b), c.expected) << c.now;
 }
 
 TEST(CGActivityInfoCanGet, RepeatingActivityOncePerPeriod) {
@@ -71,38 +63,38 @@ TEST(CGActivityInfoCanGet, RepeatingActivityOncePerPeriod) {
       {"2014-3-6-17-0-0", "2014-3-7-11-0-0", 0},
       {"2014-3-7-18-30-0", "2014-3-7-20-0-0", 57600},  // until noon tomorrow
   };
-  for (const Case& c : cases) EXPECT_EQ(noonAndEvening.CanGet(at(c.taken), at(c.now)), c.expected) << c.now;
+  for (const Case& c : cases) EXPECT_EQ(noonAndEvening.CanGet(dateAt(c.taken), dateAt(c.now)), c.expected) << c.now;
 
-  EXPECT_EQ(noonAndEvening.CanGet(CGDateTime(), at("2014-3-7-15-0-0")), 0) << "never taken";
-  EXPECT_EQ(activity(1, {}).CanGet(at("2014-3-7-1-0-0"), at("2014-3-7-15-0-0")), -1);
+  EXPECT_EQ(noonAndEvening.CanGet(CGDateTime(), dateAt("2014-3-7-15-0-0")), 0) << "never taken";
+  EXPECT_EQ(activity(1, {}).CanGet(dateAt("2014-3-7-1-0-0"), dateAt("2014-3-7-15-0-0")), -1);
   CGActivityInfo once = activity(1, {dated("2014-3-8-0-0-0", "2014-3-9-0-0-0")});
-  EXPECT_EQ(once.CanGet(at("2014-3-1-0-0-0"), at("2014-3-7-23-0-0")), 3600);
-  EXPECT_EQ(once.CanGet(at("2014-3-1-0-0-0"), at("2014-3-8-1-0-0")), 0);
-  EXPECT_EQ(once.CanGet(at("2014-3-8-1-0-0"), at("2014-3-8-2-0-0")), -1);
+  EXPECT_EQ(once.CanGet(dateAt("2014-3-1-0-0-0"), dateAt("2014-3-7-23-0-0")), 3600);
+  EXPECT_EQ(once.CanGet(dateAt("2014-3-1-0-0-0"), dateAt("2014-3-8-1-0-0")), 0);
+  EXPECT_EQ(once.CanGet(dateAt("2014-3-8-1-0-0"), dateAt("2014-3-8-2-0-0")), -1);
 }
 
 TEST(CGActivityInfoCanGet, WindowedActivityOpenForOrOpeningIn) {
   CGActivityInfo evening = activity(0, {hours(20, 22)});
-  EXPECT_EQ(evening.CanGet(CGDateTime(), at("2014-3-7-21-0-0")), 3600);
-  EXPECT_EQ(evening.CanGet(CGDateTime(), at("2014-3-7-19-0-0")), -3600);
-  EXPECT_EQ(evening.CanGet(CGDateTime(), at("2014-3-7-23-0-0")), -75600);
+  EXPECT_EQ(evening.CanGet(CGDateTime(), dateAt("2014-3-7-21-0-0")), 3600);
+  EXPECT_EQ(evening.CanGet(CGDateTime(), dateAt("2014-3-7-19-0-0")), -3600);
+  EXPECT_EQ(evening.CanGet(CGDateTime(), dateAt("2014-3-7-23-0-0")), -75600);
 
   // Between the second window's end and the first one's start: only that gap answers.
   CGActivityInfo twice = activity(0, {hours(8, 10), hours(20, 22)});
-  EXPECT_EQ(twice.CanGet(CGDateTime(), at("2014-3-7-23-0-0")), -32400);
-  EXPECT_EQ(twice.CanGet(CGDateTime(), at("2014-3-7-15-0-0")), -18000);
-  EXPECT_EQ(twice.CanGet(CGDateTime(), at("2014-3-7-9-30-0")), 1800);
+  EXPECT_EQ(twice.CanGet(CGDateTime(), dateAt("2014-3-7-23-0-0")), -32400);
+  EXPECT_EQ(twice.CanGet(CGDateTime(), dateAt("2014-3-7-15-0-0")), -18000);
+  EXPECT_EQ(twice.CanGet(CGDateTime(), dateAt("2014-3-7-9-30-0")), 1800);
 
   CGActivityInfo week = activity(0, {dated("2014-3-10-0-0-0", "2014-3-12-0-0-0")});
-  EXPECT_EQ(week.CanGet(CGDateTime(), at("2014-3-11-0-0-0")), 86400);
-  EXPECT_EQ(week.CanGet(CGDateTime(), at("2014-3-9-0-0-0")), -86400);
-  EXPECT_EQ(week.CanGet(CGDateTime(), at("2014-3-13-0-0-0")), CGActivityInfo::kNoOpening);
+  EXPECT_EQ(week.CanGet(CGDateTime(), dateAt("2014-3-11-0-0-0")), 86400);
+  EXPECT_EQ(week.CanGet(CGDateTime(), dateAt("2014-3-9-0-0-0")), -86400);
+  EXPECT_EQ(week.CanGet(CGDateTime(), dateAt("2014-3-13-0-0-0")), CGActivityInfo::kNoOpening);
 
   const char* next = "2014-3-20-0-0-0";
   CGActivityInfo longAgo = activity(0, {dated("2014-3-1-0-0-0", "2014-3-10-0-0-0"), dated(next, "2014-3-21-0-0-0")});
-  EXPECT_EQ(longAgo.CanGet(CGDateTime(), at("2014-3-13-0-0-0")), -7 * 86400);
+  EXPECT_EQ(longAgo.CanGet(CGDateTime(), dateAt("2014-3-13-0-0-0")), -7 * 86400);
   CGActivityInfo justEnded = activity(0, {dated("2014-3-1-0-0-0", "2014-3-12-0-0-0"), dated(next, "2014-3-21-0-0-0")});
-  EXPECT_EQ(justEnded.CanGet(CGDateTime(), at("2014-3-13-0-0-0")), CGActivityInfo::kNoOpening);
+  EXPECT_EQ(justEnded.CanGet(CGDateTime(), dateAt("2014-3-13-0-0-0")), CGActivityInfo::kNoOpening);
 }
 
 TEST_F(ActivityClock, InitTimeIsTheServerNowForHourSlots) {
@@ -117,9 +109,9 @@ TEST(CGActivityPlayerInfo, SetReplacesOrAppends) {
   CGActivityPlayerInfo taken;
   CGDateTime out;
   EXPECT_FALSE(taken.GetTime(3, out));
-  taken.SetTime(3, at("2014-3-7-1-0-0"));
-  taken.SetTime(4, at("2014-3-7-2-0-0"));
-  taken.SetTime(3, at("2014-3-7-3-0-0"));
+  taken.SetTime(3, dateAt("2014-3-7-1-0-0"));
+  taken.SetTime(4, dateAt("2014-3-7-2-0-0"));
+  taken.SetTime(3, dateAt("2014-3-7-3-0-0"));
   ASSERT_EQ(taken.m_taken.size(), 2u);
   ASSERT_TRUE(taken.GetTime(3, out));
   EXPECT_EQ(out.m_hour, 3);

@@ -3,27 +3,19 @@
 
 #include <fstream>
 
-#include "common/GameClock.h"
 #include "core/activity/CGEventReward.h"
 #include "core/activity/CGSmeltingInfo.h"
+#include "support/FixedGameClock.h"
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
 
 namespace {
 
-CGDateTime at(const char* text) {
-  CGDateTime t;
-  t.SetTime_Str(text);
-  return t;
-}
+using testsupport::dateAt;
 
 class FixedClock : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameClock::setFixed(at("2014-3-7-12-0-0").GetTime_t());
-    CGDateTime::SetServerTimeOffset(0);
-  }
-  void TearDown() override { GameClock::useRealTime(); }
+  testsupport::FixedGameClock m_clock{"2014-3-7-12-0-0"};
 };
 
 TEST(CGEventRewardInfo, ParamTextSplitsAtCommas) {
@@ -62,11 +54,11 @@ TEST(CGEventRewardInfo, LoadNeedsARewardItem) {
 
 TEST_F(FixedClock, EventRewardValidityByTypeOrWindow) {
   CGEventReward reward;
-  reward.Init("t", at("2014-3-1-0-0-0"), at("2014-3-7-12-0-0"), 5);
+  reward.Init("t", dateAt("2014-3-1-0-0-0"), dateAt("2014-3-7-12-0-0"), 5);
   EXPECT_TRUE(reward.IsValid());
-  reward.Init("t", at("2014-3-8-0-0-0"), at("2014-3-9-0-0-0"), 5);
+  reward.Init("t", dateAt("2014-3-8-0-0-0"), dateAt("2014-3-9-0-0-0"), 5);
   EXPECT_FALSE(reward.IsValid());
-  reward.Init("t", at("2014-3-8-0-0-0"), at("2014-3-9-0-0-0"), 101);
+  reward.Init("t", dateAt("2014-3-8-0-0-0"), dateAt("2014-3-9-0-0-0"), 101);
   EXPECT_TRUE(reward.IsValid());
 }
 
