@@ -1,6 +1,14 @@
 #include <cstdio>
+#include <memory>
 
-int main() {
-  std::printf("game-host: nothing to run yet\n");
-  return 0;
+#include "DemoApplication.h"
+#include "HostOptions.h"
+#include "HostRunner.h"
+
+int main(int argc, char** argv) {
+  HostOptions options;
+  options.resources = GAME_RESOURCES_DIR;
+  if (!HostOptions::parse(argc, argv, options)) return 2;
+  HostRunner runner(options, [] { return std::make_unique<DemoApplication>(); });
+  return runner.run();
 }

@@ -11,7 +11,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "== tests (ASan + UBSan)"
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF
-(cd build-asan && ctest --output-on-failure -j"$(nproc)" --timeout 300)
+(cd build-asan && ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 300)
 
 echo "== fuzz targets"
 scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_FUZZ=ON \

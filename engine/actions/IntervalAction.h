@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+
+namespace zivo {
+
+// An action that runs for its duration: each step adds dt to the elapsed time and applies the progress
+// elapsed / duration. It is done in the step that reaches the duration (within kTimeEpsilon, so that
+// frames of 1/60 s add up to whole durations); a duration of 0 is done in its first step.
+class IntervalAction : public FiniteTimeAction {
+ public:
+  static constexpr double kTimeEpsilon = 1e-6;
+
+  void startWithTarget(Node* target) override;
+  bool isDone() const override;
+  void step(float dt) override;
+  double getElapsed() const { return m_elapsed; }
+
+ protected:
+  IntervalAction() = default;
+  void setDuration(float duration) { m_duration = duration > 0 ? duration : 0; }
+  // The progress for a time into the action, clamped to 0..1.
+  static float progressAt(double time, float duration);
+
+ private:
+  double m_elapsed = 0;
+};
+
+}  // namespace zivo

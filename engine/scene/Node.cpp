@@ -1,0 +1,451 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/Renderer.h"
+#include "engine/input/Touch.h"
+
+namespace zivo {
+
+namespace {
+unsigned g_orderOfArrival = 0;
+
+Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
+
+uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); }
+}  // namespace
+
+Node* Node::create() {
+  auto* node = new Node();
+  return finishCreate(node, node->init());
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+  scheduler()->unscheduleAllForTarget(this);
+  actionManager()->removeAllActionsFromTarget(this);
+  for (Node* child : m_children) {
+    child->m_parent = nullptr;
+    child->release();
+  }
+  m_children.clear();
+  releaseAndClear(m_userObject);
+}
+
+bool Node::init() { return true; }
+
+// ---- tree
+
+void Node::addChild(Node* child) {
+  addChild(child, child ? child->m_zOrder : 0, child ? child->m_tag : kInvalidTag);
+}
+
+void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->m_tag : kInvalidTag); }
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+  if (!child) {
+    log("Node: refused to add a null child");
+    return;
+  }
+  if (child->m_parent) {
+    log("Node: refused to add a child that already has a parent");
+    return;
+  }
+  for (const Node* ancestor = this; ancestor; ancestor = ancestor->m_parent) {
+    if (ancestor == child) {
+      log("Node: refused to add a node below itself");
+      return;
+    }
+  }
+  child->retain();
+  insertChild(child, zOrder);
+  child->m_tag = tag;
+  child->m_parent = this;
+  child->updateDisplayedOpacity(m_cascadeOpacity ? m_displayedOpacity : 255);
+  child->updateDisplayedColor(m_cascadeColor ? m_displayedColor : Color3B::white());
+  if (m_running) {
+    child->onEnter();
+    child->onEnterTransitionDidFinish();
+  }
+}
+
+void Node::insertChild(Node* child, int zOrder) {
+  m_children.push_back(child);
+  child->m_zOrder = zOrder;
+  child->m_orderOfArrival = ++g_orderOfArrival;
+  m_reorderDirty = true;
+}
+
+Node* Node::getChildByTag(int tag) const {
+  if (tag == kInvalidTag) return nullptr;
+  for (Node* child : getChildren()) {
+    if (child->m_tag == tag) return child;
+  }
+  return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+  for (Node* child : getChildren()) {
+    if (child->m_name == name) return child;
+  }
+  return nullptr;
+}
+
+const std::vector<Node*>& Node::getChildren() const {
+  const_cast<Node*>(this)->sortAllChildren();
+  return m_children;
+}
+
+void Node::sortAllChildren() {
+  if (!m_reorderDirty) return;
+  std::sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
+    return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder : a->m_orderOfArrival < b->m_orderOfArrival;
+  });
+  m_reorderDirty = false;
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+  if (m_parent) m_parent->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+  if (!child || child->m_parent != this) return;
+  auto it = std::find(m_children.begin(), m_children.end(), child);
+  if (it != m_children.end()) detachChild(child, cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+  child->retain();
+  if (child->m_running) child->onExit();
+  if (cleanup) child->cleanup();
+  if (child->m_parent == this) {
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it != m_children.end()) {
+      m_children.erase(it);
+      child->m_parent = nullptr;
+      child->release();
+    }
+  }
+  child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+  if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+  std::vector<Node*> children = retainedChildren();
+  for (Node* child : children) {
+    if (child->m_parent == this) removeChild(child, cleanup);
+  }
+  releaseAll(children);
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+  if (!child || child->m_parent != this) return;
+  child->m_zOrder = zOrder;
+  child->m_orderOfArrival = ++g_orderOfArrival;
+  m_reorderDirty = true;
+}
+
+void Node::setZOrder(int zOrder) {
+  if (m_parent) {
+    m_parent->reorderChild(this, zOrder);
+  } else {
+    m_zOrder = zOrder;
+  }
+}
+
+void Node::setUserObject(Ref* object) { assignRetained(m_userObject, object); }
+
+std::vector<Node*> Node::retainedChildren() const {
+  std::vector<Node*> children = getChildren();
+  for (Node* child : children) child->retain();
+  return children;
+}
+
+void Node::releaseAll(const std::vector<Node*>& nodes) {
+  for (Node* node : nodes) node->release();
+}
+
+// ---- geometry
+
+void Node::setPosition(const Vec2& position) {
+  m_position = position;
+  m_transformDirty = true;
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+  m_anchorPoint = anchor;
+  m_transformDirty = true;
+}
+
+Vec2 Node::getAnchorPointInPoints() const {
+  return Vec2(m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height);
+}
+
+void Node::setContentSize(const Size& size) {
+  m_contentSize = size;
+  m_transformDirty = true;
+}
+
+void Node::setScale(float scale) {
+  m_scaleX = m_scaleY = scale;
+  m_transformDirty = true;
+}
+
+void Node::setScaleX(float scale) {
+  m_scaleX = scale;
+  m_transformDirty = true;
+}
+
+void Node::setScaleY(float scale) {
+  m_scaleY = scale;
+  m_transformDirty = true;
+}
+
+void Node::setRotation(float degrees) {
+  m_rotation = degrees;
+  m_transformDirty = true;
+}
+
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+  m_ignoreAnchorPointForPosition = ignore;
+  m_transformDirty = true;
+}
+
+AffineTransform Node::nodeToParentTransform() const {
+  if (!m_transformDirty) return m_transform;
+  Vec2 anchor = getAnchorPointInPoints();
+  float x = m_position.x;
+  float y = m_position.y;
+  if (m_ignoreAnchorPointForPosition) {
+    x += anchor.x;
+    y += anchor.y;
+  }
+  float c = 1, s = 0;
+  if (m_rotation != 0) {
+    double radians = m_rotation * M_PI / 180.0;
+    c = static_cast<float>(std::cos(radians));
+    s = static_cast<float>(std::sin(radians));
+  }
+  float a = c * m_scaleX, b = -s * m_scaleX, cc = s * m_scaleY, d = c * m_scaleY;
+  x -= a * anchor.x + cc * anchor.y;
+  y -= b * anchor.x + d * anchor.y;
+  m_transform = AffineTransform::make(a, b, cc, d, x, y);
+  m_transformDirty = false;
+  return m_transform;
+}
+
+AffineTransform Node::parentToNodeTransform() const { return nodeToParentTransform().inverted(); }
+
+AffineTransform Node::nodeToWorldTransform() const {
+  AffineTransform transform = nodeToParentTransform();
+  for (const Node* p = m_parent; p; p = p->m_parent) transform = transform.then(p->nodeToParentTransform());
+  return transform;
+}
+
+AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
+
+Rect Node::getBoundingBox() const {
+  return nodeToParentTransform().apply(Rect(0, 0, m_contentSize.width, m_contentSize.height));
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+  return worldToNodeTransform().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+  return nodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+  return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+  return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+  return convertToNodeSpace(touch->getLocation());
+}
+
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
+  return convertToNodeSpaceAR(touch->getLocation());
+}
+
+// ---- colour and opacity
+
+void Node::setOpacity(uint8_t opacity) {
+  m_realOpacity = opacity;
+  updateDisplayedOpacity(m_parent && m_parent->m_cascadeOpacity ? m_parent->m_displayedOpacity : 255);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+  m_displayedOpacity = multiply(m_realOpacity, parentOpacity);
+  if (!m_cascadeOpacity) return;
+  for (Node* child : m_children) child->updateDisplayedOpacity(m_displayedOpacity);
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+  m_cascadeOpacity = enabled;
+  for (Node* child : m_children) child->updateDisplayedOpacity(enabled ? m_displayedOpacity : 255);
+}
+
+void Node::setColor(const Color3B& color) {
+  m_realColor = color;
+  updateDisplayedColor(m_parent && m_parent->m_cascadeColor ? m_parent->m_displayedColor : Color3B::white());
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+  m_displayedColor = Color3B(multiply(m_realColor.r, parentColor.r), multiply(m_realColor.g, parentColor.g),
+                             multiply(m_realColor.b, parentColor.b));
+  if (!m_cascadeColor) return;
+  for (Node* child : m_children) child->updateDisplayedColor(m_displayedColor);
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+  m_cascadeColor = enabled;
+  for (Node* child : m_children) child->updateDisplayedColor(enabled ? m_displayedColor : Color3B::white());
+}
+
+// ---- life cycle
+
+void Node::onEnter() {
+  m_running = true;
+  resumeSchedulerAndActions();
+  std::vector<Node*> children = retainedChildren();
+  for (Node* child : children) {
+    if (child->m_parent == this && !child->m_running) child->onEnter();
+  }
+  releaseAll(children);
+}
+
+void Node::onEnterTransitionDidFinish() {
+  std::vector<Node*> children = retainedChildren();
+  for (Node* child : children) {
+    if (child->m_parent == this && child->m_running) child->onEnterTransitionDidFinish();
+  }
+  releaseAll(children);
+}
+
+void Node::onExit() {
+  m_running = false;
+  pauseSchedulerAndActions();
+  std::vector<Node*> children = retainedChildren();
+  for (Node* child : children) {
+    if (child->m_parent == this && child->m_running) child->onExit();
+  }
+  releaseAll(children);
+}
+
+void Node::cleanup() {
+  stopAllActions();
+  unscheduleAllSelectors();
+  std::vector<Node*> children = retainedChildren();
+  for (Node* child : children) {
+    if (child->m_parent == this) child->cleanup();
+  }
+  releaseAll(children);
+}
+
+// ---- drawing
+
+void Node::visit() { visit(AffineTransform::identity()); }
+
+void Node::visit(const AffineTransform& parentToWorld) {
+  if (!m_visible) return;
+  Director::getInstance()->getRenderer()->countVisit();
+  AffineTransform nodeToWorld = nodeToParentTransform().then(parentToWorld);
+  sortAllChildren();
+  size_t i = 0;
+  for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit(nodeToWorld);
+  draw(nodeToWorld);
+  for (; i < m_children.size(); ++i) m_children[i]->visit(nodeToWorld);
+}
+
+void Node::visitChildren(const AffineTransform& nodeToWorld) {
+  sortAllChildren();
+  for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->visit(nodeToWorld);
+}
+
+void Node::draw(const AffineTransform&) {}
+
+// ---- actions
+
+Action* Node::runAction(Action* action) {
+  if (!action) {
+    log("Node: refused to run a null action");
+    return nullptr;
+  }
+  actionManager()->addAction(action, this, !m_running);
+  return action;
+}
+
+void Node::stopAllActions() { actionManager()->removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) { actionManager()->removeAction(action); }
+
+void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const { return actionManager()->getActionByTag(tag, this); }
+
+unsigned Node::getNumberOfRunningActions() const {
+  return actionManager()->numberOfRunningActionsInTarget(this);
+}
+
+// ---- timers
+
+void Node::scheduleSelector(ScheduleSelector selector, float interval, unsigned repeat, float delay) {
+  scheduler()->schedule(selector, this, interval, repeat, delay, !m_running);
+}
+
+void Node::unscheduleSelector(ScheduleSelector selector) { scheduler()->unschedule(selector, this); }
+
+bool Node::isSelectorScheduled(ScheduleSelector selector) const {
+  return scheduler()->isScheduled(selector, this);
+}
+
+void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval,
+                    unsigned repeat, float delay) {
+  scheduler()->schedule(std::move(callback), this, key, interval, repeat, delay, !m_running);
+}
+
+void Node::scheduleOnce(std::function<void(float)> callback, const std::string& key, float delay) {
+  schedule(std::move(callback), key, 0, 0, delay);
+}
+
+void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, this); }
+
+bool Node::isScheduled(const std::string& key) const { return scheduler()->isScheduled(key, this); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+  scheduler()->scheduleUpdate(this, priority, !m_running, [this](float dt) { update(dt); });
+}
+
+void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
+
+void Node::update(float) {}
+
+void Node::unscheduleAllSelectors() { scheduler()->unscheduleAllForTarget(this); }
+
+void Node::pauseSchedulerAndActions() {
+  scheduler()->pauseTarget(this);
+  actionManager()->pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+  scheduler()->resumeTarget(this);
+  actionManager()->resumeTarget(this);
+}
+
+}  // namespace zivo

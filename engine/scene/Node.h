@@ -1,0 +1,228 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color3B.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Selectors.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/director/Scheduler.h"
+
+namespace zivo {
+
+class Action;
+class Touch;
+
+// A node of the scene graph.
+//
+// Children are retained and kept in z-order, then in order of arrival (adding or reordering a child makes
+// it the latest arrival of its z-order). A node is on stage ("running") between onEnter and onExit; both
+// run down the whole subtree when a subtree is added to or removed from a running parent. While off stage
+// its actions and timers are paused; cleanup (on removal with clean-up, or at the end of the run) stops
+// them for good. A node's own handlers may remove the node: the scheduler, the action manager and the
+// touch dispatcher keep it alive until the handler returns.
+//
+// Geometry: position is in the parent's space and places the anchor point (a fraction of the content
+// size), unless the node ignores its anchor for positioning (layers and scenes do), in which case it places
+// the lower left corner. Rotation is in degrees, clockwise. Opacity and colour reach the children only when
+// cascading is enabled.
+class Node : public Ref {
+ public:
+  static constexpr int kInvalidTag = -1;
+
+  static Node* create();
+  ~Node() override;
+  virtual bool init();
+
+  // Tree. A child that already has a parent is refused with a log line.
+  virtual void addChild(Node* child);
+  virtual void addChild(Node* child, int zOrder);
+  virtual void addChild(Node* child, int zOrder, int tag);
+  Node* getChildByTag(int tag) const;
+  Node* getChildByName(const std::string& name) const;
+  const std::vector<Node*>& getChildren() const;
+  size_t getChildrenCount() const { return m_children.size(); }
+  Node* getParent() const { return m_parent; }
+  void removeFromParent() { removeFromParentAndCleanup(true); }
+  void removeFromParentAndCleanup(bool cleanup);
+  virtual void removeChild(Node* child, bool cleanup = true);
+  void removeChildByTag(int tag, bool cleanup = true);
+  void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+  virtual void removeAllChildrenWithCleanup(bool cleanup);
+  virtual void reorderChild(Node* child, int zOrder);
+
+  virtual void setZOrder(int zOrder);
+  int getZOrder() const { return m_zOrder; }
+  void setTag(int tag) { m_tag = tag; }
+  int getTag() const { return m_tag; }
+  void setName(const std::string& name) { m_name = name; }
+  const std::string& getName() const { return m_name; }
+  void setUserData(void* data) { m_userData = data; }
+  void* getUserData() const { return m_userData; }
+  // Retained.
+  void setUserObject(Ref* object);
+  Ref* getUserObject() const { return m_userObject; }
+
+  // Geometry.
+  virtual void setPosition(const Vec2& position);
+  void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+  const Vec2& getPosition() const { return m_position; }
+  void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
+  void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
+  float getPositionX() const { return m_position.x; }
+  float getPositionY() const { return m_position.y; }
+  virtual void setAnchorPoint(const Vec2& anchor);
+  const Vec2& getAnchorPoint() const { return m_anchorPoint; }
+  Vec2 getAnchorPointInPoints() const;
+  virtual void setContentSize(const Size& size);
+  const Size& getContentSize() const { return m_contentSize; }
+  virtual void setScale(float scale);
+  virtual void setScaleX(float scale);
+  virtual void setScaleY(float scale);
+  float getScale() const { return m_scaleX; }
+  float getScaleX() const { return m_scaleX; }
+  float getScaleY() const { return m_scaleY; }
+  virtual void setRotation(float degrees);
+  float getRotation() const { return m_rotation; }
+  virtual void setVisible(bool visible) { m_visible = visible; }
+  bool isVisible() const { return m_visible; }
+  void ignoreAnchorPointForPosition(bool ignore);
+  bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPointForPosition; }
+
+  AffineTransform nodeToParentTransform() const;
+  AffineTransform parentToNodeTransform() const;
+  AffineTransform nodeToWorldTransform() const;
+  AffineTransform worldToNodeTransform() const;
+  // The content rectangle in the parent's space.
+  Rect getBoundingBox() const;
+  Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+  Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+  // The same, relative to the anchor point.
+  Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+  Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+  Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+  Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
+
+  // Colour and opacity.
+  virtual void setOpacity(uint8_t opacity);
+  uint8_t getOpacity() const { return m_realOpacity; }
+  uint8_t getDisplayedOpacity() const { return m_displayedOpacity; }
+  virtual void updateDisplayedOpacity(uint8_t parentOpacity);
+  void setCascadeOpacityEnabled(bool enabled);
+  bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
+  virtual void setColor(const Color3B& color);
+  const Color3B& getColor() const { return m_realColor; }
+  const Color3B& getDisplayedColor() const { return m_displayedColor; }
+  virtual void updateDisplayedColor(const Color3B& parentColor);
+  void setCascadeColorEnabled(bool enabled);
+  bool isCascadeColorEnabled() const { return m_cascadeColor; }
+
+  // Life cycle.
+  virtual void onEnter();
+  virtual void onEnterTransitionDidFinish();
+  virtual void onExit();
+  // Stops every action and timer of the subtree.
+  virtual void cleanup();
+  bool isRunning() const { return m_running; }
+
+  // Drawing: a visit sorts the children, draws the negative z-orders, the node, then the rest.
+  void visit();
+  virtual void visit(const AffineTransform& parentToWorld);
+  virtual void draw(const AffineTransform& nodeToWorld);
+
+  // Actions.
+  Action* runAction(Action* action);
+  void stopAllActions();
+  void stopAction(Action* action);
+  void stopActionByTag(int tag);
+  Action* getActionByTag(int tag) const;
+  unsigned getNumberOfRunningActions() const;
+
+  // Timers; see Scheduler for the timing rules. A node that is not on stage schedules paused timers.
+  template <class T>
+  void schedule(void (T::*selector)(float), float interval = 0, unsigned repeat = Scheduler::kRepeatForever,
+                float delay = 0) {
+    scheduleSelector(static_cast<ScheduleSelector>(selector), interval, repeat, delay);
+  }
+  template <class T>
+  void scheduleOnce(void (T::*selector)(float), float delay) {
+    scheduleSelector(static_cast<ScheduleSelector>(selector), 0, 0, delay);
+  }
+  template <class T>
+  void unschedule(void (T::*selector)(float)) {
+    unscheduleSelector(static_cast<ScheduleSelector>(selector));
+  }
+  template <class T>
+  bool isScheduled(void (T::*selector)(float)) const {
+    return isSelectorScheduled(static_cast<ScheduleSelector>(selector));
+  }
+  void schedule(std::function<void(float)> callback, const std::string& key, float interval = 0,
+                unsigned repeat = Scheduler::kRepeatForever, float delay = 0);
+  void scheduleOnce(std::function<void(float)> callback, const std::string& key, float delay);
+  void unschedule(const std::string& key);
+  bool isScheduled(const std::string& key) const;
+  // Calls update(dt) every frame, before the timers; lower priorities first.
+  void scheduleUpdate() { scheduleUpdateWithPriority(0); }
+  void scheduleUpdateWithPriority(int priority);
+  void unscheduleUpdate();
+  virtual void update(float dt);
+  void unscheduleAllSelectors();
+  void pauseSchedulerAndActions();
+  void resumeSchedulerAndActions();
+
+ protected:
+  Node();
+  void markTransformDirty() { m_transformDirty = true; }
+  // Children sorted for drawing and hit-testing.
+  void sortAllChildren();
+  void visitChildren(const AffineTransform& nodeToWorld);
+
+  void scheduleSelector(ScheduleSelector selector, float interval, unsigned repeat, float delay);
+  void unscheduleSelector(ScheduleSelector selector);
+  bool isSelectorScheduled(ScheduleSelector selector) const;
+
+ private:
+  void insertChild(Node* child, int zOrder);
+  void detachChild(Node* child, bool cleanup);
+  std::vector<Node*> retainedChildren() const;
+  static void releaseAll(const std::vector<Node*>& nodes);
+
+  Node* m_parent = nullptr;
+  mutable std::vector<Node*> m_children;
+  mutable bool m_reorderDirty = false;
+  int m_zOrder = 0;
+  unsigned m_orderOfArrival = 0;
+  int m_tag = kInvalidTag;
+  std::string m_name;
+  void* m_userData = nullptr;
+  Ref* m_userObject = nullptr;
+
+  Vec2 m_position;
+  Vec2 m_anchorPoint;
+  Size m_contentSize;
+  float m_scaleX = 1;
+  float m_scaleY = 1;
+  float m_rotation = 0;
+  bool m_visible = true;
+  bool m_ignoreAnchorPointForPosition = false;
+  mutable bool m_transformDirty = true;
+  mutable AffineTransform m_transform;
+
+  uint8_t m_realOpacity = 255;
+  uint8_t m_displayedOpacity = 255;
+  Color3B m_realColor;
+  Color3B m_displayedColor;
+  bool m_cascadeOpacity = false;
+  bool m_cascadeColor = false;
+
+  bool m_running = false;
+};
+
+}  // namespace zivo

@@ -1,0 +1,39 @@
+#include "engine/scene/Utf8.h"
+
+namespace zivo {
+
+size_t Utf8::characterLength(const std::string& text, size_t offset) {
+  if (offset >= text.size()) return 0;
+  auto lead = static_cast<unsigned char>(text[offset]);
+  size_t length = 1;
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+  } else if (lead >= 0xE0) {
+    length = lead <= 0xEF ? 3 : 1;
+  } else if (lead >= 0xC2) {
+    length = 2;
+  }
+  if (length == 1 || offset + length > text.size()) return 1;
+  for (size_t i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[offset + i]) & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+size_t Utf8::countCharacters(const std::string& text) {
+  size_t count = 0;
+  for (size_t offset = 0; offset < text.size(); offset += characterLength(text, offset)) ++count;
+  return count;
+}
+
+std::vector<std::string> Utf8::characters(const std::string& text) {
+  std::vector<std::string> result;
+  for (size_t offset = 0; offset < text.size();) {
+    size_t length = characterLength(text, offset);
+    result.push_back(text.substr(offset, length));
+    offset += length;
+  }
+  return result;
+}
+
+}  // namespace zivo

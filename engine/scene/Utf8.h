@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace zivo {
+
+// Splits UTF-8 text into characters. A byte that does not start a well-formed sequence is one character.
+class Utf8 {
+ public:
+  // Byte length of the character that starts at `offset` (1 for a malformed one, 0 at the end).
+  static size_t characterLength(const std::string& text, size_t offset);
+  static size_t countCharacters(const std::string& text);
+  static std::vector<std::string> characters(const std::string& text);
+};
+
+}  // namespace zivo

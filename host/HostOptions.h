@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// What the desktop host is asked to do, from its command line.
+struct HostOptions {
+  int frames = 300;
+  int traceEvery = 60;
+  int frameWidth = 640;
+  int frameHeight = 960;
+  std::string resources;
+  std::string writable;
+  // Optional file of scripted touches and keys (see InputScript).
+  std::string inputScript;
+  bool quiet = false;
+
+  // False (after a message on stderr) for an unknown option or a bad value.
+  static bool parse(int argc, char** argv, HostOptions& options);
+  static const char* usage();
+};

@@ -1,0 +1,90 @@
+#include "HostRunner.h"
+
+#include <cstdio>
+
+#include "engine/director/Director.h"
+#include "engine/director/Renderer.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/scene/Scene.h"
+
+HostRunner::HostRunner(HostOptions options, ApplicationFactory factory)
+    : m_options(std::move(options)), m_factory(std::move(factory)) {}
+
+HostRunner::~HostRunner() = default;
+
+bool HostRunner::startRenderer() {
+  zivo::Director* director = zivo::Director::getInstance();
+  zivo::GLView* view = zivo::GLView::getInstance();
+  if (director->getOpenGLView()) return true;
+  view->setFrameSize(static_cast<float>(m_options.frameWidth), static_cast<float>(m_options.frameHeight));
+  m_application = m_factory();
+  return m_application && m_application->run();
+}
+
+int HostRunner::run() {
+  zivo::FileUtils* files = zivo::FileUtils::getInstance();
+  if (!m_options.resources.empty()) files->setSearchRoots({m_options.resources});
+  if (!m_options.writable.empty()) files->setWritablePath(m_options.writable);
+  if (!m_options.inputScript.empty() && !m_input.load(m_options.inputScript)) return 1;
+
+  if (!startRenderer()) {
+    std::printf("game-host: the application did not start\n");
+    return 1;
+  }
+  zivo::Director* director = zivo::Director::getInstance();
+  for (int frame = 1; frame <= m_options.frames; ++frame) {
+    for (const InputScript::Event& event : m_input.eventsAt(frame)) play(event);
+    director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+    if (director->hasEnded()) {
+      if (!m_options.quiet) std::printf("game-host: the game ended at frame %d\n", frame);
+      break;
+    }
+    if (m_options.traceEvery > 0 && frame % m_options.traceEvery == 0) trace(frame);
+  }
+  return 0;
+}
+
+void HostRunner::play(const InputScript::Event& event) {
+  zivo::GLView* view = zivo::GLView::getInstance();
+  zivo::Director* director = zivo::Director::getInstance();
+  switch (event.kind) {
+    case InputScript::Event::E_TAP:
+      view->handleTouchBegan(0, event.x, event.y);
+      view->handleTouchEnded(0, event.x, event.y);
+      break;
+    case InputScript::Event::E_DOWN:
+      view->handleTouchBegan(event.id, event.x, event.y);
+      break;
+    case InputScript::Event::E_MOVE:
+      view->handleTouchMoved(event.id, event.x, event.y);
+      break;
+    case InputScript::Event::E_UP:
+      view->handleTouchEnded(event.id, event.x, event.y);
+      break;
+    case InputScript::Event::E_BACK:
+      director->getKeypadDispatcher()->dispatchKey(zivo::E_KEY_BACK);
+      break;
+    case InputScript::Event::E_MENU:
+      director->getKeypadDispatcher()->dispatchKey(zivo::E_KEY_MENU);
+      break;
+    case InputScript::Event::E_BACKGROUND:
+      if (m_application) m_application->applicationDidEnterBackground();
+      break;
+    case InputScript::Event::E_FOREGROUND:
+      if (m_application) m_application->applicationWillEnterForeground();
+      break;
+  }
+}
+
+void HostRunner::trace(int frame) const {
+  if (m_options.quiet) return;
+  zivo::Director* director = zivo::Director::getInstance();
+  zivo::Scene* scene = director->getRunningScene();
+  zivo::Renderer* renderer = director->getRenderer();
+  std::printf("frame %d  t=%.2fs  scene=%s  nodes drawn=%zu/%zu\n", frame, director->getTotalTime(),
+              scene ? (scene->getName().empty() ? "unnamed" : scene->getName().c_str()) : "none",
+              renderer->getDrawCalls(), renderer->getVisitedNodes());
+}

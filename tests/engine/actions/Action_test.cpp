@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseAction.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/Tweens.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using zivo::Vec2;
+
+class ActionTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    m_scene = runScene();
+    m_node = zivo::Node::create();
+    m_scene->addChild(m_node);
+  }
+  // Frames until the node has no running action (at most 600).
+  int framesUntilDone() {
+    int frames = 0;
+    while (m_node->getNumberOfRunningActions() > 0 && frames < 600) {
+      step();
+      ++frames;
+    }
+    return frames;
+  }
+  zivo::Scene* m_scene = nullptr;
+  zivo::Node* m_node = nullptr;
+};
+
+TEST_F(ActionTest, AFadeOfPointThreeSecondsTakesEighteenFramesAtSixtyPerSecond) {
+  m_node->runAction(zivo::FadeOut::create(0.3f));
+  step(9);
+  EXPECT_EQ(m_node->getOpacity(), 128);
+  step(8);
+  EXPECT_GT(m_node->getOpacity(), 0);
+  EXPECT_EQ(m_node->getNumberOfRunningActions(), 1u);
+  step();
+  EXPECT_EQ(m_node->getOpacity(), 0);
+  EXPECT_EQ(m_node->getNumberOfRunningActions(), 0u);
+}
+
+struct DurationCase {
+  const char* name;
+  std::function<zivo::Action*()> make;
+  int frames;
+};
+
+TEST_F(ActionTest, CompositeActionsLastTheSumOrTheLongestOfTheirParts) {
+  const DurationCase cases[] = {
+      {"sequence",
+       [] {
+         return zivo::Sequence::create(zivo::DelayTime::create(0.1f), zivo::MoveBy::create(0.2f, Vec2(1, 0)));
+       },
+       18},
+      {"spawn", [] { return zivo::Spawn::create(zivo::DelayTime::create(0.1f), zivo::FadeIn::create(0.3f)); },
+       18},
+      {"repeat", [] { return zivo::Repeat::create(zivo::DelayTime::create(0.1f), 3); }, 18},
+      {"eased", [] { return zivo::EaseAction::create(zivo::ScaleTo::create(0.5f, 2), zivo::E_EASE_IN_OUT); },
+       30},
+      {"instant call", [] { return zivo::CallFunc::create([] {}); }, 1},
+  };
+  for (const DurationCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_node->runAction(c.make());
+    EXPECT_EQ(framesUntilDone(), c.frames);
+  }
+}
+
+TEST_F(ActionTest, EveryPartOfASequenceRunsToItsEndOnceEvenInOneLongFrame) {
+  std::vector<std::string> calls;
+  m_node->runAction(zivo::Sequence::create(
+      zivo::MoveTo::create(0.1f, Vec2(10, 0)), zivo::CallFunc::create([&] { calls.push_back("middle"); }),
+      zivo::MoveTo::create(0.1f, Vec2(10, 20)), zivo::CallFunc::create([&] { calls.push_back("end"); })));
+  step(1, 1.0f);
+  EXPECT_EQ(m_node->getPosition(), Vec2(10, 20));
+  EXPECT_EQ(calls, (std::vector<std::string>{"middle", "end"}));
+  step(3);
+  EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(ActionTest, CallsInASequenceRunWhenTheirTurnComes) {
+  std::vector<int> frames;
+  int frame = 0;
+  m_node->runAction(zivo::Sequence::create(zivo::CallFunc::create([&] { frames.push_back(frame); }),
+                                           zivo::DelayTime::create(0.05f),
+                                           zivo::CallFunc::create([&] { frames.push_back(frame); })));
+  for (frame = 1; frame <= 6; ++frame) step();
+  EXPECT_EQ(frames, (std::vector<int>{1, 3}));
+}
+
+TEST_F(ActionTest, RepeatForeverCarriesTheRestOfAFrameIntoTheNextRun) {
+  m_node->runAction(zivo::RepeatForever::create(zivo::RotateBy::create(0.1f, 360)));
+  step(3, 0.07f);
+  EXPECT_NEAR(m_node->getRotation(), 756, 0.01);
+  EXPECT_EQ(m_node->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionTest, ACallMayStopItsOwnSequenceOrRemoveItsNode) {
+  bool reachedAfterStop = false;
+  m_node->runAction(zivo::Sequence::create(zivo::CallFunc::create([this] { m_node->stopAllActions(); }),
+                                           zivo::CallFunc::create([&] { reachedAfterStop = true; })));
+  step(2);
+  EXPECT_FALSE(reachedAfterStop);
+
+  zivo::Node* doomed = zivo::Node::create();
+  m_scene->addChild(doomed);
+  doomed->runAction(zivo::Sequence::create(zivo::DelayTime::create(0.05f),
+                                           zivo::CallFunc::create([doomed] { doomed->removeFromParent(); }),
+                                           zivo::MoveBy::create(1, Vec2(5, 5))));
+  step(5);
+  EXPECT_EQ(m_scene->getChildrenCount(), 1u);
+}
+
+TEST_F(ActionTest, ActionsOfANodeOffStageWaitUntilItIsOnStage) {
+  zivo::Node* waiting = zivo::Node::create();
+  waiting->runAction(zivo::MoveTo::create(0.5f, Vec2(100, 0)));
+  m_scene->addChild(waiting);
+  m_scene->removeChild(waiting, false);
+  waiting->retain();
+  step(60);
+  EXPECT_EQ(waiting->getPositionX(), 0);
+  m_scene->addChild(waiting);
+  waiting->release();
+  step(15);
+  EXPECT_NEAR(waiting->getPositionX(), 50, 1e-3);
+}
+
+TEST_F(ActionTest, TintAndProgressFollowTheProgress) {
+  m_node->setColor(zivo::Color3B(0, 100, 200));
+  m_node->runAction(zivo::TintTo::create(0.5f, 200, 100, 0));
+  zivo::ProgressTimer* bar = zivo::ProgressTimer::create(zivo::Sprite::create());
+  m_scene->addChild(bar);
+  bar->runAction(zivo::ProgressFromTo::create(0.5f, 20, 100));
+  step(15);
+  EXPECT_EQ(m_node->getColor(), zivo::Color3B(100, 100, 100));
+  EXPECT_NEAR(bar->getPercentage(), 60, 1e-3);
+  step(15);
+  EXPECT_EQ(m_node->getColor(), zivo::Color3B(200, 100, 0));
+  EXPECT_EQ(bar->getPercentage(), 100);
+}
+
+TEST_F(ActionTest, EveryEasingCurveStartsAtZeroAndEndsAtOne) {
+  for (int type = zivo::E_EASE_LINEAR; type <= zivo::E_EASE_BOUNCE_IN_OUT; ++type) {
+    SCOPED_TRACE(type);
+    auto easing = static_cast<zivo::EasingType>(type);
+    EXPECT_EQ(zivo::ease(easing, 0), 0);
+    EXPECT_EQ(zivo::ease(easing, 1), 1);
+  }
+  EXPECT_LT(zivo::ease(zivo::E_EASE_IN, 0.5f), 0.5f);
+  EXPECT_GT(zivo::ease(zivo::E_EASE_OUT, 0.5f), 0.5f);
+  EXPECT_FLOAT_EQ(zivo::ease(zivo::E_EASE_IN_OUT, 0.5f), 0.5f);
+  EXPECT_EQ(zivo::ease(zivo::E_EASE_INSTANT, 0.99f), 0);
+}
+
+}  // namespace

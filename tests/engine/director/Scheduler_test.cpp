@@ -1,0 +1,165 @@
+#include "engine/director/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using zivo::Node;
+
+// Schedules its tick in the constructor, as screens do.
+class SelfScheduling : public Node {
+ public:
+  static SelfScheduling* create() {
+    auto* node = new SelfScheduling();
+    node->init();
+    node->autorelease();
+    return node;
+  }
+  void exec(float) { ++m_ticks; }
+  int ticks() const { return m_ticks; }
+
+ private:
+  SelfScheduling() { schedule(&SelfScheduling::exec); }
+  int m_ticks = 0;
+};
+
+class SchedulerTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    m_scene = runScene();
+  }
+  Node* addNode() {
+    Node* node = Node::create();
+    m_scene->addChild(node);
+    return node;
+  }
+  zivo::Scene* m_scene = nullptr;
+};
+
+TEST_F(SchedulerTest, ACallbackScheduledInAConstructorRunsOnlyOnceTheNodeIsOnStage) {
+  SelfScheduling* node = SelfScheduling::create();
+  node->retain();
+  step(10);
+  EXPECT_EQ(node->ticks(), 0);
+  m_scene->addChild(node);
+  step(3);
+  EXPECT_EQ(node->ticks(), 3);
+  node->release();
+}
+
+struct TimingCase {
+  const char* name;
+  float interval;
+  unsigned repeat;
+  float delay;
+  std::vector<int> frames;  // frames (from 1) in which the callback runs during the first 60
+};
+
+TEST_F(SchedulerTest, FiresByIntervalRepeatAndDelayOverSteppedFrames) {
+  const unsigned forever = zivo::Scheduler::kRepeatForever;
+  const TimingCase cases[] = {
+      {"every 0.1 s", 0.1f, forever, 0, {6, 12, 18, 24, 30, 36, 42, 48, 54, 60}},
+      {"once after 0.5 s", 0, 0, 0.5f, {30}},
+      {"three times every 0.25 s", 0.25f, 2, 0, {15, 30, 45}},
+      {"after 0.2 s, then once 0.5 s later", 0.5f, 1, 0.2f, {12, 42}},
+  };
+  for (const TimingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* node = addNode();
+    std::vector<int> fired;
+    int frame = 0;
+    node->schedule([&](float) { fired.push_back(frame); }, "timer", c.interval, c.repeat, c.delay);
+    for (frame = 1; frame <= 60; ++frame) step();
+    EXPECT_EQ(fired, c.frames);
+    node->removeFromParent();
+  }
+}
+
+TEST_F(SchedulerTest, ACallbackGetsTheTimeSinceItLastRan) {
+  Node* node = addNode();
+  std::vector<float> elapsed;
+  node->schedule([&](float dt) { elapsed.push_back(dt); }, "timer", 0.5f);
+  step(90);
+  ASSERT_EQ(elapsed.size(), 3u);
+  for (float dt : elapsed) EXPECT_NEAR(dt, 0.5f, 1e-4);
+}
+
+TEST_F(SchedulerTest, CallbacksMayChangeTheScheduleAndRemoveTheirOwnNode) {
+  Node* first = addNode();
+  Node* second = addNode();
+  Node* doomed = addNode();
+  int firstRuns = 0, secondRuns = 0, lateRuns = 0, doomedRuns = 0;
+  first->schedule(
+      [&](float) {
+        ++firstRuns;
+        first->unschedule("tick");
+        second->unschedule("tick");
+        first->schedule([&](float) { ++lateRuns; }, "late");
+      },
+      "tick");
+  second->schedule([&](float) { ++secondRuns; }, "tick");
+  doomed->schedule(
+      [&](float) {
+        ++doomedRuns;
+        doomed->removeFromParent();
+      },
+      "tick");
+
+  step();
+  EXPECT_EQ(firstRuns, 1);
+  EXPECT_EQ(secondRuns, 0);
+  EXPECT_EQ(lateRuns, 0);
+  EXPECT_EQ(doomedRuns, 1);
+  EXPECT_EQ(m_scene->getChildrenCount(), 2u);
+  step(2);
+  EXPECT_EQ(firstRuns, 1);
+  EXPECT_EQ(lateRuns, 2);
+  EXPECT_EQ(doomedRuns, 1);
+}
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimers) {
+  std::vector<std::string> order;
+  class Updater : public Node {
+   public:
+    Updater(std::vector<std::string>* order, std::string name) : m_order(order), m_name(std::move(name)) {}
+    void update(float) override { m_order->push_back(m_name); }
+
+   private:
+    std::vector<std::string>* m_order;
+    std::string m_name;
+  };
+  auto* late = new Updater(&order, "late");
+  auto* early = new Updater(&order, "early");
+  m_scene->addChild(late);
+  m_scene->addChild(early);
+  late->release();
+  early->release();
+  Node* timed = addNode();
+  timed->schedule([&](float) { order.push_back("timer"); }, "timer");
+  late->scheduleUpdateWithPriority(5);
+  early->scheduleUpdateWithPriority(-5);
+  step();
+  EXPECT_EQ(order, (std::vector<std::string>{"early", "late", "timer"}));
+}
+
+TEST_F(SchedulerTest, FunctionsFromOtherThreadsRunInTheNextFrame) {
+  int runs = 0;
+  std::thread worker([&runs] {
+    zivo::Director::getInstance()->getScheduler()->performFunctionInMainThread([&runs] { ++runs; });
+  });
+  worker.join();
+  EXPECT_EQ(runs, 0);
+  step();
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
