@@ -4,34 +4,26 @@
 
 #include "common/GameCommon.h"
 #include "core/config/CGUserConfig.h"
+#include "core/data/XmlTableFile.h"
 
 bool CGClientConfig::Load(const std::string& path) {
-  std::string text;
-  if (!GameCommon::ReadFileData(path, text)) {
-    GameCommon::GameLog("Load xml %s failed ", path.c_str());
-    return false;
-  }
   TiXmlDocument document;
-  document.Parse(text.c_str());
-  TiXmlElement* root = document.FirstChildElement("Configs");
-  if (!root) {
-    GameCommon::GameLog("load %s failed!\n", path.c_str());
-    return false;
-  }
-  TiXmlElement* update = root->FirstChildElement("UpdateUrl");
+  const TiXmlElement* root = XmlTableFile::Open(path, "Configs", document);
+  if (!root) return false;
+  const TiXmlElement* update = root->FirstChildElement("UpdateUrl");
   if (!update) {
     GameCommon::GameLog("load %s failed! UpdateUrl is null\n", path.c_str());
     return false;
   }
   const char* updateUrl = update->Attribute("str");
   m_updateUrl = updateUrl ? updateUrl : "";
-  if (TiXmlElement* gameOpen = root->FirstChildElement("GameOpenUrl")) {
+  if (const TiXmlElement* gameOpen = root->FirstChildElement("GameOpenUrl")) {
     const char* gameOpenUrl = gameOpen->Attribute("str");
     m_gameOpenUrl = gameOpenUrl ? gameOpenUrl : "";
   } else {
     GameCommon::GameLog("load %s failed! gameOpenUrlNode is null\n", path.c_str());
   }
-  TiXmlElement* version = root->FirstChildElement("Version");
+  const TiXmlElement* version = root->FirstChildElement("Version");
   if (!version) {
     GameCommon::GameLog("load %s failed! version is null\n", path.c_str());
     return false;
