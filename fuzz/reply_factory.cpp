@@ -1,5 +1,5 @@
-// Server replies as the request client hands them to the reply factory: an arbitrary HTTP body, or an arbitrary
-// reply body under a code the client knows, framed and wrapped the way a server would send it.
+// Server replies as the request client hands them to the reply factory: an arbitrary HTTP body, or an
+// arbitrary reply body under a code the client knows, framed and wrapped the way a server would send it.
 
 #include <cstddef>
 #include <cstdint>

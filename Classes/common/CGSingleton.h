@@ -1,7 +1,7 @@
 #pragma once
 
-// Base of every manager and data table: one process-wide instance behind a static pointer, created at start-up
-// or on first use and never destroyed during the run.
+// Base of every manager and data table: one process-wide instance behind a static pointer, created at
+// start-up or on first use and never destroyed during the run.
 template <class T>
 class CGSingleton {
  public:

@@ -46,7 +46,8 @@ CountedList<C, CountWidth::U32> uint32Counted(C& items) {
   return {items};
 }
 
-template <CountWidth Width = CountWidth::I16, OnDuplicate Policy = OnDuplicate::KeepFirst, class Map, class Key>
+template <CountWidth Width = CountWidth::I16, OnDuplicate Policy = OnDuplicate::KeepFirst, class Map,
+          class Key>
 KeyedList<Map, Key, Width, Policy> keyedBy(Map& items, Key key) {
   return {items, key};
 }

@@ -16,9 +16,9 @@
 
 namespace wire {
 
-// Reads a field list from a SocketPackageIn, stopping at the first read that fails: fields read before it keep
-// their new values, later ones keep theirs. A list is emptied before it is filled; its count is checked and
-// nothing is reserved from it, so a bad count ends in a failed read, never in a large allocation.
+// Reads a field list from a SocketPackageIn, stopping at the first read that fails: fields read before it
+// keep their new values, later ones keep theirs. A list is emptied before it is filled; its count is checked
+// and nothing is reserved from it, so a bad count ends in a failed read, never in a large allocation.
 class WireReader {
  public:
   static constexpr bool kReading = true;

@@ -15,19 +15,19 @@
 // from that one list. A record whose layout depends on its values writes `template <class Io> bool
 // wireFields(Io& io)` by hand, using io(...) for every field in order, and adds WIRE_IO(). Io::kReading tells
 // the two directions apart where they must differ.
-#define WIRE_IO()                                                                    \
-  int create(SocketPackage* out) {                                                   \
-    ::wire::WireWriter writer(out);                                                  \
-    return wireFields(writer) ? 1 : 0;                                               \
-  }                                                                                  \
-  int parse(SocketPackageIn* in) {                                                   \
-    ::wire::WireReader reader(in);                                                   \
-    return wireFields(reader) ? 1 : 0;                                               \
+#define WIRE_IO()                      \
+  int create(SocketPackage* out) {     \
+    ::wire::WireWriter writer(out);    \
+    return wireFields(writer) ? 1 : 0; \
+  }                                    \
+  int parse(SocketPackageIn* in) {     \
+    ::wire::WireReader reader(in);     \
+    return wireFields(reader) ? 1 : 0; \
   }
 
-#define WIRE_FIELDS(...)                                                             \
-  template <class Io>                                                                \
-  bool wireFields(Io& io) {                                                          \
-    return io(__VA_ARGS__);                                                          \
-  }                                                                                  \
+#define WIRE_FIELDS(...)    \
+  template <class Io>       \
+  bool wireFields(Io& io) { \
+    return io(__VA_ARGS__); \
+  }                         \
   WIRE_IO()

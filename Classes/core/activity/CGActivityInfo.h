@@ -8,7 +8,8 @@
 #include "core/activity/CGActivityTime.h"
 #include "core/reward/CGGeneralRewards.h"
 
-// One timed activity. Type 1 repeats and can be taken once per period; any other type is open during its slots.
+// One timed activity. Type 1 repeats and can be taken once per period; any other type is open during its
+// slots.
 class CGActivityInfo {
  public:
   enum { E_REPEATING = 1 };

@@ -10,7 +10,8 @@ bool CGEventReward::Load(const TiXmlElement* element) {
   if (!element || element->QueryIntAttribute("type", &m_type) != TIXML_SUCCESS) return false;
   if (const char* title = element->Attribute("title")) m_title = title;
   m_steps.clear();
-  for (const TiXmlElement* e = element->FirstChildElement("RewardInfo"); e; e = e->NextSiblingElement("RewardInfo")) {
+  for (const TiXmlElement* e = element->FirstChildElement("RewardInfo"); e;
+       e = e->NextSiblingElement("RewardInfo")) {
     CGEventRewardInfo step;
     step.Load(e);
     m_steps.push_back(step);
@@ -33,9 +34,13 @@ bool CGEventReward::CheckNextReward(const CGPlayerInfo& /*player*/, CGEventRewar
   return false;
 }
 
-bool CGEventReward::GetUnlockedReward(const CGPlayerInfo& /*player*/, std::set<int>& /*indices*/) { return false; }
+bool CGEventReward::GetUnlockedReward(const CGPlayerInfo& /*player*/, std::set<int>& /*indices*/) {
+  return false;
+}
 
-bool CGEventReward::CheckReward(const CGPlayerInfo& /*player*/, CGEventRewardInfo& /*entry*/) { return false; }
+bool CGEventReward::CheckReward(const CGPlayerInfo& /*player*/, CGEventRewardInfo& /*entry*/) {
+  return false;
+}
 
 bool CGEventReward::IsValid() {
   if (m_type > 100) return true;

@@ -35,8 +35,8 @@ bool CGEventRewardInfo::Init(int id, const char* require, const char* reward, co
   return Init(id, require, reward, params[0], params[1], params[2], params[3], rewardXml);
 }
 
-bool CGEventRewardInfo::Init(int id, const char* require, const char* reward, int param1, int param2, int param3,
-                             int param4, const char* rewardXml) {
+bool CGEventRewardInfo::Init(int id, const char* require, const char* reward, int param1, int param2,
+                             int param3, int param4, const char* rewardXml) {
   m_id = id;
   m_require = require ? require : "";
   m_reward = reward ? reward : "";

@@ -16,9 +16,10 @@ class CGEventRewardInfo {
   // without any item.
   virtual bool Load(const TiXmlElement* element);
   // paramText: up to four comma-separated integers for param1 to param4.
-  virtual bool Init(int id, const char* require, const char* reward, const char* paramText, const char* rewardXml);
-  virtual bool Init(int id, const char* require, const char* reward, int param1, int param2, int param3, int param4,
+  virtual bool Init(int id, const char* require, const char* reward, const char* paramText,
                     const char* rewardXml);
+  virtual bool Init(int id, const char* require, const char* reward, int param1, int param2, int param3,
+                    int param4, const char* rewardXml);
 
   // Replaces the bundle by the items of `text` read as the content of a "reward" element.
   bool ParseRewardXml(const std::string& text);

@@ -30,7 +30,8 @@ bool CGSmeltingInfo::Load(const std::string& path) {
   if (!root) return false;
   const char* const rarities[] = {"d", "c", "b", "a", "s"};
   for (int rare = 0; rare < 5; ++rare) root->QueryIntAttribute(rarities[rare], &m_values[rare]);
-  for (const TiXmlElement* e = root->FirstChildElement("CardExchange"); e; e = e->NextSiblingElement("CardExchange")) {
+  for (const TiXmlElement* e = root->FirstChildElement("CardExchange"); e;
+       e = e->NextSiblingElement("CardExchange")) {
     CGSmeltingCardExchange exchange;
     e->QueryIntAttribute("cardid", &exchange.m_cardId);
     e->QueryIntAttribute("cost", &exchange.m_cost);

@@ -9,8 +9,8 @@
 // The token exchange table: token value per star by rarity, and the cards tokens buy.
 class CGSmeltingInfo : public CGSingleton<CGSmeltingInfo> {
  public:
-  // Root `Smelting` with "s", "a", "b", "c", "d" and `CardExchange` children; false when the file cannot be read
-  // or has no root.
+  // Root `Smelting` with "s", "a", "b", "c", "d" and `CardExchange` children; false when the file cannot be
+  // read or has no root.
   bool Load(const std::string& path);
 
   // Tokens a card gives: stars x its rarity's value; 0 for a card without definition or not a battle card.

@@ -13,9 +13,7 @@ namespace {
 const char* const kFiveRanks[] = {"d", "c", "b", "a", "s"};
 const char* const kSixRanks[] = {"e", "d", "c", "b", "a", "s"};
 
-int saturate(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
+int saturate(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 template <size_t N>
 int valueAt(const int (&values)[N], int index) {
@@ -24,7 +22,8 @@ int valueAt(const int (&values)[N], int index) {
 
 // Reads the attributes of the first element of that name into the array; missing ones stay.
 template <size_t N>
-void readRanks(const TiXmlElement* root, const char* element, const char* const (&names)[N], int (&values)[N]) {
+void readRanks(const TiXmlElement* root, const char* element, const char* const (&names)[N],
+               int (&values)[N]) {
   const TiXmlElement* e = root->FirstChildElement(element);
   if (!e) return;
   for (size_t i = 0; i < N; ++i) e->QueryIntAttribute(names[i], &values[i]);
@@ -35,14 +34,16 @@ struct Attribute {
   int* field;
 };
 
-void readAttributes(const TiXmlElement* root, const char* element, std::initializer_list<Attribute> attributes) {
+void readAttributes(const TiXmlElement* root, const char* element,
+                    std::initializer_list<Attribute> attributes) {
   const TiXmlElement* e = root->FirstChildElement(element);
   if (!e) return;
   for (const Attribute& a : attributes) e->QueryIntAttribute(a.name, a.field);
 }
 
 // Unlike the other attributes, these fall back to their default when missing.
-void readWithDefault(const TiXmlElement* root, const char* element, const char* name, int* field, int fallback) {
+void readWithDefault(const TiXmlElement* root, const char* element, const char* name, int* field,
+                     int fallback) {
   const TiXmlElement* e = root->FirstChildElement(element);
   if (!e || e->QueryIntAttribute(name, field) != TIXML_SUCCESS) *field = fallback;
 }
@@ -84,17 +85,20 @@ bool CGCommonConfig::Load(const std::string& path) {
   readRanks(root, "StrategySell", kFiveRanks, m_strategySellGold);
   readRanks(root, "InscriptionCost", kSixRanks, m_inscriptionCostAdd);
   if (const TiXmlElement* upgrade = root->FirstChildElement("BlessUpgrade")) {
-    for (const TiXmlElement* s = upgrade->FirstChildElement("Section"); s; s = s->NextSiblingElement("Section")) {
+    for (const TiXmlElement* s = upgrade->FirstChildElement("Section"); s;
+         s = s->NextSiblingElement("Section")) {
       int id = 0, rate = 0;
       s->QueryIntAttribute("id", &id);
       s->QueryIntAttribute("rate", &rate);
       m_blessUpgradeRate.emplace(id, rate);
     }
   }
-  readAttributes(root, "APRecover",
-                 {{"recover", &m_ginsengRecoverAP}, {"all", &m_allRecoverAP}, {"allcost", &m_allRecoverAPCost}});
-  readAttributes(root, "PPRecover",
-                 {{"recover", &m_ganodermaRecoverPP}, {"all", &m_allRecoverPP}, {"allcost", &m_allRecoverPPCost}});
+  readAttributes(
+      root, "APRecover",
+      {{"recover", &m_ginsengRecoverAP}, {"all", &m_allRecoverAP}, {"allcost", &m_allRecoverAPCost}});
+  readAttributes(
+      root, "PPRecover",
+      {{"recover", &m_ganodermaRecoverPP}, {"all", &m_allRecoverPP}, {"allcost", &m_allRecoverPPCost}});
   readAttributes(root, "Open",
                  {{"event", &m_eventOpenLevel},
                   {"trade", &m_tradeOpenLevel},
@@ -118,8 +122,8 @@ int CGCommonConfig::GetComposeGold(int rank, int from, int to) const {
   if (rank < 0 || rank > 4) return 0;
   long long sum = 0;
   for (long long level = std::max(from, 1); level <= std::min(to - 1LL, 32LL); ++level) {
-    sum = std::clamp<long long>(sum + static_cast<long long>(m_cardComposeGold[rank]) * (1LL << (level - 1)), INT_MIN,
-                                INT_MAX);
+    sum = std::clamp<long long>(sum + static_cast<long long>(m_cardComposeGold[rank]) * (1LL << (level - 1)),
+                                INT_MIN, INT_MAX);
   }
   return static_cast<int>(sum);
 }

@@ -17,7 +17,8 @@ class CGCommonConfig : public CGSingleton<CGCommonConfig> {
 
   // The gold of growing a card: count x the gold of its experience entry at that index.
   int GetGrowupGold(int cardId, int index, int count) const;
-  // Sum over the levels a = from .. to - 1 of the rank's compose gold x 2^(a - 1); levels outside 1..32 add 0.
+  // Sum over the levels a = from .. to - 1 of the rank's compose gold x 2^(a - 1); levels outside 1..32 add
+  // 0.
   int GetComposeGold(int rank, int from, int to) const;
   int GetStrategyGrowupGold(int rank, int count) const;
   int GetStrategySellGold(int rank) const;

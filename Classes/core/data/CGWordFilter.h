@@ -9,8 +9,8 @@
 // Masks the blocked words of "wordblock.txt" in player-typed texts.
 class CGWordFilter : public CGSingleton<CGWordFilter> {
  public:
-  // Empties the filter, then reads one word per line (a leading byte-order mark and line-end "\r" are not part
-  // of a word; empty lines add nothing). False when the file cannot be read.
+  // Empties the filter, then reads one word per line (a leading byte-order mark and line-end "\r" are not
+  // part of a word; empty lines add nothing). False when the file cannot be read.
   bool Load(const std::string& path);
 
   // Replaces every byte of each occurrence of a blocked word by "*", word by word in ascending byte order;

@@ -4,7 +4,8 @@
 
 #include "common/GameCommon.h"
 
-const TiXmlElement* XmlTableFile::Open(const std::string& path, const char* rootName, TiXmlDocument& document) {
+const TiXmlElement* XmlTableFile::Open(const std::string& path, const char* rootName,
+                                       TiXmlDocument& document) {
   std::string text;
   if (!GameCommon::ReadFileData(path, text)) {
     GameCommon::GameLog("Load xml %s failed ", path.c_str());

@@ -18,6 +18,8 @@
 #include "core/player/CGPlayerLevelProcess.h"
 #include "core/reward/CGGeneralRewardsReturn.h"
 
+class CGPlayerInfo;
+
 class PackageMessageBattleStart : public PackageMessage {
  public:
   PackageMessageBattleStart() : PackageMessage(P_BATTLE_START) {}
@@ -35,6 +37,8 @@ class PackageMessageReturnBattleStart : public PackageMessageReturn {
   cardbattle::CardBattlePlayerInfo m_opponent;
   cardbattle::CardBattleRandInfo m_randInfo;
   cardbattle::CardBattleSpecialInfo m_specialInfo;
+  // The AP after the start and its time go into the player's base record.
+  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_AP, m_APTime, m_opponent, m_randInfo, m_specialInfo)
 };
 
@@ -44,7 +48,7 @@ class PackageMessageBattleEnd : public PackageMessage {
   short m_deckIndex = 0;
   int m_battleInfoId = 0;
   int m_difficulty = 0;
-  short m_result = 0;  // 0 lost, 1 won, 2 won while a special victory condition failed
+  short m_result = 0;                         // 0 lost, 1 won, 2 won while a special victory condition failed
   cardbattle::CardBattleRandInfo m_randInfo;  // the table's state after the battle
   std::list<int> m_strategyTurns;             // turns in which the player's strategy was used
   MESSAGE_BODY(m_deckIndex, m_battleInfoId, m_difficulty, m_result, m_randInfo, m_strategyTurns)
@@ -56,6 +60,8 @@ class PackageMessageReturnBattleEnd : public PackageMessageReturn {
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
   CGPlayerLevelProcess::SLevelProcess m_levelProcess;
+  // The rewards with the base record, then the level's progress entry is replaced.
+  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_rewards, m_baseInfo, m_levelProcess)
 };
 
@@ -75,6 +81,8 @@ class PackageMessageReturnCampaignStart : public PackageMessageReturn {
   CGDateTime m_APTime;
   cardbattle::CardBattlePlayerInfo m_opponent;
   cardbattle::CardBattleRandInfo m_randInfo;
+  // The AP after the start and its time go into the player's base record.
+  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_battleKey, m_AP, m_APTime, m_opponent, m_randInfo)
 };
 
@@ -96,6 +104,8 @@ class PackageMessageReturnCampaignEnd : public PackageMessageReturn {
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
   CGPlayerLevelProcess::SCampaignProcess m_campaignProcess;
+  // The rewards with the base record; a won battle also replaces the campaign's progress entry.
+  void Apply(CGPlayerInfo& player, bool won) const;
   MESSAGE_BODY(m_rewards, m_baseInfo, m_campaignProcess)
 };
 
@@ -110,6 +120,8 @@ class PackageMessageReturnCampaignReset : public PackageMessageReturn {
  public:
   PackageMessageReturnCampaignReset() : PackageMessageReturn(P_CAMPAIGN_RESET + 1) {}
   CGPlayerLevelProcess::SCampaignProcess m_campaignProcess;
+  // The campaign's progress entry is replaced.
+  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_campaignProcess)
 };
 
@@ -126,6 +138,8 @@ class PackageMessageReturnBattleExplore : public PackageMessageReturn {
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
   CGPlayerLevelProcess::SLevelProcess m_levelProcess;
+  // The rewards with the base record, then the level's progress entry is replaced.
+  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_rewards, m_baseInfo, m_levelProcess)
 };
 

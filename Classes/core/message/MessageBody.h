@@ -13,11 +13,11 @@
 // gives the class its create (header, then the fields) and parse (header, then the fields; 0 at the first
 // failed read). Fields are numbers, strings, date-times, records and the lists of common/wire/WireList.h.
 // A class whose body is empty keeps the base operations.
-#define MESSAGE_BODY(...)                                                 \
- public:                                                                  \
-  template <class Io>                                                     \
-  bool wireFields(Io& io) {                                               \
-    return io(__VA_ARGS__);                                               \
-  }                                                                       \
+#define MESSAGE_BODY(...)                                                        \
+ public:                                                                         \
+  template <class Io>                                                            \
+  bool wireFields(Io& io) {                                                      \
+    return io(__VA_ARGS__);                                                      \
+  }                                                                              \
   int create(SocketPackage* out) override { return createWithBody(out, *this); } \
   int parse(SocketPackageIn* in) override { return parseWithBody(in, *this); }

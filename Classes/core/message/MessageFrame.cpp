@@ -25,8 +25,8 @@ std::string MessageFrame::Frame(PackageMessage& message) { return frameOf(messag
 std::string MessageFrame::Frame(PackageMessageReturn& reply) { return frameOf(reply); }
 
 std::string MessageFrame::Envelope(const std::string& frame) {
-  std::string text = ZBase64::Encode(reinterpret_cast<const unsigned char*>(frame.data()),
-                                     static_cast<int>(frame.size()));
+  std::string text =
+      ZBase64::Encode(reinterpret_cast<const unsigned char*>(frame.data()), static_cast<int>(frame.size()));
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><package>" + text + "</package>";
 }
 

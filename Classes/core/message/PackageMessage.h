@@ -2,8 +2,8 @@
 
 #include "common/wire/WireRecord.h"
 
-// Base of every request, and the heartbeat request itself (code 0). On the wire: i16 code, i32 index, i32 player
-// id, i32 verification, i32 client version, then the subclass's body.
+// Base of every request, and the heartbeat request itself (code 0). On the wire: i16 code, i32 index, i32
+// player id, i32 verification, i32 client version, then the subclass's body.
 class PackageMessage {
  public:
   PackageMessage() = default;

@@ -19,7 +19,8 @@ std::unique_ptr<Base> make() {
 
 // Built on first use, so that other start-up code may ask for it.
 const std::vector<PackageMessageFactory::ClassEntry>& classTable() {
-  static const std::vector<PackageMessageFactory::ClassEntry> classes = {GAME_MESSAGE_CLASSES(MESSAGE_CLASS_ENTRY)};
+  static const std::vector<PackageMessageFactory::ClassEntry> classes = {
+      GAME_MESSAGE_CLASSES(MESSAGE_CLASS_ENTRY)};
   return classes;
 }
 
@@ -43,7 +44,9 @@ const PackageMessageFactory::ClassEntry* entryOf(int requestCode) {
 
 }  // namespace
 
-const std::vector<PackageMessageFactory::ClassEntry>& PackageMessageFactory::Classes() { return classTable(); }
+const std::vector<PackageMessageFactory::ClassEntry>& PackageMessageFactory::Classes() {
+  return classTable();
+}
 
 PackageMessageFactory::ReplyPtr PackageMessageFactory::CreateReply(short replyCode) {
   if (replyCode == P_HEART + 1) return std::make_unique<PackageMessageReturn>();

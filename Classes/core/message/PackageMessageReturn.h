@@ -2,8 +2,9 @@
 
 #include "common/wire/WireRecord.h"
 
-// Base of every reply, and the bare heartbeat reply itself (code 1). On the wire: i16 code, i32 index, i32 result
-// code, then the subclass's body. The result code stays -1 until a reply has been parsed; 0 is success.
+// Base of every reply, and the bare heartbeat reply itself (code 1). On the wire: i16 code, i32 index, i32
+// result code, then the subclass's body. The result code stays -1 until a reply has been parsed; 0 is
+// success.
 class PackageMessageReturn {
  public:
   PackageMessageReturn() = default;

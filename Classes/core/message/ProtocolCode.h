@@ -1,7 +1,8 @@
 #pragma once
 
-// Protocol codes of the requests; the reply to a request carries its code + 1. The request codes 232, 234, 404,
-// 450, 540, 542, 544, 550 and 552 have classes but no constant; 500 and 1000 have a constant but no class.
+// Protocol codes of the requests; the reply to a request carries its code + 1. The request codes 232, 234,
+// 404, 450, 540, 542, 544, 550 and 552 have classes but no constant; 500 and 1000 have a constant but no
+// class.
 enum ProtocolCode : short {
   P_HEART = 0,
   P_LOGIN = 2,

@@ -18,6 +18,7 @@
 #include "core/player/CGPlayerLevelProcess.h"
 #include "core/player/CGPlayerPVPEventInfo.h"
 #include "core/player/CGPlayerRewardProgress.h"
+#include "core/reward/CGGeneralRewardsReturn.h"
 
 // The client copy of the whole player, as the login reply carries it.
 class CGPlayerInfo {
@@ -49,9 +50,15 @@ class CGPlayerInfo {
 
   // Adds the entry when the id is absent; an existing entry stays unchanged.
   void insert_card(long long uid, const cardbattle::CardInfo& card) { m_vectorCardsInfo.emplace(uid, card); }
-  void insert_strategy(long long uid, const cardbattle::StrategyInfo& s) { m_mapStrategyInfo.emplace(uid, s); }
-  void insert_strategypiece(int id, const cardbattle::StrategyPieceInfo& p) { m_mapStrategyPieceInfo.emplace(id, p); }
-  void insert_inscription(int id, const cardbattle::InscriptionInfo& i) { m_mapInscriptionInfo.emplace(id, i); }
+  void insert_strategy(long long uid, const cardbattle::StrategyInfo& s) {
+    m_mapStrategyInfo.emplace(uid, s);
+  }
+  void insert_strategypiece(int id, const cardbattle::StrategyPieceInfo& p) {
+    m_mapStrategyPieceInfo.emplace(id, p);
+  }
+  void insert_inscription(int id, const cardbattle::InscriptionInfo& i) {
+    m_mapInscriptionInfo.emplace(id, i);
+  }
 
   void erase_card(long long uid) { m_vectorCardsInfo.erase(uid); }
   void erase_strategy(long long uid) { m_mapStrategyInfo.erase(uid); }
@@ -66,8 +73,21 @@ class CGPlayerInfo {
   // Rebuilds the display list from all owned cards, greater card power first.
   void calcShowCardVectorInfo();
 
+  // What a granting reply gives: the base record replaces the player's; every card in state E_NORMAL is
+  // stored under its instance id and joins the card guide; every strategy is stored under its instance id;
+  // piece and inscription stacks add to the player's. The display list is not rebuilt.
+  void UpdateReward(const CGPlayerBaseInfo& baseInfo, const CGGeneralRewardsReturn& rewards);
+
+  // The reply's copy of an owned card or strategy replaces the player's; one the player does not own is
+  // ignored.
+  void ReplaceCard(const cardbattle::CardInfo& card);
+  void ReplaceStrategy(const cardbattle::StrategyInfo& strategy);
+  // Adds to (or, below zero, takes from) the stack of that id; a new stack starts from nothing.
+  void AddStrategyPieces(int strategyId, int count);
+  void AddInscriptions(int inscriptionId, int count);
+
   CGPlayerBaseInfo m_baseInfo;
-  CardMap m_vectorCardsInfo;  // a map despite its name
+  CardMap m_vectorCardsInfo;                           // a map despite its name
   std::vector<cardbattle::CardInfo> m_showCardVector;  // not on the wire
   CGPlayerLevelProcess m_levelProcess;
   cardbattle::PlayerDeckInfo m_PlayerDeckInfo;
@@ -85,7 +105,8 @@ class CGPlayerInfo {
   // The maps travel as lists in ascending id; an id read twice keeps its first entry.
   WIRE_FIELDS(m_baseInfo, wire::keyedBy(m_vectorCardsInfo, &cardbattle::CardInfo::m_CardUID), m_levelProcess,
               m_PlayerDeckInfo, wire::keyedBy(m_mapStrategyInfo, &cardbattle::StrategyInfo::m_StrategyUID),
-              wire::keyedBy(m_mapStrategyPieceInfo, &cardbattle::StrategyPieceInfo::m_StrategyID), m_pvpEventInfo,
-              m_bossEventInfo, m_mailInfo, m_rewardProgress, m_activityGetInfo, m_cardGuide, m_competeInfo,
+              wire::keyedBy(m_mapStrategyPieceInfo, &cardbattle::StrategyPieceInfo::m_StrategyID),
+              m_pvpEventInfo, m_bossEventInfo, m_mailInfo, m_rewardProgress, m_activityGetInfo, m_cardGuide,
+              m_competeInfo,
               wire::keyedBy(m_mapInscriptionInfo, &cardbattle::InscriptionInfo::m_inscriptionId))
 };

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-void CGPlayerPVPEventInfo::Clear() {
-  *this = CGPlayerPVPEventInfo();
-}
+void CGPlayerPVPEventInfo::Clear() { *this = CGPlayerPVPEventInfo(); }
 
 float CGPlayerPVPEventInfo::CalcPtsParam(int streak) {
   float param = 1.0f + static_cast<float>(streak - 1) * 0.05f;

@@ -17,13 +17,19 @@ struct AmountElement {
 
 // Elements that carry a plain amount ("value", and "value1" for a range).
 constexpr AmountElement kAmountElements[] = {
-    {"Gold", CGGeneralRewardInfo::E_GOLD, true},        {"Money", CGGeneralRewardInfo::E_MONEY, false},
-    {"Ticket", CGGeneralRewardInfo::E_TICKET, false},   {"Ginseng", CGGeneralRewardInfo::E_GINSENG, false},
-    {"Exp", CGGeneralRewardInfo::E_EXP, true},          {"AP", CGGeneralRewardInfo::E_AP, false},
-    {"Ganoderma", CGGeneralRewardInfo::E_GANODERMA, false}, {"Token", CGGeneralRewardInfo::E_TOKEN, false},
+    {"Gold", CGGeneralRewardInfo::E_GOLD, true},
+    {"Money", CGGeneralRewardInfo::E_MONEY, false},
+    {"Ticket", CGGeneralRewardInfo::E_TICKET, false},
+    {"Ginseng", CGGeneralRewardInfo::E_GINSENG, false},
+    {"Exp", CGGeneralRewardInfo::E_EXP, true},
+    {"AP", CGGeneralRewardInfo::E_AP, false},
+    {"Ganoderma", CGGeneralRewardInfo::E_GANODERMA, false},
+    {"Token", CGGeneralRewardInfo::E_TOKEN, false},
 };
 
-bool isNamed(const TiXmlElement* element, const char* name) { return strcasecmp(element->Value(), name) == 0; }
+bool isNamed(const TiXmlElement* element, const char* name) {
+  return strcasecmp(element->Value(), name) == 0;
+}
 
 long long joinWords(int low, int high) {
   return static_cast<long long>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) |
@@ -110,9 +116,9 @@ bool CGGeneralRewardInfo::GetMailDBData(int& type, long long& value) const {
     case kInscriptionType: {
       // The count's sign extension is or-ed into the id's half.
       long long count = m_inscription.m_count;
-      value = static_cast<long long>((static_cast<uint64_t>(static_cast<uint32_t>(m_inscription.m_inscriptionId))
-                                      << 32) |
-                                     static_cast<uint64_t>(count));
+      value = static_cast<long long>(
+          (static_cast<uint64_t>(static_cast<uint32_t>(m_inscription.m_inscriptionId)) << 32) |
+          static_cast<uint64_t>(count));
       return true;
     }
     default:

@@ -51,7 +51,9 @@ void CGGeneralRewards::PushStrategyPiece(const CGStrategyPieceRewardInfo& piece)
   push(CGGeneralRewardInfo::E_STRATEGY_PIECE).m_strategypiece = piece;
 }
 
-void CGGeneralRewards::PushPool(const CGCardPoolRewardInfo& pool) { push(CGGeneralRewardInfo::E_POOL).m_poolreward = pool; }
+void CGGeneralRewards::PushPool(const CGCardPoolRewardInfo& pool) {
+  push(CGGeneralRewardInfo::E_POOL).m_poolreward = pool;
+}
 
 void CGGeneralRewards::PushCardInstance(const cardbattle::CardInfo& card) {
   push(CGGeneralRewardInfo::E_CARD_INSTANCE).m_cardInstance = card;

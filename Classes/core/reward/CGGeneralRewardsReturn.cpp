@@ -6,7 +6,7 @@ void CGGeneralRewardsReturn::Init() {
 }
 
 bool CGGeneralRewardsReturn::HaveReward() const {
-  return m_gold != 0 || m_money != 0 || m_ticket != 0 || m_ginseng != 0 || m_exp != 0 || m_pts != 0 || m_ap != 0 ||
-         m_ganoderma != 0 || m_token != 0 || !m_cards.empty() || !m_strategies.empty() ||
+  return m_gold != 0 || m_money != 0 || m_ticket != 0 || m_ginseng != 0 || m_exp != 0 || m_pts != 0 ||
+         m_ap != 0 || m_ganoderma != 0 || m_token != 0 || !m_cards.empty() || !m_strategies.empty() ||
          !m_strategypieces.empty() || !m_inscriptions.empty();
 }

@@ -8,8 +8,9 @@
 #include "cardbattle/records/StrategyPieceInfo.h"
 #include "common/wire/WireRecord.h"
 
-// What one reply granted, for display: the amounts with their multipliers and the new cards, strategies, pieces
-// and inscriptions. The player's new totals come with the base record that every granting reply carries beside it.
+// What one reply granted, for display: the amounts with their multipliers and the new cards, strategies,
+// pieces and inscriptions. The player's new totals come with the base record that every granting reply
+// carries beside it.
 class CGGeneralRewardsReturn {
  public:
   CGGeneralRewardsReturn() { Init(); }

@@ -19,6 +19,6 @@ struct CGGiftServerInfo {
   std::string m_text3;
   CGGeneralRewards m_content;
 
-  WIRE_FIELDS(m_value1, m_value2, m_value3, m_value4, wire::uint32Counted(m_values), m_value5, m_text1, m_text2,
-              m_text3, m_content)
+  WIRE_FIELDS(m_value1, m_value2, m_value3, m_value4, wire::uint32Counted(m_values), m_value5, m_text1,
+              m_text2, m_text3, m_content)
 };

@@ -9,7 +9,7 @@ struct CGPayOrderInfo {
   int m_loginType = 0;  // the platform login type (channel id)
   std::string m_orderId;
   float m_price = 0.0f;
-  int m_payType = 0;  // the platform's pay way id
+  int m_payType = 0;    // the platform's pay way id
   std::string m_text1;  // sent empty
   std::string m_text2;  // left empty
   int m_value = 0;      // sent as 1

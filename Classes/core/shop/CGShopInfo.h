@@ -7,7 +7,11 @@
 
 // One card shop item.
 struct CGShopInfo {
-  enum { E_PRICE_GOLD = 0, E_PRICE_TICKET = 1, E_PRICE_MONEY = 2 };  // m_priceType, also CGShopDiscount::m_type
+  enum {
+    E_PRICE_GOLD = 0,
+    E_PRICE_TICKET = 1,
+    E_PRICE_MONEY = 2
+  };  // m_priceType, also CGShopDiscount::m_type
 
   int m_id = 0;  // sent in the buy request
   std::string m_name;

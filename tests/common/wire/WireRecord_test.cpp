@@ -1,3 +1,5 @@
+#include "common/wire/WireRecord.h"
+
 #include <gtest/gtest.h>
 
 #include <list>
@@ -8,7 +10,6 @@
 
 #include "common/SocketPackage.h"
 #include "common/SocketPackageIn.h"
-#include "common/wire/WireRecord.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -56,8 +57,9 @@ struct Sample {
   std::vector<Item> m_shared;
   std::vector<int> m_sharedPts;
 
-  WIRE_FIELDS(m_short, m_big, m_float, m_flag, m_time, m_fixed, m_shortCounted, wire::int32Counted(m_intCounted),
-              wire::uint32Counted(m_uintCounted), m_set, wire::keyedBy(m_keepFirst, &Item::m_id),
+  WIRE_FIELDS(m_short, m_big, m_float, m_flag, m_time, m_fixed, m_shortCounted,
+              wire::int32Counted(m_intCounted), wire::uint32Counted(m_uintCounted), m_set,
+              wire::keyedBy(m_keepFirst, &Item::m_id),
               wire::keyedBy<wire::CountWidth::I16, wire::OnDuplicate::KeepLast>(m_keepLast, &Item::m_id),
               wire::pairs<wire::CountWidth::I32>(m_pairs), wire::sharedCount(m_shared, m_sharedPts))
 };
@@ -125,7 +127,9 @@ TEST(WireRecord, ListsAreEmptiedBeforeTheyAreFilled) {
 }
 
 TEST(WireRecord, DuplicateKeysKeepTheFirstOrTheLastAsAsked) {
-  auto item = [](int id, const std::string& name) { return i32(id) + i16(static_cast<short>(name.size())) + name; };
+  auto item = [](int id, const std::string& name) {
+    return i32(id) + i16(static_cast<short>(name.size())) + name;
+  };
   std::string twice = i16(2) + item(4, "one") + item(4, "two");
   Keyed keyed;
   ASSERT_EQ(read(keyed, twice + twice), 1);

@@ -1,7 +1,8 @@
+#include "core/activity/CGActivityInfo.h"
+
 #include <gtest/gtest.h>
 
 #include "common/CGDateTime.h"
-#include "core/activity/CGActivityInfo.h"
 #include "core/activity/CGActivityPlayerInfo.h"
 #include "support/FixedGameClock.h"
 
@@ -42,9 +43,9 @@ TEST(CGActivityInfoIsIn, DailyWindowsWithAndWithoutTheMidnightWrap) {
     int a, b, expected;
   };
   const Case cases[] = {
-      {"2014-3-7-23-30-0", 22, 2, 9000},   {"2014-3-7-3-0-0", 22, 2, -1},    {"2014-3-7-1-0-0", 22, 2, 3600},
-      {"2014-3-7-10-15-0", 8, 12, 6300},   {"2014-3-7-12-0-0", 8, 12, -1},   {"2014-3-7-7-59-59", 8, 12, -1},
-      {"2014-3-7-5-0-0", 5, 5, 86400},     {"2014-3-7-4-0-0", 5, 5, 3600},   {"2014-3-7-21-0-0", 20, 24, 10800},
+      {"2014-3-7-23-30-0", 22, 2, 9000}, {"2014-3-7-3-0-0", 22, 2, -1},  {"2014-3-7-1-0-0", 22, 2, 3600},
+      {"2014-3-7-10-15-0", 8, 12, 6300}, {"2014-3-7-12-0-0", 8, 12, -1}, {"2014-3-7-7-59-59", 8, 12, -1},
+      {"2014-3-7-5-0-0", 5, 5, 86400},   {"2014-3-7-4-0-0", 5, 5, 3600}, {"2014-3-7-21-0-0", 20, 24, 10800},
   };
   for (const Case& c : cases) EXPECT_EQ(CGActivityInfo::IsIn(dateAt(c.now), c.a, c.b), c.expected) << c.now;
 }
@@ -63,7 +64,8 @@ TEST(CGActivityInfoCanGet, RepeatingActivityOncePerPeriod) {
       {"2014-3-6-17-0-0", "2014-3-7-11-0-0", 0},
       {"2014-3-7-18-30-0", "2014-3-7-20-0-0", 57600},  // until noon tomorrow
   };
-  for (const Case& c : cases) EXPECT_EQ(noonAndEvening.CanGet(dateAt(c.taken), dateAt(c.now)), c.expected) << c.now;
+  for (const Case& c : cases)
+    EXPECT_EQ(noonAndEvening.CanGet(dateAt(c.taken), dateAt(c.now)), c.expected) << c.now;
 
   EXPECT_EQ(noonAndEvening.CanGet(CGDateTime(), dateAt("2014-3-7-15-0-0")), 0) << "never taken";
   EXPECT_EQ(activity(1, {}).CanGet(dateAt("2014-3-7-1-0-0"), dateAt("2014-3-7-15-0-0")), -1);
@@ -91,9 +93,11 @@ TEST(CGActivityInfoCanGet, WindowedActivityOpenForOrOpeningIn) {
   EXPECT_EQ(week.CanGet(CGDateTime(), dateAt("2014-3-13-0-0-0")), CGActivityInfo::kNoOpening);
 
   const char* next = "2014-3-20-0-0-0";
-  CGActivityInfo longAgo = activity(0, {dated("2014-3-1-0-0-0", "2014-3-10-0-0-0"), dated(next, "2014-3-21-0-0-0")});
+  CGActivityInfo longAgo =
+      activity(0, {dated("2014-3-1-0-0-0", "2014-3-10-0-0-0"), dated(next, "2014-3-21-0-0-0")});
   EXPECT_EQ(longAgo.CanGet(CGDateTime(), dateAt("2014-3-13-0-0-0")), -7 * 86400);
-  CGActivityInfo justEnded = activity(0, {dated("2014-3-1-0-0-0", "2014-3-12-0-0-0"), dated(next, "2014-3-21-0-0-0")});
+  CGActivityInfo justEnded =
+      activity(0, {dated("2014-3-1-0-0-0", "2014-3-12-0-0-0"), dated(next, "2014-3-21-0-0-0")});
   EXPECT_EQ(justEnded.CanGet(CGDateTime(), dateAt("2014-3-13-0-0-0")), CGActivityInfo::kNoOpening);
 }
 

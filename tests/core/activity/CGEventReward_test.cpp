@@ -1,9 +1,10 @@
+#include "core/activity/CGEventReward.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <fstream>
 
-#include "core/activity/CGEventReward.h"
 #include "core/activity/CGSmeltingInfo.h"
 #include "support/FixedGameClock.h"
 #include "support/LogCapture.h"
@@ -24,7 +25,7 @@ TEST(CGEventRewardInfo, ParamTextSplitsAtCommas) {
     int p1, p2, p3, p4;
   };
   const Case cases[] = {
-      {"1,2,3,4,5", 1, 2, 3, 4}, {"7", 7, 0, 0, 0}, {"", 0, 0, 0, 0},      {",5", 0, 0, 0, 0},
+      {"1,2,3,4,5", 1, 2, 3, 4}, {"7", 7, 0, 0, 0},       {"", 0, 0, 0, 0},      {",5", 0, 0, 0, 0},
       {"1,,2", 1, 0, 0, 0},      {"10,20", 10, 20, 0, 0}, {nullptr, 0, 0, 0, 0}, {"-3,4", -3, 4, 0, 0},
   };
   for (const Case& c : cases) {
@@ -79,11 +80,12 @@ TEST(CGEventReward, LoadNeedsATypeAndReadsEveryStep) {
 
 TEST_F(FixedClock, SmeltingExchangesOfTheCurrentWindow) {
   std::string path = testsupport::scratchDir("smelting") + "Smelting.xml";
-  std::ofstream(path) << "<Smelting s='50' a='20' b='10' c='5' d='1'>"
-                         "<CardExchange cardid='1' cost='100' starttime='2014-3-7-12-0-0' endtime='2014-3-8-0-0-0'/>"
-                         "<CardExchange cardid='2' cost='200' starttime='2014-3-1-0-0-0' endtime='2014-3-7-12-0-0'/>"
-                         "<CardExchange cardid='3' cost='300'/>"
-                         "<CardExchange cardid='1' cost='400'/></Smelting>";
+  std::ofstream(path)
+      << "<Smelting s='50' a='20' b='10' c='5' d='1'>"
+         "<CardExchange cardid='1' cost='100' starttime='2014-3-7-12-0-0' endtime='2014-3-8-0-0-0'/>"
+         "<CardExchange cardid='2' cost='200' starttime='2014-3-1-0-0-0' endtime='2014-3-7-12-0-0'/>"
+         "<CardExchange cardid='3' cost='300'/>"
+         "<CardExchange cardid='1' cost='400'/></Smelting>";
   CGSmeltingInfo smelting;
   ASSERT_TRUE(smelting.Load(path));
   EXPECT_EQ(smelting.m_values[4], 50);

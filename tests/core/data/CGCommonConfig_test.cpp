@@ -1,10 +1,11 @@
+#include "core/data/CGCommonConfig.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <fstream>
 #include <string>
 
-#include "core/data/CGCommonConfig.h"
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
 
@@ -73,15 +74,16 @@ TEST(CGCommonConfig, ComposeGoldDoublesPerLevelAndSaturates) {
   };
   const Case cases[] = {
       {1, 1, 4, 5000 * (1 + 2 + 4)},
-      {1, 0, 2, 5000},       // level 0 adds nothing
-      {1, 4, 4, 0},          // empty range
-      {5, 1, 4, 0},          // rank outside 0..4
+      {1, 0, 2, 5000},  // level 0 adds nothing
+      {1, 4, 4, 0},     // empty range
+      {5, 1, 4, 0},     // rank outside 0..4
       {-1, 1, 4, 0},
       {1, 30, 40, INT_MAX},  // 5000 x 2^29 and more
       {4, INT_MIN, INT_MAX, INT_MAX},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(config.GetComposeGold(c.rank, c.from, c.to), c.expected) << c.rank << " " << c.from << " " << c.to;
+    EXPECT_EQ(config.GetComposeGold(c.rank, c.from, c.to), c.expected)
+        << c.rank << " " << c.from << " " << c.to;
   }
   config.m_cardComposeGold[2] = INT_MIN;
   EXPECT_EQ(config.GetComposeGold(2, 1, 3), INT_MIN);

@@ -1,7 +1,8 @@
+#include "core/data/CGPlayerMailInfo.h"
+
 #include <gtest/gtest.h>
 
 #include "core/data/CGNoticeData.h"
-#include "core/data/CGPlayerMailInfo.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+#include "core/data/CGWordFilter.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "core/data/CGWordFilter.h"
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
 

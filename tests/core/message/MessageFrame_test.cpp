@@ -1,9 +1,10 @@
+#include "core/message/MessageFrame.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/SocketPackageIn.h"
-#include "core/message/MessageFrame.h"
 #include "core/message/PackageMessageReturn.h"
 #include "support/LogCapture.h"
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "support/LogCapture.h"
 #include "TestMessageFiller.h"
 #include "common/SocketPackage.h"
 #include "common/SocketPackageIn.h"
@@ -10,6 +9,7 @@
 #include "core/message/MessageClassList.h"
 #include "core/message/MessageFrame.h"
 #include "core/message/PackageMessageFactory.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -93,17 +93,20 @@ void checkRoundTrip(bool builtForClient) {
 #define ROUND_TRIP_CASES(Request, Reply, builtForClient) \
   {#Request, builtForClient, &checkRoundTrip<Request>}, {#Reply, builtForClient, &checkRoundTrip<Reply>},
 
-const RoundTripCase kCases[] = {
-    {"PackageMessage", true, &checkRoundTrip<PackageMessage>},
-    {"PackageMessageReturn", true, &checkRoundTrip<PackageMessageReturn>},
-    GAME_MESSAGE_CLASSES(ROUND_TRIP_CASES)};
+const RoundTripCase kCases[] = {{"PackageMessage", true, &checkRoundTrip<PackageMessage>},
+                                {"PackageMessageReturn", true, &checkRoundTrip<PackageMessageReturn>},
+                                GAME_MESSAGE_CLASSES(ROUND_TRIP_CASES)};
 
 class MessageRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
-TEST_P(MessageRoundTrip, ReadsBackWhatItWroteAndFailsOneByteShort) { GetParam().check(GetParam().builtForClient); }
+TEST_P(MessageRoundTrip, ReadsBackWhatItWroteAndFailsOneByteShort) {
+  GetParam().check(GetParam().builtForClient);
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, MessageRoundTrip, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RoundTripCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(MessageRoundTripTable, CoversEveryClassOfTheFactory) {
   EXPECT_EQ(std::size(kCases), 2 + 2 * PackageMessageFactory::Classes().size());

@@ -1,3 +1,5 @@
+#include "core/message/PackageMessageFactory.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,14 +10,15 @@
 #include "common/ZBase64.h"
 #include "core/message/AccountMessages.h"
 #include "core/message/MessageFrame.h"
-#include "core/message/PackageMessageFactory.h"
 #include "core/message/ProtocolCode.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 std::string envelopeOfBytes(const std::string& bytes) {
-  return "<r>" + ZBase64::Encode(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())) +
+  return "<r>" +
+         ZBase64::Encode(reinterpret_cast<const unsigned char*>(bytes.data()),
+                         static_cast<int>(bytes.size())) +
          "</r>";
 }
 
@@ -74,39 +77,41 @@ class PackageMessageFactoryFailure : public ::testing::TestWithParam<FailureCase
 TEST_P(PackageMessageFactoryFailure, YieldsNothingAndLogs) {
   testsupport::LogCapture log;
   EXPECT_EQ(PackageMessageFactory::ParseReply(GetParam().body), nullptr);
-  if (GetParam().logLine) EXPECT_TRUE(log.contains(GetParam().logLine)) << ::testing::PrintToString(log.lines());
+  if (GetParam().logLine)
+    EXPECT_TRUE(log.contains(GetParam().logLine)) << ::testing::PrintToString(log.lines());
 }
 
 std::vector<FailureCase> failureCases() {
   testsupport::LogCapture quiet;  // framing tiny payloads logs that they grew
   const std::string oneShortLogin = replyBytes(3, 1, 0, std::string(40, '\0'));
   return {
-        FailureCase{"empty body", "", nullptr},
-        FailureCase{"not xml", "package=abc", "Base64Data parse failed"},
-        FailureCase{"root without child", "<r/>", "Base64Data parse failed"},
-        FailureCase{"first child is an element", "<r><b>YWJj</b></r>", "Base64Data parse failed"},
-        FailureCase{"text is not a frame", "<r>YWJjZGVmZ2g=</r>", "protocolCode 0 error"},
-        FailureCase{"frame of random letters", "<r>" + std::string(400, 'Q') + "</r>", "protocolCode 0 error"},
-        FailureCase{"reply code of the scripts", envelopeOfBytes(frameOf(replyBytes(541, 1, 0))),
-                    "protocolCode 541 error"},
-        FailureCase{"request code", envelopeOfBytes(frameOf(replyBytes(2, 1, 0))), "protocolCode 2 error"},
-        FailureCase{"unknown odd code", envelopeOfBytes(frameOf(replyBytes(9999, 1, 0))), "protocolCode 9999 error"},
-        FailureCase{"header cut short", envelopeOfBytes(frameOf(replyBytes(1, 1, 0).substr(0, 7))),
-                    "protocolCode 1 parse error"},
-        FailureCase{"login body cut short", envelopeOfBytes(frameOf(oneShortLogin)), "protocolCode 3 parse error"},
-        FailureCase{"list count negative", envelopeOfBytes(frameOf(replyBytes(51, 1, 0, "\xff\xff"))),
-                    "protocolCode 51 parse error"}};
+      FailureCase{"empty body", "", nullptr},
+      FailureCase{"not xml", "package=abc", "Base64Data parse failed"},
+      FailureCase{"root without child", "<r/>", "Base64Data parse failed"},
+      FailureCase{"first child is an element", "<r><b>YWJj</b></r>", "Base64Data parse failed"},
+      FailureCase{"text is not a frame", "<r>YWJjZGVmZ2g=</r>", "protocolCode 0 error"},
+      FailureCase{"frame of random letters", "<r>" + std::string(400, 'Q') + "</r>", "protocolCode 0 error"},
+      FailureCase{"reply code of the scripts", envelopeOfBytes(frameOf(replyBytes(541, 1, 0))),
+                  "protocolCode 541 error"},
+      FailureCase{"request code", envelopeOfBytes(frameOf(replyBytes(2, 1, 0))), "protocolCode 2 error"},
+      FailureCase{"unknown odd code", envelopeOfBytes(frameOf(replyBytes(9999, 1, 0))),
+                  "protocolCode 9999 error"},
+      FailureCase{"header cut short", envelopeOfBytes(frameOf(replyBytes(1, 1, 0).substr(0, 7))),
+                  "protocolCode 1 parse error"},
+      FailureCase{"login body cut short", envelopeOfBytes(frameOf(oneShortLogin)),
+                  "protocolCode 3 parse error"},
+      FailureCase{"list count negative", envelopeOfBytes(frameOf(replyBytes(51, 1, 0, "\xff\xff"))),
+                  "protocolCode 51 parse error"}};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PackageMessageFactoryFailure, ::testing::ValuesIn(failureCases()),
-    [](const ::testing::TestParamInfo<FailureCase>& info) {
-      std::string name = info.param.what;
-      for (char& c : name) {
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      }
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, PackageMessageFactoryFailure, ::testing::ValuesIn(failureCases()),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name) {
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
 
 TEST(PackageMessageFactory, CreatesTheRequestOfACodeForTheServerSide) {
   auto request = PackageMessageFactory::CreateRequest(P_LOGIN);
@@ -147,11 +152,11 @@ TEST(PackageMessageHeader, FreshObjectsCarryTheirOwnCodeAndDefaults) {
 
 TEST(ProtocolCodeTable, EveryRequestCodeHasItsClassAndTheFactoryKnowsTheRightReplies) {
   const std::set<int> requestCodes = {
-      2,    4,    6,    8,    10,   48,   50,   52,   100,  102,  104,  106,  108,  110,  200,  202,
-      204,  210,  212,  214,  216,  220,  222,  224,  226,  228,  230,  232,  234,  300,  302,  304,
-      306,  310,  312,  314,  316,  320,  330,  332,  334,  340,  342,  344,  346,  348,  350,  352,
-      354,  400,  402,  404,  450,  502,  504,  506,  508,  520,  522,  524,  526,  528,  540,  542,
-      544,  550,  552,  900,  910,  1002, 1004, 1006, 1008, 1100, 1102, 1104, 1106, 1108, 1110, 1112};
+      2,   4,   6,   8,   10,  48,   50,   52,   100,  102,  104,  106,  108,  110,  200,  202,
+      204, 210, 212, 214, 216, 220,  222,  224,  226,  228,  230,  232,  234,  300,  302,  304,
+      306, 310, 312, 314, 316, 320,  330,  332,  334,  340,  342,  344,  346,  348,  350,  352,
+      354, 400, 402, 404, 450, 502,  504,  506,  508,  520,  522,  524,  526,  528,  540,  542,
+      544, 550, 552, 900, 910, 1002, 1004, 1006, 1008, 1100, 1102, 1104, 1106, 1108, 1110, 1112};
   const std::set<int> repliesTheClientDoesNotBuild = {353, 355, 541, 543, 545, 551, 553, 911};
 
   std::set<int> seen;

@@ -1,10 +1,11 @@
+#include "core/message/PackageMessage.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/SocketPackage.h"
 #include "common/SocketPackageIn.h"
-#include "core/message/PackageMessage.h"
 #include "core/message/PackageMessageReturn.h"
 #include "core/message/ProtocolCode.h"
 #include "support/LogCapture.h"
@@ -22,12 +23,13 @@ TEST(PackageMessageHeader, RequestHeaderIsEighteenLittleEndianBytes) {
   SocketPackage out;
   heart.create(&out);
   EXPECT_EQ(out.getCode(), P_HEART);
-  const std::string expected("\x00\x00"
-                             "\x01\x00\x00\x00"
-                             "\x04\x03\x02\x01"
-                             "\xfe\xff\xff\xff"
-                             "\xaa\xca\x2d\x00",
-                             18);
+  const std::string expected(
+      "\x00\x00"
+      "\x01\x00\x00\x00"
+      "\x04\x03\x02\x01"
+      "\xfe\xff\xff\xff"
+      "\xaa\xca\x2d\x00",
+      18);
   EXPECT_EQ(bytesOf(out), expected);
 }
 

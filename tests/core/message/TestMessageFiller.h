@@ -27,8 +27,9 @@
 namespace testsupport {
 
 // Visits a field list like the wire reader does and gives every field a distinct, non-default value: numbers
-// count up, texts and dates follow the count, every list gets two items and every reward list one item of each
-// reward type. A record filled this way and written, read back and written again must give the same bytes.
+// count up, texts and dates follow the count, every list gets two items and every reward list one item of
+// each reward type. A record filled this way and written, read back and written again must give the same
+// bytes.
 class TestMessageFiller {
  public:
   static constexpr bool kReading = true;
@@ -82,8 +83,8 @@ class TestMessageFiller {
 
   // The records of the rules engine, by their fields.
   void fill(cardbattle::CardInfo& c) {
-    (*this)(c.m_CardUID, c.m_CardID, c.m_Attack, c.m_HP, c.m_Level, c.m_Exp, c.m_Stars, c.m_tradeable, c.m_locked,
-            c.m_blessTimes, c.m_inscriptionId);
+    (*this)(c.m_CardUID, c.m_CardID, c.m_Attack, c.m_HP, c.m_Level, c.m_Exp, c.m_Stars, c.m_tradeable,
+            c.m_locked, c.m_blessTimes, c.m_inscriptionId);
   }
   void fill(cardbattle::CardInfoWithState& c) {
     fill(static_cast<cardbattle::CardInfo&>(c));
@@ -93,7 +94,9 @@ class TestMessageFiller {
     fill(static_cast<cardbattle::CardInfo&>(c));
     (*this)(c.m_WareUID, c.m_price, c.m_selltime, c.m_state);
   }
-  void fill(cardbattle::StrategyInfo& s) { (*this)(s.m_StrategyUID, s.m_StrategyID, s.m_Level, s.m_Exp, s.m_locked); }
+  void fill(cardbattle::StrategyInfo& s) {
+    (*this)(s.m_StrategyUID, s.m_StrategyID, s.m_Level, s.m_Exp, s.m_locked);
+  }
   void fill(cardbattle::StrategyPieceInfo& p) { (*this)(p.m_StrategyID, p.m_count); }
   void fill(cardbattle::InscriptionInfo& i) { (*this)(i.m_inscriptionId, i.m_count); }
   void fill(cardbattle::PlayerDeckInfo& d) {

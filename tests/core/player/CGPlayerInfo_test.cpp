@@ -1,3 +1,5 @@
+#include "core/player/CGPlayerInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "common/SocketPackageIn.h"
 #include "core/player/CGPlayerCompeteInfo.h"
 #include "core/player/CGPlayerDailyRankInfo.h"
-#include "core/player/CGPlayerInfo.h"
 #include "core/player/CGPlayerPVPEventInfo.h"
 #include "core/player/CGPlayerRewardProgress.h"
 #include "support/LogCapture.h"
@@ -40,7 +41,8 @@ TEST(CGPlayerBaseInfo, PPExtraTimeTravelsBeforeTheRecoverCountAndBothReadBackApa
   base.m_PPExtraTime.SetTime_Str("2014-3-7-9-5-0");
   base.m_needRename = 2;
   std::string bytes = write(base);
-  // The tail: PP time (12), PP extra time (12), recover count (4), ganoderma (4), ip (2), value (4), rename (4).
+  // The tail: PP time (12), PP extra time (12), recover count (4), ganoderma (4), ip (2), value (4), rename
+  // (4).
   const size_t tail = 12 + 12 + 4 + 4 + 2 + 4 + 4;
   ASSERT_GT(bytes.size(), tail);
   std::string extraTime = bytes.substr(bytes.size() - tail + 12, 12);
@@ -124,7 +126,8 @@ TEST(CGPlayerPVPEventInfo, StreakMultiplierInSinglePrecision) {
     int streak;
     float expected;
   };
-  for (Case c : {Case{1, 1.0f}, Case{2, 1.05f}, Case{5, 1.2f}, Case{11, 1.5f}, Case{20, 1.5f}, Case{0, 0.95f}}) {
+  for (Case c :
+       {Case{1, 1.0f}, Case{2, 1.05f}, Case{5, 1.2f}, Case{11, 1.5f}, Case{20, 1.5f}, Case{0, 0.95f}}) {
     EXPECT_FLOAT_EQ(CGPlayerPVPEventInfo::CalcPtsParam(c.streak), c.expected) << c.streak;
   }
 }

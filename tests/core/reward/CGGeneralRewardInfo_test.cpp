@@ -104,8 +104,9 @@ TEST(CGGeneralRewardInfo, MailDataOfEachKind) {
   ASSERT_TRUE(item.GetMailDBData(type, value));
   EXPECT_EQ(value, 0x500000003LL);
 
-  for (int kind : std::initializer_list<int>{CGGeneralRewardInfo::E_CARD, CGGeneralRewardInfo::E_STRATEGY, CGGeneralRewardInfo::E_POOL,
-                   CGGeneralRewardInfo::E_STRATEGY_PIECE, 16}) {
+  for (int kind :
+       std::initializer_list<int>{CGGeneralRewardInfo::E_CARD, CGGeneralRewardInfo::E_STRATEGY,
+                                  CGGeneralRewardInfo::E_POOL, CGGeneralRewardInfo::E_STRATEGY_PIECE, 16}) {
     item.m_type = kind;
     EXPECT_FALSE(item.GetMailDBData(type, value)) << kind;
     EXPECT_EQ(type, -1);
@@ -118,7 +119,8 @@ TEST(CGGeneralRewardInfo, RandomAmountStaysInsideItsRangeWhateverItsOrder) {
     int value, value1;
     long long low, high;
   };
-  const Case cases[] = {{10, 20, 10, 20}, {20, 10, 10, 20}, {INT_MIN, INT_MAX, INT_MIN, INT_MAX}, {-5, -1, -5, -1}};
+  const Case cases[] = {
+      {10, 20, 10, 20}, {20, 10, 10, 20}, {INT_MIN, INT_MAX, INT_MIN, INT_MAX}, {-5, -1, -5, -1}};
   for (const Case& c : cases) {
     CGGeneralRewardInfo item;
     item.m_type = CGGeneralRewardInfo::E_EXP;

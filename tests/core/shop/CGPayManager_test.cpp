@@ -1,3 +1,5 @@
+#include "core/shop/CGPayManager.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
@@ -6,7 +8,6 @@
 
 #include "common/SocketPackage.h"
 #include "core/shop/CGGiftServerInfo.h"
-#include "core/shop/CGPayManager.h"
 #include "core/shop/CGShopDiscount.h"
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
@@ -38,7 +39,8 @@ TEST(CGPayManager, PriceMatchesTheRowAfterTheSmallNudge) {
 }
 
 TEST(CGPayManager, MissingNumbersKeepThePreviousRowsValue) {
-  CGPayManager pay = loaded("<Pay><PayInfo rmb='1' money='10' extra='3' product='a'/><PayInfo rmb='2' money='20'/></Pay>");
+  CGPayManager pay =
+      loaded("<Pay><PayInfo rmb='1' money='10' extra='3' product='a'/><PayInfo rmb='2' money='20'/></Pay>");
   ASSERT_EQ(pay.m_payInfos.size(), 2u);
   EXPECT_EQ(pay.m_payInfos[1].m_extra, 3);
   EXPECT_EQ(pay.m_payInfos[1].m_product, "");
@@ -75,7 +77,8 @@ TEST(CGShopDiscount, ConfigNeedsTypeDiscountAndBothTimes) {
   };
   const Case cases[] = {
       {"<D type='ticket' discount='70' starttime='2014-1-1-0-0-0' endtime='2014-2-1-0-0-0'/>", true, nullptr},
-      {"<D type='coins' discount='70' starttime='2014-1-1-0-0-0' endtime='2014-2-1-0-0-0'/>", false, "type error"},
+      {"<D type='coins' discount='70' starttime='2014-1-1-0-0-0' endtime='2014-2-1-0-0-0'/>", false,
+       "type error"},
       {"<D type='gold' starttime='2014-1-1-0-0-0' endtime='2014-2-1-0-0-0'/>", false, "discount error"},
       {"<D type='money' discount='70' starttime='2014-1-1-0-0-0'/>", false, "time error"},
   };
