@@ -2,12 +2,14 @@
 
 #include <tinyxml.h>
 
+#include "cardbattle/data/XmlDataFile.h"
+
 std::vector<CGEventRewardInfo> CGEventReward::GetDisplayRewardsInfo(const CGPlayerInfo& /*player*/) {
   return m_steps;
 }
 
 bool CGEventReward::Load(const TiXmlElement* element) {
-  if (!element || element->QueryIntAttribute("type", &m_type) != TIXML_SUCCESS) return false;
+  if (!element || !cardbattle::XmlDataFile::QueryInt(element, "type", m_type)) return false;
   if (const char* title = element->Attribute("title")) m_title = title;
   m_steps.clear();
   for (const TiXmlElement* e = element->FirstChildElement("RewardInfo"); e;

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "cardbattle/data/CardBaseInfo.h"
+#include "cardbattle/data/XmlDataFile.h"
 #include "core/data/XmlTableFile.h"
 
 namespace {
@@ -29,12 +30,13 @@ bool CGSmeltingInfo::Load(const std::string& path) {
   const TiXmlElement* root = XmlTableFile::Open(path, "Smelting", document);
   if (!root) return false;
   const char* const rarities[] = {"d", "c", "b", "a", "s"};
-  for (int rare = 0; rare < 5; ++rare) root->QueryIntAttribute(rarities[rare], &m_values[rare]);
+  for (int rare = 0; rare < 5; ++rare)
+    cardbattle::XmlDataFile::QueryInt(root, rarities[rare], m_values[rare]);
   for (const TiXmlElement* e = root->FirstChildElement("CardExchange"); e;
        e = e->NextSiblingElement("CardExchange")) {
     CGSmeltingCardExchange exchange;
-    e->QueryIntAttribute("cardid", &exchange.m_cardId);
-    e->QueryIntAttribute("cost", &exchange.m_cost);
+    cardbattle::XmlDataFile::QueryInt(e, "cardid", exchange.m_cardId);
+    cardbattle::XmlDataFile::QueryInt(e, "cost", exchange.m_cost);
     exchange.m_start = dateAttribute(e, "starttime", "2000-01-01-00-00-00");
     exchange.m_end = dateAttribute(e, "endtime", "2030-01-01-00-00-00");
     m_exchanges.push_back(exchange);

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "cardbattle/data/CardExp.h"
+#include "cardbattle/data/XmlDataFile.h"
 #include "core/data/XmlTableFile.h"
 
 namespace {
@@ -26,7 +27,7 @@ void readRanks(const TiXmlElement* root, const char* element, const char* const 
                int (&values)[N]) {
   const TiXmlElement* e = root->FirstChildElement(element);
   if (!e) return;
-  for (size_t i = 0; i < N; ++i) e->QueryIntAttribute(names[i], &values[i]);
+  for (size_t i = 0; i < N; ++i) cardbattle::XmlDataFile::QueryInt(e, names[i], values[i]);
 }
 
 struct Attribute {
@@ -38,14 +39,14 @@ void readAttributes(const TiXmlElement* root, const char* element,
                     std::initializer_list<Attribute> attributes) {
   const TiXmlElement* e = root->FirstChildElement(element);
   if (!e) return;
-  for (const Attribute& a : attributes) e->QueryIntAttribute(a.name, a.field);
+  for (const Attribute& a : attributes) cardbattle::XmlDataFile::QueryInt(e, a.name, *a.field);
 }
 
 // Unlike the other attributes, these fall back to their default when missing.
 void readWithDefault(const TiXmlElement* root, const char* element, const char* name, int* field,
                      int fallback) {
   const TiXmlElement* e = root->FirstChildElement(element);
-  if (!e || e->QueryIntAttribute(name, field) != TIXML_SUCCESS) *field = fallback;
+  if (!e || !cardbattle::XmlDataFile::QueryInt(e, name, *field)) *field = fallback;
 }
 
 }  // namespace
@@ -88,8 +89,8 @@ bool CGCommonConfig::Load(const std::string& path) {
     for (const TiXmlElement* s = upgrade->FirstChildElement("Section"); s;
          s = s->NextSiblingElement("Section")) {
       int id = 0, rate = 0;
-      s->QueryIntAttribute("id", &id);
-      s->QueryIntAttribute("rate", &rate);
+      cardbattle::XmlDataFile::QueryInt(s, "id", id);
+      cardbattle::XmlDataFile::QueryInt(s, "rate", rate);
       m_blessUpgradeRate.emplace(id, rate);
     }
   }

@@ -2,12 +2,14 @@
 
 #include <tinyxml.h>
 
+#include "cardbattle/data/XmlDataFile.h"
+
 int CGCardPoolRewardInfo::Load(const TiXmlElement* element) {
-  if (!element || element->QueryIntAttribute("cardpooltype", &m_cardPoolType) != TIXML_SUCCESS) return 0;
+  if (!element || !cardbattle::XmlDataFile::QueryInt(element, "cardpooltype", m_cardPoolType)) return 0;
   m_count = 1;
-  element->QueryIntAttribute("count", &m_count);
+  cardbattle::XmlDataFile::QueryInt(element, "count", m_count);
   int trade = 1;
-  element->QueryIntAttribute("trade", &trade);
+  cardbattle::XmlDataFile::QueryInt(element, "trade", trade);
   m_tradeable = trade != 0;
   return 1;
 }

@@ -2,13 +2,15 @@
 
 #include <tinyxml.h>
 
+#include "cardbattle/data/XmlDataFile.h"
+
 int CGCardRewardInfo::Load(const TiXmlElement* element) {
-  if (!element || element->QueryIntAttribute("id", &m_id) != TIXML_SUCCESS) return 0;
+  if (!element || !cardbattle::XmlDataFile::QueryInt(element, "id", m_id)) return 0;
   m_level = 1;
   m_star = 1;
-  element->QueryIntAttribute("level", &m_level);
-  element->QueryIntAttribute("star", &m_star);
+  cardbattle::XmlDataFile::QueryInt(element, "level", m_level);
+  cardbattle::XmlDataFile::QueryInt(element, "star", m_star);
   int trade = 0;
-  m_tradeable = element->QueryIntAttribute("trade", &trade) == TIXML_SUCCESS && trade != 0;
+  m_tradeable = cardbattle::XmlDataFile::QueryInt(element, "trade", trade) && trade != 0;
   return 1;
 }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "cardbattle/data/XmlDataFile.h"
+
 namespace {
 
 struct AmountElement {
@@ -49,10 +51,10 @@ int CGGeneralRewardInfo::Load(const TiXmlElement* element) {
     if (!isNamed(element, amount.name)) continue;
     m_type = amount.type;
     m_value = 1;
-    element->QueryIntAttribute("value", &m_value);
+    cardbattle::XmlDataFile::QueryInt(element, "value", m_value);
     if (amount.hasRange) {
       m_value1 = m_value;
-      element->QueryIntAttribute("value1", &m_value1);
+      cardbattle::XmlDataFile::QueryInt(element, "value1", m_value1);
       if (m_value1 < m_value) std::swap(m_value, m_value1);
     }
     return 1;
@@ -60,13 +62,13 @@ int CGGeneralRewardInfo::Load(const TiXmlElement* element) {
   if (isNamed(element, "Card")) {
     m_type = E_CARD;
     m_value = 1;
-    element->QueryIntAttribute("count", &m_value);
+    cardbattle::XmlDataFile::QueryInt(element, "count", m_value);
     return m_card.Load(element);
   }
   if (isNamed(element, "Strategy")) {
     m_type = E_STRATEGY;
     m_value = 1;
-    element->QueryIntAttribute("count", &m_value);
+    cardbattle::XmlDataFile::QueryInt(element, "count", m_value);
     return m_strategy.Load(element);
   }
   if (isNamed(element, "StrategyPiece")) {
@@ -81,8 +83,8 @@ int CGGeneralRewardInfo::Load(const TiXmlElement* element) {
     m_type = kInscriptionType;
     m_inscription.m_count = 1;
     m_inscription.m_inscriptionId = 0;
-    element->QueryIntAttribute("value", &m_inscription.m_count);
-    element->QueryIntAttribute("id", &m_inscription.m_inscriptionId);
+    cardbattle::XmlDataFile::QueryInt(element, "value", m_inscription.m_count);
+    cardbattle::XmlDataFile::QueryInt(element, "id", m_inscription.m_inscriptionId);
     return 1;
   }
   return 0;

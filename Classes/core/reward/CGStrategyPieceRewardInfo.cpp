@@ -2,9 +2,11 @@
 
 #include <tinyxml.h>
 
+#include "cardbattle/data/XmlDataFile.h"
+
 int CGStrategyPieceRewardInfo::Load(const TiXmlElement* element) {
-  if (!element || element->QueryIntAttribute("id", &m_id) != TIXML_SUCCESS) return 0;
+  if (!element || !cardbattle::XmlDataFile::QueryInt(element, "id", m_id)) return 0;
   m_count = 1;
-  element->QueryIntAttribute("count", &m_count);
+  cardbattle::XmlDataFile::QueryInt(element, "count", m_count);
   return 1;
 }

@@ -2,9 +2,11 @@
 
 #include <tinyxml.h>
 
+#include "cardbattle/data/XmlDataFile.h"
+
 int CGStrategyRewardInfo::Load(const TiXmlElement* element) {
-  if (!element || element->QueryIntAttribute("id", &m_id) != TIXML_SUCCESS) return 0;
+  if (!element || !cardbattle::XmlDataFile::QueryInt(element, "id", m_id)) return 0;
   m_level = 1;
-  element->QueryIntAttribute("level", &m_level);
+  cardbattle::XmlDataFile::QueryInt(element, "level", m_level);
   return 1;
 }

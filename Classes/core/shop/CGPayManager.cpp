@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "cardbattle/data/XmlDataFile.h"
 #include "core/data/XmlTableFile.h"
 
 bool CGPayManager::Load(const std::string& path) {
@@ -13,9 +14,9 @@ bool CGPayManager::Load(const std::string& path) {
   if (!root) return false;
   CGPayInfo row;
   for (const TiXmlElement* e = root->FirstChildElement("PayInfo"); e; e = e->NextSiblingElement("PayInfo")) {
-    e->QueryIntAttribute("rmb", &row.m_rmb);
-    e->QueryIntAttribute("money", &row.m_money);
-    e->QueryIntAttribute("extra", &row.m_extra);
+    cardbattle::XmlDataFile::QueryInt(e, "rmb", row.m_rmb);
+    cardbattle::XmlDataFile::QueryInt(e, "money", row.m_money);
+    cardbattle::XmlDataFile::QueryInt(e, "extra", row.m_extra);
     const char* product = e->Attribute("product");
     row.m_product = product ? product : "";
     m_payInfos.push_back(row);

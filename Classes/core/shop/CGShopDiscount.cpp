@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 
+#include "cardbattle/data/XmlDataFile.h"
 #include "common/GameCommon.h"
 
 bool CGShopDiscount::LoadConfig(const TiXmlElement* element) {
@@ -20,7 +21,7 @@ bool CGShopDiscount::LoadConfig(const TiXmlElement* element) {
     return false;
   }
   m_type = found;
-  if (element->QueryIntAttribute("discount", &m_discount) != TIXML_SUCCESS) {
+  if (!cardbattle::XmlDataFile::QueryInt(element, "discount", m_discount)) {
     GameCommon::GameLog("Gamble.xml Discount discount error");
     return false;
   }

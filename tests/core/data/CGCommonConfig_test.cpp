@@ -29,7 +29,7 @@ TEST(CGCommonConfig, SampleFileLoadsTheDocumentedValues) {
 TEST(CGCommonConfig, MissingAttributesKeepDefaultsExceptTheFourThatFallBack) {
   CGCommonConfig config;
   ASSERT_TRUE(config.Load(writeConfig("partial",
-                                      "<Configs><CardGrowup d='1' s='9'/><Open trade='30'/>"
+                                      "<Configs><CardGrowup d='1' s='9'/><Open trade='30' speed='99999999999'/>"
                                       "<Trade payed='7'/><StrategyPiece one='5'/>"
                                       "<BlessUpgrade><Section id='2' rate='50'/><Section id='2' rate='10'/>"
                                       "<Section rate='3'/></BlessUpgrade></Configs>")));
@@ -38,6 +38,7 @@ TEST(CGCommonConfig, MissingAttributesKeepDefaultsExceptTheFourThatFallBack) {
   EXPECT_EQ(config.m_cardGrowupGold[4], 9);
   EXPECT_EQ(config.m_tradeOpenLevel, 30);
   EXPECT_EQ(config.m_eventOpenLevel, 15);
+  EXPECT_EQ(config.m_speedOpenLevel, INT_MAX) << "a number past an int saturates";
   EXPECT_EQ(config.m_maxSellCount, 5);
   EXPECT_EQ(config.m_tradePayed, 7);
   EXPECT_EQ(config.m_strategyPieceOne, 5);
