@@ -71,6 +71,15 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
   collect();
 }
 
+void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
+  if (TargetActions* actions = find(target)) {
+    for (Entry& entry : actions->actions) {
+      if (!entry.removed && entry.action->getTag() == tag) drop(entry);
+    }
+  }
+  collect();
+}
+
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
   if (TargetActions* actions = find(target)) {
     for (Entry& entry : actions->actions) drop(entry);

@@ -129,27 +129,23 @@ bool FileUtils::isFileExist(const std::string& filename) const {
 }
 
 bool FileUtils::readFile(const std::string& filename, std::vector<char>& out, size_t maxBytes) const {
-  out.clear();
   std::string path = isAbsolutePath(filename) ? filename : fullPathForFilename(filename);
-  FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-  if (!file) {
-    log("FileUtils: cannot open %s", filename.c_str());
-    return false;
-  }
+  if (readWholeFile(path, out, maxBytes)) return true;
+  log("FileUtils: cannot read %s", filename.c_str());
+  return false;
+}
+
+bool FileUtils::readWholeFile(const std::string& fullPath, std::vector<char>& out, size_t maxBytes) {
+  out.clear();
+  FILE* file = fullPath.empty() ? nullptr : std::fopen(fullPath.c_str(), "rb");
+  if (!file) return false;
   bool ok = false;
   struct stat info {};
-  if (::fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-    log("FileUtils: not a file: %s", filename.c_str());
-  } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-    log("FileUtils: %s is larger than %zu bytes", filename.c_str(), maxBytes);
-  } else {
+  if (::fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<unsigned long long>(info.st_size) <= maxBytes) {
     out.resize(static_cast<size_t>(info.st_size));
-    size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), file);
-    ok = got == out.size();
-    if (!ok) {
-      log("FileUtils: short read of %s", filename.c_str());
-      out.clear();
-    }
+    ok = out.empty() || std::fread(out.data(), 1, out.size(), file) == out.size();
+    if (!ok) out.clear();
   }
   std::fclose(file);
   return ok;

@@ -397,6 +397,8 @@ void Node::stopAction(Action* action) { actionManager()->removeAction(action); }
 
 void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
 
+void Node::stopAllActionsByTag(int tag) { actionManager()->removeAllActionsByTag(tag, this); }
+
 Action* Node::getActionByTag(int tag) const { return actionManager()->getActionByTag(tag, this); }
 
 unsigned Node::getNumberOfRunningActions() const {

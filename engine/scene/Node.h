@@ -142,6 +142,7 @@ class Node : public Ref {
   void stopAllActions();
   void stopAction(Action* action);
   void stopActionByTag(int tag);
+  void stopAllActionsByTag(int tag);
   Action* getActionByTag(int tag) const;
   unsigned getNumberOfRunningActions() const;
 

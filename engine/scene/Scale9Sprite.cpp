@@ -7,18 +7,8 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 
 namespace zivo {
-
-namespace {
-SpriteFrame* frameOfFile(const std::string& filename, const Rect* rect) {
-  Texture2D* texture = TextureCache::getInstance()->addImage(filename);
-  if (!texture) return nullptr;
-  Rect area = rect && rect->size.width > 0 ? *rect : Rect(Vec2(), texture->getContentSize());
-  return SpriteFrame::createWithTexture(texture, area);
-}
-}  // namespace
 
 Scale9Sprite* Scale9Sprite::create() {
   auto* sprite = new Scale9Sprite();
@@ -26,15 +16,17 @@ Scale9Sprite* Scale9Sprite::create() {
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& filename) {
-  return createWithSpriteFrame(frameOfFile(filename, nullptr), Rect());
+  return createWithSpriteFrame(SpriteFrame::create(filename), Rect());
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& filename, const Rect& rect, const Rect& capInsets) {
-  return createWithSpriteFrame(frameOfFile(filename, &rect), capInsets);
+  bool wholeImage = rect.size.width <= 0 || rect.size.height <= 0;
+  return createWithSpriteFrame(
+      wholeImage ? SpriteFrame::create(filename) : SpriteFrame::create(filename, rect), capInsets);
 }
 
 Scale9Sprite* Scale9Sprite::create(const Rect& capInsets, const std::string& filename) {
-  return createWithSpriteFrame(frameOfFile(filename, nullptr), capInsets);
+  return createWithSpriteFrame(SpriteFrame::create(filename), capInsets);
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {

@@ -22,6 +22,11 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
   return finishCreate(frame, true);
 }
 
+SpriteFrame* SpriteFrame::create(const std::string& filename) {
+  Texture2D* texture = TextureCache::getInstance()->addImage(filename);
+  return texture ? createWithTexture(texture, Rect(Vec2(), texture->getContentSize())) : nullptr;
+}
+
 SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) {
   return createWithTexture(TextureCache::getInstance()->addImage(filename), rect);
 }

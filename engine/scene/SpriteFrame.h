@@ -19,7 +19,9 @@ class SpriteFrame : public Ref {
   static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
   static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
                                         const Vec2& offset, const Size& originalSize);
-  // The texture of the file, loaded through the texture cache; null when it cannot be loaded.
+  // The whole image of the file, or a rectangle of it, loaded through the texture cache; null when it cannot
+  // be loaded.
+  static SpriteFrame* create(const std::string& filename);
   static SpriteFrame* create(const std::string& filename, const Rect& rect);
   ~SpriteFrame() override;
 

@@ -34,20 +34,24 @@ size_t Texture2D::bytesPerPixel(PixelFormat format) {
 }
 
 Texture2D* Texture2D::createWithImageData(const unsigned char* data, size_t size, const std::string& key) {
-  ImageInfo info;
-  if (!ImageInfo::read(data, size, info)) return nullptr;
   auto* texture = new Texture2D();
-  texture->m_width = info.width;
-  texture->m_height = info.height;
-  texture->m_hasAlpha = info.hasAlpha;
+  texture->m_key = key;
+  return finishCreate(texture, texture->reloadFromImageData(data, size));
+}
+
+bool Texture2D::reloadFromImageData(const unsigned char* data, size_t size) {
+  ImageInfo info;
+  if (!ImageInfo::read(data, size, info)) return false;
+  m_width = info.width;
+  m_height = info.height;
+  m_hasAlpha = info.hasAlpha;
   PixelFormat defaultFormat = g_defaultFormat;
   if (info.hasAlpha) {
-    texture->m_format = defaultFormat;
+    m_format = defaultFormat;
   } else {
-    texture->m_format = isSixteenBit(defaultFormat) ? E_PIXEL_RGB565 : E_PIXEL_RGB888;
+    m_format = isSixteenBit(defaultFormat) ? E_PIXEL_RGB565 : E_PIXEL_RGB888;
   }
-  texture->m_key = key;
-  return finishCreate(texture, true);
+  return true;
 }
 
 Texture2D* Texture2D::createWithData(const void* data, size_t size, PixelFormat format, int width, int height,

@@ -35,6 +35,10 @@ class Texture2D : public Ref {
   static Texture2D* createWithData(const void* data, size_t size, PixelFormat format, int width, int height,
                                    const std::string& key = "");
 
+  // Takes the size and format of the image again (after a context rebuild); false when the bytes are no
+  // image.
+  bool reloadFromImageData(const unsigned char* data, size_t size);
+
   int getPixelsWide() const { return m_width; }
   int getPixelsHigh() const { return m_height; }
   Size getContentSize() const { return Size(static_cast<float>(m_width), static_cast<float>(m_height)); }
