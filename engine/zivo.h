@@ -30,7 +30,7 @@
 #include "engine/base/String.h"
 #include "engine/base/ValueBox.h"
 #include "engine/base/Vec2.h"
-#include "engine/controls/ScrollView.h"
+#include "engine/control/ScrollView.h"
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
 #include "engine/director/Scheduler.h"

@@ -1,4 +1,4 @@
-#include "engine/controls/ScrollView.h"
+#include "engine/control/ScrollView.h"
 
 #include <gtest/gtest.h>
 
