@@ -87,4 +87,5 @@ void HostRunner::trace(int frame) const {
   std::printf("frame %d  t=%.2fs  scene=%s  nodes drawn=%zu/%zu\n", frame, director->getTotalTime(),
               scene ? (scene->getName().empty() ? "unnamed" : scene->getName().c_str()) : "none",
               renderer->getDrawCalls(), renderer->getVisitedNodes());
+  std::fflush(stdout);
 }

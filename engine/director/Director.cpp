@@ -12,6 +12,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 
 namespace zivo {
@@ -156,7 +158,9 @@ void Director::reset() {
   m_keypadDispatcher->removeAllDelegates();
   NotificationCenter::getInstance().reset();
   AutoreleasePool::getInstance().clear();
+  SpriteFrameCache::getInstance()->removeSpriteFrames();
   TextureCache::getInstance()->removeAllTextures();
+  Texture2D::setDefaultAlphaPixelFormat(Texture2D::E_PIXEL_RGBA8888);
   m_view = nullptr;
   GLView::getInstance()->reset();
   m_ended = false;

@@ -86,7 +86,8 @@ class Director {
   Renderer* getRenderer() const { return m_renderer.get(); }
 
   // Back to the state of a fresh process: the scenes leave the stage and are released, every schedule,
-  // action and delegate is dropped, the clock and the view are reset and the autorelease pool is drained.
+  // action, delegate, observer, cached texture and sprite frame is dropped, the clock, the view and the
+  // default pixel format are reset and the autorelease pool is drained.
   void reset();
 
  private:

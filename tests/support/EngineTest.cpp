@@ -1,6 +1,5 @@
 #include "support/EngineTest.h"
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchInput.h"
@@ -8,7 +7,6 @@
 #include "engine/platform/GLView.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "support/TestPaths.h"
 
 namespace testsupport {
@@ -28,7 +26,6 @@ std::string testName() {
 
 void EngineTest::SetUp() {
   director()->reset();
-  zivo::SpriteFrameCache::getInstance()->removeSpriteFrames();
   zivo::GLView* view = zivo::GLView::getInstance();
   view->setFrameSize(640, 960);
   view->setDesignResolutionSize(640, 960, zivo::E_RESOLUTION_NO_BORDER);
@@ -43,9 +40,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
   director()->reset();
-  zivo::SpriteFrameCache::getInstance()->removeSpriteFrames();
   zivo::UserDefault::reset();
-  zivo::AutoreleasePool::getInstance().clear();
 }
 
 void EngineTest::step(int frames, float dt) {
