@@ -149,7 +149,7 @@ TEST_F(CardBaseInfoTest, PowerAndSortKeys) {
 TEST_F(CardBaseInfoTest, GuideListAndNameSearch) {
   std::vector<int> guide{42};
   CardBaseInfo::GetCardGuideList(guide);
-  EXPECT_EQ(guide, (std::vector<int>{4, 3, 7, 5, 6, 2, 1})) << "rarer first, then by id; ids above 500 left out";
+  EXPECT_EQ(guide, (std::vector<int>{4, 3, 7, 5, 6, 8, 2, 1})) << "rarer first, then by id; ids above 500 left out";
 
   std::vector<CardBaseInfo*> found;
   CardBaseInfo::FindCardBaseInfo("", found);

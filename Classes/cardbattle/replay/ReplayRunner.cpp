@@ -1,0 +1,41 @@
+#include "cardbattle/replay/ReplayRunner.h"
+
+#include "cardbattle/battle/CardBattlePlayer.h"
+
+namespace cardbattle {
+
+std::unique_ptr<CardBattle> ReplayRunner::Build(const CardBattleReplayInfo& replay) {
+  CardBattleReplayInfo inputs = replay;
+  auto battle = std::make_unique<CardBattle>();
+  battle->InitPlayers(inputs.m_player1.m_vectorCardInfo, inputs.m_player2.m_vectorCardInfo, -1, -1, -1);
+  battle->InitPlayerInfos(&inputs.m_player1, &inputs.m_player2);
+  battle->m_randInfo = inputs.m_randInfo;
+  battle->SetCardBattleSpecialInfo(inputs.m_specialInfo);
+  battle->m_player1->SetStrategyCommand(inputs.m_listTurnOfStrategyUsed);
+  return battle;
+}
+
+ReplayRunner::Outcome ReplayRunner::Run(CardBattle& battle, int stepLimit) {
+  Outcome outcome;
+  battle.Start();
+  while (outcome.steps < stepLimit) {
+    ++outcome.steps;
+    if (battle.ExecTurn()) {
+      outcome.finished = true;
+      break;
+    }
+  }
+  outcome.result = battle.GetResult();
+  outcome.turns = battle.m_turn;
+  if (battle.m_player1 != nullptr) {
+    outcome.wall1 = battle.m_player1->m_hp;
+    outcome.maxWall1 = battle.m_player1->m_maxHp;
+  }
+  if (battle.m_player2 != nullptr) {
+    outcome.wall2 = battle.m_player2->m_hp;
+    outcome.maxWall2 = battle.m_player2->m_maxHp;
+  }
+  return outcome;
+}
+
+}  // namespace cardbattle
