@@ -7,18 +7,12 @@
 
 #include "cardbattle/CardBattleServices.h"
 #include "support/LogCapture.h"
+#include "support/ReadTextFile.h"
 #include "support/TestPaths.h"
 
 using namespace cardbattle;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 CardInfo Card(int id, int level, int stars, int inscription = 0) {
   CardInfo card;
@@ -118,7 +112,7 @@ TEST_F(CardBattleReplayInfoTest, WritesTheDocumentForm) {
   CardBattleReplayInfo replay;
   m_special.m_dialogId = 0;
   replay.SaveReplayInfo(m_player1, m_player2, m_rand, m_special, "form.xml");
-  std::string text = ReadFile(m_folder + "form.xml");
+  std::string text = testsupport::ReadTextFile(m_folder + "form.xml");
   EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>", 0), 0u) << text;
   EXPECT_NE(text.find("<Player1 name=\"Hero\" icon=\"3\" level=\"12\" HP=\"1400\" StrategyID=\"7\" StrategyLevel=\"2\" AI=\"4\">"),
             std::string::npos)

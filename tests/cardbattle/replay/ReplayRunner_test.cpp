@@ -9,19 +9,13 @@
 #include "cardbattle/battle/CardBattlePlayer.h"
 #include "cardbattle/replay/BattleTrace.h"
 #include "support/BattleTables.h"
+#include "support/ReadTextFile.h"
 #include "support/TestPaths.h"
 #include "support/WireTestBytes.h"
 
 using namespace cardbattle;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The trace of a whole battle followed by its outcome, as the replay tool prints them.
 std::string TraceOf(const CardBattleReplayInfo& replay) {
@@ -50,7 +44,7 @@ TEST_P(GoldenBattle, TraceMatchesAndReplaysTheSame) {
   CardBattleReplayInfo replay;
   ASSERT_TRUE(replay.LoadFromXml(testsupport::fixturePath("cardbattle/battles/" + name + ".xml")));
   std::string actual = TraceOf(replay);
-  std::string expected = ReadFile(testsupport::fixturePath("cardbattle/battles/" + name + ".trace"));
+  std::string expected = testsupport::ReadTextFile(testsupport::fixturePath("cardbattle/battles/" + name + ".trace"));
   if (actual != expected) {
     std::string out = testsupport::scratchDir("golden_" + name) + name + ".trace";
     std::ofstream(out) << actual;
