@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <tinyxml.h>
@@ -41,6 +42,8 @@ class XmlDataFile {
   }
 
  private:
+  static constexpr size_t kParsePadding = 16;
+
   static void LogUnreadable(const std::string& path);
   static void LogEmptyDocument();
 };

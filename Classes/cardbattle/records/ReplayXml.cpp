@@ -27,12 +27,35 @@ const char kType[] = "type";
 const char kValue[] = "value";
 const char kV[] = "v";
 
+// The text with every byte that does not belong to a well-formed UTF-8 sequence replaced by '?': the XML library
+// reads a lead byte together with the bytes after it, so a broken sequence in a name would swallow the closing
+// quote and lose the rest of the file when it is read back.
+std::string ValidUtf8(const std::string& text) {
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    unsigned char lead = static_cast<unsigned char>(text[i]);
+    size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                    : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    bool valid = length > 0 && i + length <= text.size();
+    for (size_t k = 1; valid && k < length; ++k) valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (valid) {
+      out.append(text, i, length);
+      i += length;
+    } else {
+      out.push_back('?');
+      ++i;
+    }
+  }
+  return out;
+}
+
 TiXmlElement* AddChild(TiXmlNode* parent, const char* name) {
   return parent->LinkEndChild(new TiXmlElement(name))->ToElement();
 }
 
 void BuildPlayer(TiXmlElement* element, const CardBattlePlayerInfo& player) {
-  element->SetAttribute(kName, player.m_roleName.c_str());
+  element->SetAttribute(kName, ValidUtf8(player.m_roleName).c_str());
   element->SetAttribute(kIcon, player.m_headIcon);
   element->SetAttribute(kLevel, player.m_playerLevel);
   element->SetAttribute(kHp, player.m_playerHP);

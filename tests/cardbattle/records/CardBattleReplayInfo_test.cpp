@@ -167,6 +167,26 @@ TEST_F(CardBattleReplayInfoTest, ReadsOlderAndDamagedFiles) {
   EXPECT_TRUE(log.contains("load " + path + " failed!"));
 }
 
+TEST_F(CardBattleReplayInfoTest, BrokenNameDoesNotLoseTheRestOfTheFile) {
+  CardBattleReplayInfo replay;
+  m_player1.m_roleName = "Hero\xE2\x82";  // a three-byte character cut short
+  m_player2.m_roleName = "\xE4\xB8\xAD\xE6\x96\x87";
+  replay.SaveReplayInfo(m_player1, m_player2, m_rand, m_special, "broken.xml");
+  CardBattleReplayInfo back;
+  ASSERT_TRUE(back.LoadFromXml(m_folder + "broken.xml"));
+  EXPECT_EQ(back.m_player1.m_roleName, "Hero??");
+  EXPECT_EQ(back.m_player1.m_headIcon, 3);
+  EXPECT_EQ(back.m_player2.m_roleName, m_player2.m_roleName) << "well-formed text is kept";
+  EXPECT_EQ(back.m_player2.GetCardCount(), 1);
+  EXPECT_TRUE(back.m_randInfo == m_rand);
+}
+
+TEST_F(CardBattleReplayInfoTest, TextEndingInsideAMultiByteCharacterIsReadSafely) {
+  CardBattleReplayInfo replay;
+  replay.LoadFromXml(testsupport::fixturePath("cardbattle/truncated_utf8.xml"));
+  SUCCEED() << "read without going past the file's bytes";
+}
+
 TEST_F(CardBattleReplayInfoTest, DemoBattleFileLoads) {
   CardBattleReplayInfo demo;
   ASSERT_TRUE(demo.LoadFromXml(testsupport::resourcePath("FirstBattle.xml")));
