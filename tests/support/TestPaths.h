@@ -8,7 +8,8 @@ namespace testsupport {
 std::string fixturePath(const std::string& relative);
 std::string resourcePath(const std::string& relative);
 
-// A fresh, empty folder under the build tree for one test; removed by the next call with the same name.
+// A fresh, empty folder under the build tree, private to the running test; emptied by the next call with
+// the same name in the same test.
 std::string scratchDir(const std::string& name);
 
 }  // namespace testsupport

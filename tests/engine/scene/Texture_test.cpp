@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -58,9 +59,11 @@ TEST_F(TextureTest, AsynchronousLoadsCompleteOnTheMainThreadInALaterFrame) {
   cache()->addImageAsync("images/box24x16.png", [&](Texture2D* texture) { done.push_back(texture); });
   cache()->addImageAsync("images/missing.png", [&](Texture2D* texture) { done.push_back(texture); });
   EXPECT_TRUE(done.empty());
-  for (int frame = 0; frame < 500 && cache()->getPendingLoads() > 0; ++frame) {
+  // The loader thread may be slow on a loaded machine: wait for it by time, not by a number of frames.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (cache()->getPendingLoads() > 0 && std::chrono::steady_clock::now() < deadline) {
     step();
-    if (cache()->getPendingLoads() > 0) std::this_thread::yield();
+    if (cache()->getPendingLoads() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ASSERT_EQ(done.size(), 2u);
   ASSERT_NE(done[0], nullptr);
