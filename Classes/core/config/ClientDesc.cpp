@@ -2,22 +2,21 @@
 
 #include <tinyxml.h>
 
+#include "cardbattle/data/XmlDataFile.h"
 #include "common/GameCommon.h"
 
 std::vector<std::string> ClientDesc::m_blessDesc;
 
 bool ClientDesc::LoadXml(const std::string& path) {
   m_blessDesc.clear();
-  std::string text;
-  if (!GameCommon::ReadFileData(path, text)) {
+  TiXmlDocument document;
+  if (!cardbattle::XmlDataFile::Read(path, document)) {
     GameCommon::GameLog("Load xml %s failed ", path.c_str());
     return false;
   }
-  TiXmlDocument document;
-  document.Parse(text.c_str());
-  TiXmlElement* root = document.FirstChildElement("Configs");
-  TiXmlElement* bless = root ? root->FirstChildElement("BlessDesc") : nullptr;
-  for (TiXmlElement* desc = bless ? bless->FirstChildElement("DescText") : nullptr; desc;
+  const TiXmlElement* root = document.FirstChildElement("Configs");
+  const TiXmlElement* bless = root ? root->FirstChildElement("BlessDesc") : nullptr;
+  for (const TiXmlElement* desc = bless ? bless->FirstChildElement("DescText") : nullptr; desc;
        desc = desc->NextSiblingElement("DescText")) {
     const char* value = desc->Attribute("text");
     m_blessDesc.push_back(value ? value : "");
