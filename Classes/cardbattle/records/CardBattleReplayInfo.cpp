@@ -2,7 +2,7 @@
 
 #include <tinyxml.h>
 
-#include "cardbattle/AtomicFile.h"
+#include "common/AtomicFile.h"
 #include "cardbattle/CardBattleServices.h"
 #include "cardbattle/data/XmlDataFile.h"
 #include "cardbattle/records/ReplayXml.h"
@@ -39,7 +39,10 @@ bool CardBattleReplayInfo::Save(const char* fileName) const {
   if (fileName == nullptr) return false;
   TiXmlPrinter printer;
   doc.Accept(&printer);
-  return AtomicFile::Write(CardBattleServices::GetWritablePath() + fileName, printer.Str());
+  const std::string path = CardBattleServices::GetWritablePath() + fileName;
+  if (AtomicFile::Write(path, printer.Str())) return true;
+  GameCommon::GameLog("write %s failed", path.c_str());
+  return false;
 }
 
 bool CardBattleReplayInfo::LoadFromXml(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "common/AtomicFile.h"
 #include "common/GameCommon.h"
 #include "core/config/CGClientConfig.h"
 #include "core/config/CGFileUtils.h"
@@ -14,23 +15,6 @@
 std::string CGFilePath::s_writablePath;
 
 namespace {
-
-// Writes all bytes to a fresh temporary file and flushes it to disk; returns the bytes written.
-long long writeTemporary(const std::string& path, const std::vector<char>& data, bool& opened) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  opened = fd >= 0;
-  if (!opened) return -1;
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  bool flushed = ::fsync(fd) == 0;
-  bool closed = ::close(fd) == 0;
-  return flushed && closed ? static_cast<long long>(done) : -1;
-}
 
 std::string parentOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -44,22 +28,16 @@ bool CGFilePath::SaveFile(const std::string& path, std::vector<char>* data) {
   if (!data || data->empty()) return false;
   std::string parent = parentOf(path);
   if (!parent.empty()) CheckDirectory(parent);
-  std::string temporary = path + ".tmp";
-  bool opened = false;
-  long long written = writeTemporary(temporary, *data, opened);
-  if (!opened) {
-    GameCommon::GameLog("SaveFile %s failed", path.c_str());
-    return false;
-  }
-  if (written != static_cast<long long>(data->size())) {
-    GameCommon::GameLog("SaveFile %s not full size %d", path.c_str(), static_cast<int>(data->size()));
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    GameCommon::GameLog("SaveFile %s failed", path.c_str());
-    ::unlink(temporary.c_str());
-    return false;
+  switch (AtomicFile::Write(path, data->data(), data->size())) {
+    case AtomicFile::Result::Written:
+      break;
+    case AtomicFile::Result::ShortWrite:
+      GameCommon::GameLog("SaveFile %s not full size %d", path.c_str(), static_cast<int>(data->size()));
+      return false;
+    case AtomicFile::Result::OpenFailed:
+    case AtomicFile::Result::RenameFailed:
+      GameCommon::GameLog("SaveFile %s failed", path.c_str());
+      return false;
   }
   return true;
 }
