@@ -26,6 +26,12 @@ size_t Utf8::countCharacters(const std::string& text) {
   return count;
 }
 
+size_t Utf8::lastCharacterStart(const std::string& text) {
+  size_t last = 0;
+  for (size_t offset = 0; offset < text.size(); offset += characterLength(text, offset)) last = offset;
+  return last;
+}
+
 std::vector<std::string> Utf8::characters(const std::string& text) {
   std::vector<std::string> result;
   for (size_t offset = 0; offset < text.size();) {

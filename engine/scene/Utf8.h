@@ -12,6 +12,8 @@ class Utf8 {
   // Byte length of the character that starts at `offset` (1 for a malformed one, 0 at the end).
   static size_t characterLength(const std::string& text, size_t offset);
   static size_t countCharacters(const std::string& text);
+  // Where the last character starts (0 for empty text).
+  static size_t lastCharacterStart(const std::string& text);
   static std::vector<std::string> characters(const std::string& text);
 };
 

@@ -1,0 +1,87 @@
+#include "ui/messagebox/SystemMessageBoxLayer.h"
+
+#include "engine/base/Create.h"
+#include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "ui/messagebox/MessageBoxButton.h"
+#include "ui/messagebox/MessageBoxText.h"
+#include "ui/widget/CGVisibleArea.h"
+
+const int SystemMessageBoxLayer::s_ok = 0;
+const int SystemMessageBoxLayer::s_yes = 1;
+const int SystemMessageBoxLayer::s_no = 2;
+
+SystemMessageBoxLayer* SystemMessageBoxLayer::create() {
+  auto* layer = new SystemMessageBoxLayer();
+  return zivo::finishCreate(layer, layer->init());
+}
+
+SystemMessageBoxLayer::~SystemMessageBoxLayer() { delete m_callback; }
+
+bool SystemMessageBoxLayer::init() {
+  if (!zivo::Layer::init()) return false;
+  setTouchEnabled(true);
+  m_box = zivo::Sprite::create("UI/Common/MessageBoxBG.png");
+  m_yesButton = MessageBoxButton::createWithImages("UI/Common/ConfirmBtn1.png", "UI/Common/ConfirmBtn2.png", this,
+                                                   &SystemMessageBoxLayer::onYes);
+  m_noButton = MessageBoxButton::createWithImages("UI/Common/CancelBtn1.png", "UI/Common/CancelBtn2.png", this,
+                                                  &SystemMessageBoxLayer::onNo);
+  if (!m_box || !m_yesButton || !m_noButton) return false;
+  m_box->setPosition(CGVisibleCentre());
+  m_box->setName("systemBoxBackground");
+  addChild(m_box);
+  m_yesButton->setPosition(440, 56);
+  m_yesButton->setName("yesButton");
+  m_noButton->setPosition(80, 56);
+  m_noButton->setName("noButton");
+  m_box->addChild(m_yesButton);
+  m_box->addChild(m_noButton);
+  return true;
+}
+
+void SystemMessageBoxLayer::onEnter() {
+  zivo::Layer::onEnter();
+  m_box->setScale(1);
+}
+
+void SystemMessageBoxLayer::registerWithTouchDispatcher() {
+  zivo::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+}
+
+bool SystemMessageBoxLayer::touchBegan(zivo::Touch*) {
+  if (m_type == 0) Answer(s_ok);
+  return true;
+}
+
+void SystemMessageBoxLayer::SetMessage(int type, const std::string& text, zivo::Ref* target,
+                                       CommonCallBack::Handler handler, const std::string& title) {
+  m_type = type;
+  m_yesButton->setVisible(type == 1);
+  m_noButton->setVisible(type == 1);
+  MessageBoxText::ReplaceTitle(m_box, m_titleLabel, title);
+  if (m_messageLabel) m_messageLabel->removeFromParentAndCleanup(true);
+  m_messageLabel = MessageBoxText::AddMessage(m_box, type, text);
+  delete m_callback;
+  m_callback = CommonCallBack::CreateIfSet(target, handler);
+}
+
+void SystemMessageBoxLayer::ClearCallback() {
+  delete m_callback;
+  m_callback = nullptr;
+}
+
+void SystemMessageBoxLayer::Answer(const int& answer) {
+  if (!m_callback) return;
+  CommonCallBack callback = *m_callback;
+  callback.Invoke(const_cast<int*>(&answer));
+}
+
+void SystemMessageBoxLayer::onYes(zivo::Ref*, unsigned) {
+  if (m_type == 1) Answer(s_yes);
+}
+
+void SystemMessageBoxLayer::onNo(zivo::Ref*, unsigned) {
+  if (m_type == 1) Answer(s_no);
+}
