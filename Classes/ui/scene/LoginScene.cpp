@@ -82,7 +82,7 @@ void LoginScene::onExit() {
 }
 
 void LoginScene::execClearCache(float) {
-  zivo::TextureCache::getInstance()->removeUnusedTextures();
+  zivo::TextureCache::getInstance()->removeUnusedTexturesForTime(kUnusedTextureSeconds);
 }
 
 // ---- screens
