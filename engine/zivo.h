@@ -47,6 +47,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/JniHelper.h"
 #include "engine/platform/PlistReader.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/XmlParser.h"

@@ -1,14 +1,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "DemoApplication.h"
 #include "HostOptions.h"
 #include "HostRunner.h"
+#include "startup/CGApplication.h"
 
 int main(int argc, char** argv) {
   HostOptions options;
   options.resources = GAME_RESOURCES_DIR;
   if (!HostOptions::parse(argc, argv, options)) return 2;
-  HostRunner runner(options, [] { return std::make_unique<DemoApplication>(); });
+  HostRunner runner(options, [] { return std::make_unique<CGApplication>(); });
   return runner.run();
 }

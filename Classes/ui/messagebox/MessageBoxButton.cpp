@@ -48,3 +48,12 @@ MessageBoxButton* MessageBoxButton::createWithImages(const char* normal, const c
 void MessageBoxButton::registerWithTouchDispatcher() {
   zivo::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
 }
+
+void MessageBoxButton::Place(zivo::Node* box, MessageBoxButton* yes, MessageBoxButton* no) {
+  yes->setPosition(440, 56);
+  yes->setName("yesButton");
+  no->setPosition(80, 56);
+  no->setName("noButton");
+  box->addChild(yes);
+  box->addChild(no);
+}

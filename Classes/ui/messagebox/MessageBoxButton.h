@@ -23,9 +23,20 @@ class MessageBoxButton : public CGControlButton {
     return button;
   }
   static MessageBoxButton* createWithImages(const char* normal, const char* pressed);
+  // The confirm button at (440, 56) and the cancel button at (80, 56) of a box background, bound to the
+  // target's onYes and onNo, hidden. False when either cannot be made.
+  template <class T>
+  static bool AddYesNo(zivo::Node* box, T* target, MessageBoxButton*& yes, MessageBoxButton*& no) {
+    yes = createWithImages("UI/Common/ConfirmBtn1.png", "UI/Common/ConfirmBtn2.png", target, &T::onYes);
+    no = createWithImages("UI/Common/CancelBtn1.png", "UI/Common/CancelBtn2.png", target, &T::onNo);
+    if (!box || !yes || !no) return false;
+    Place(box, yes, no);
+    return true;
+  }
 
   void registerWithTouchDispatcher() override;
 
  protected:
   MessageBoxButton() = default;
+  static void Place(zivo::Node* box, MessageBoxButton* yes, MessageBoxButton* no);
 };

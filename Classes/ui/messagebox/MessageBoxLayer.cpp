@@ -32,11 +32,7 @@ bool MessageBoxLayer::init() {
   setTouchEnabled(true);
   m_mask = zivo::Sprite::create("UI/Common/bgmask.png");
   m_box = zivo::Sprite::create("UI/Common/MessageBoxBG.png");
-  m_yesButton = MessageBoxButton::createWithImages("UI/Common/ConfirmBtn1.png", "UI/Common/ConfirmBtn2.png", this,
-                                                   &MessageBoxLayer::onYes);
-  m_noButton = MessageBoxButton::createWithImages("UI/Common/CancelBtn1.png", "UI/Common/CancelBtn2.png", this,
-                                                  &MessageBoxLayer::onNo);
-  if (!m_mask || !m_box || !m_yesButton || !m_noButton) return false;
+  if (!m_mask || !MessageBoxButton::AddYesNo(m_box, this, m_yesButton, m_noButton)) return false;
   m_mask->setPosition(CGVisibleCentre());
   m_mask->setOpacity(0);
   m_mask->setName("mask");
@@ -45,12 +41,6 @@ bool MessageBoxLayer::init() {
   m_box->setScale(0.001f);
   m_box->setName("boxBackground");
   m_mask->addChild(m_box);
-  m_yesButton->setPosition(440, 56);
-  m_yesButton->setName("yesButton");
-  m_noButton->setPosition(80, 56);
-  m_noButton->setName("noButton");
-  m_box->addChild(m_yesButton);
-  m_box->addChild(m_noButton);
   return true;
 }
 

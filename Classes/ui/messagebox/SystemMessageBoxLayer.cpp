@@ -24,20 +24,10 @@ bool SystemMessageBoxLayer::init() {
   if (!zivo::Layer::init()) return false;
   setTouchEnabled(true);
   m_box = zivo::Sprite::create("UI/Common/MessageBoxBG.png");
-  m_yesButton = MessageBoxButton::createWithImages("UI/Common/ConfirmBtn1.png", "UI/Common/ConfirmBtn2.png", this,
-                                                   &SystemMessageBoxLayer::onYes);
-  m_noButton = MessageBoxButton::createWithImages("UI/Common/CancelBtn1.png", "UI/Common/CancelBtn2.png", this,
-                                                  &SystemMessageBoxLayer::onNo);
-  if (!m_box || !m_yesButton || !m_noButton) return false;
+  if (!MessageBoxButton::AddYesNo(m_box, this, m_yesButton, m_noButton)) return false;
   m_box->setPosition(CGVisibleCentre());
   m_box->setName("systemBoxBackground");
   addChild(m_box);
-  m_yesButton->setPosition(440, 56);
-  m_yesButton->setName("yesButton");
-  m_noButton->setPosition(80, 56);
-  m_noButton->setName("noButton");
-  m_box->addChild(m_yesButton);
-  m_box->addChild(m_noButton);
   return true;
 }
 

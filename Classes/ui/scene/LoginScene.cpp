@@ -234,6 +234,7 @@ void LoginScene::Swap() {
   } else {
     detach(old, false);
   }
+  GameCommon::GameLog("LoginScene: screen %d -> %d", m_currentLayer, m_nextLayer);
   m_currentLayer = m_nextLayer;
   m_nextLayer = -1;
   m_destroyOldLayer = true;

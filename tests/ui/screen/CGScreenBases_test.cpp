@@ -114,15 +114,21 @@ TEST_F(ScreenBasesTest, PopupGrowsFromItsStartPointAndRemovesItselfAfterShrinkin
     popup->retain();
     scene->addChild(popup);
     EXPECT_FLOAT_EQ(popup->GetProgress(), 0.0001f);
-    if (withRoot) EXPECT_FLOAT_EQ(popup->GetRoot()->getScale(), 0.0001f);
+    if (withRoot) {
+      EXPECT_FLOAT_EQ(popup->GetRoot()->getScale(), 0.0001f);
+    }
     step(12);  // 12 frames of 1/60 s: 0.2 s
     EXPECT_EQ(TestPopup::hooks, std::vector<std::string>{"appeared"});
-    if (withRoot) EXPECT_EQ(popup->GetRoot()->getPosition(), zivo::Vec2(300, 400));
+    if (withRoot) {
+      EXPECT_EQ(popup->GetRoot()->getPosition(), zivo::Vec2(300, 400));
+    }
     popup->Disappear();
     step(13);
     EXPECT_EQ(TestPopup::hooks, (std::vector<std::string>{"appeared", "begin", "disappeared"}));
     EXPECT_EQ(popup->getParent(), nullptr);
-    if (withRoot) EXPECT_TRUE(popup->GetRoot()->getPosition().fuzzyEquals(zivo::Vec2(100, 100), 0.05f));
+    if (withRoot) {
+      EXPECT_TRUE(popup->GetRoot()->getPosition().fuzzyEquals(zivo::Vec2(100, 100), 0.05f));
+    }
     popup->release();
   }
 }

@@ -1,0 +1,71 @@
+#include "startup/CGApplication.h"
+
+#include "common/GameCommon.h"
+#include "core/config/CGClientConfig.h"
+#include "core/config/CGFilePath.h"
+#include "core/config/CGUserConfig.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "startup/CGGameScreens.h"
+#include "startup/CGSceneFit.h"
+#include "startup/CGStartupSingletons.h"
+#include "ui/scene/LoginScene.h"
+
+void CGApplication::InstallLogSink() {
+  GameCommon::SetLogSink([](const char* line) { zivo::logLine(line); });
+}
+
+bool CGApplication::applicationDidFinishLaunching() {
+  InstallLogSink();
+  GameCommon::GameLog("applicationDidFinishLaunching");
+  // The crash report of the platform bridge is installed here, before anything else can fail.
+
+  CGFilePath::CreateFileUtils();
+  GameCommon::GameLog("start-up: file lookup installed, writable folder %s", CGFilePath::s_writablePath.c_str());
+
+  zivo::Director* director = zivo::Director::getInstance();
+  zivo::GLView* view = zivo::GLView::getInstance();
+  director->setOpenGLView(view);
+  view->setDesignResolutionSize(kDesignWidth, kDesignHeight, zivo::E_RESOLUTION_NO_BORDER);
+  director->setDisplayStats(false);
+  director->setAnimationInterval(1.0 / 60);
+  GameCommon::GameLog("start-up: design 640 x 960 in a frame of %.0f x %.0f", view->getFrameSize().width,
+                      view->getFrameSize().height);
+
+  CGClientConfig* clientConfig = CGClientConfig::Create();
+  std::string configPath = zivo::FileUtils::getInstance()->fullPathForFilename("ClientConfig.xml");
+  if (!clientConfig->Load(configPath)) {
+    GameCommon::GameLog("start-up: ClientConfig.xml cannot be loaded; the game does not start");
+    return false;
+  }
+  GameCommon::GameLog("start-up: client version %d", clientConfig->m_clientVersion);
+  CGUserConfig::Create()->Load();
+
+  for (const std::string& name : CGStartupSingletons::CreateAll()) GameCommon::GameLog("start-up: %s", name.c_str());
+
+  CGGameScreens::Register();
+  LoginScene* scene = LoginScene::create();
+  if (!scene) {
+    GameCommon::GameLog("start-up: the root scene cannot be made");
+    return false;
+  }
+  // The game-open record is sent here once the request client exists.
+  director->runWithScene(scene);
+
+  CGSceneFit fit = CGSceneFit::Compute(view->getDesignResolutionSize(), view->getFrameSize());
+  fit.Apply(scene);
+  GameCommon::GameLog("start-up: root scene runs at scale %.3f with side image %s", fit.m_scale, fit.m_image.c_str());
+  return true;
+}
+
+void CGApplication::applicationDidEnterBackground() {
+  zivo::Director::getInstance()->stopAnimation();
+  // The background music pauses here once the sound manager exists.
+}
+
+void CGApplication::applicationWillEnterForeground() {
+  zivo::Director::getInstance()->startAnimation();
+  // The music resumes and the request client's day-change check is armed here once both exist.
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Registers the classes the root scene creates by screen id (and its hub frame and start background) from
+// the libraries that build them.
+class CGGameScreens {
+ public:
+  static void Register();
+};

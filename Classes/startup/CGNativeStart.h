@@ -1,0 +1,12 @@
+#pragma once
+
+// What the renderer's native start does each time the GL surface is created. The first start sets the frame
+// size, makes the application object (once per process) and runs it; a later start means the GL context was
+// recreated: GL resources are restored and "event_come_to_foreground" is posted.
+class CGNativeStart {
+ public:
+  static constexpr const char* kComeToForeground = "event_come_to_foreground";
+
+  // True when this start ran the application.
+  static bool OnSurfaceCreated(int width, int height);
+};

@@ -1,0 +1,61 @@
+#include "startup/CGStartupSingletons.h"
+
+#include "cardbattle/data/CardExp.h"
+#include "cardbattle/data/NumberConfig.h"
+#include "cardbattle/data/StrategyExp.h"
+#include "core/data/CGCommonConfig.h"
+#include "core/data/CGWordFilter.h"
+#include "core/shop/CGPayManager.h"
+#include "core/update/CGUpdateFileListProcessor.h"
+#include "ui/text/TipsTextManager.h"
+
+namespace {
+
+template <class T>
+bool createIfAbsent() {
+  if (T::GetInstance()) return false;
+  T::Create();
+  return true;
+}
+
+}  // namespace
+
+const std::vector<CGStartupSingletons::Entry>& CGStartupSingletons::Order() {
+  // A class that is not built yet has no create function; its issue fills it in.
+  static const std::vector<Entry> order = {
+      {"CGUpdateFileListProcessor", &createIfAbsent<CGUpdateFileListProcessor>},
+      {"GameEffectManager", nullptr},
+      {"CGLevelInfoManager", nullptr},
+      {"CGPlayerExpConfig", nullptr},
+      {"CardExp", &createIfAbsent<cardbattle::CardExp>},
+      {"StrategyExp", &createIfAbsent<cardbattle::StrategyExp>},
+      {"NumberConfig", &createIfAbsent<cardbattle::NumberConfig>},
+      {"CGPlayerClientInfoManager", nullptr},
+      {"DialogTextInfoManager", nullptr},
+      {"TipsTextManager", &createIfAbsent<TipsTextManager>},
+      {"CGRewardManager", nullptr},
+      {"CGSpecialLevelShow", nullptr},
+      {"CGCommonConfig", &createIfAbsent<CGCommonConfig>},
+      {"CGWordFilter", &createIfAbsent<CGWordFilter>},
+      {"CGSoundManager", nullptr},
+      {"CGPlayerRandomName", nullptr},
+      {"CGPayManager", &createIfAbsent<CGPayManager>},
+      {"CGGameOpenLogger", nullptr},
+      {"CGDailyRankConfig", nullptr},
+      {"CGBagConfig", nullptr},
+      {"CGVipManager", nullptr},
+      {"CGSocialManager", nullptr},
+      {"CGShareConfig", nullptr},
+      {"CGBossShowInfoManager", nullptr},
+      {"CGBossEventInfoManager", nullptr},
+  };
+  return order;
+}
+
+std::vector<std::string> CGStartupSingletons::CreateAll() {
+  std::vector<std::string> created;
+  for (const Entry& entry : Order()) {
+    if (entry.create && entry.create()) created.push_back(entry.name);
+  }
+  return created;
+}
