@@ -5,6 +5,7 @@
 #include "cardbattle/data/StrategyExp.h"
 #include "core/data/CGCommonConfig.h"
 #include "core/data/CGWordFilter.h"
+#include "core/player/CGPlayerClientInfoManager.h"
 #include "core/shop/CGPayManager.h"
 #include "core/update/CGUpdateFileListProcessor.h"
 #include "ui/text/TipsTextManager.h"
@@ -30,7 +31,7 @@ const std::vector<CGStartupSingletons::Entry>& CGStartupSingletons::Order() {
       {"CardExp", &createIfAbsent<cardbattle::CardExp>},
       {"StrategyExp", &createIfAbsent<cardbattle::StrategyExp>},
       {"NumberConfig", &createIfAbsent<cardbattle::NumberConfig>},
-      {"CGPlayerClientInfoManager", nullptr},
+      {"CGPlayerClientInfoManager", &createIfAbsent<CGPlayerClientInfoManager>},
       {"DialogTextInfoManager", nullptr},
       {"TipsTextManager", &createIfAbsent<TipsTextManager>},
       {"CGRewardManager", nullptr},
