@@ -19,15 +19,8 @@ int LoadGrowTypeFile(const std::string& path, const char* rootName, std::map<int
                      ReadLevel readLevel) {
   table.clear();
   TiXmlDocument doc;
-  if (!XmlDataFile::Read(path, doc)) {
-    GameCommon::GameLog("Load xml %s failed ", path.c_str());
-    return 0;
-  }
-  const TiXmlElement* root = doc.FirstChildElement(rootName);
-  if (root == nullptr) {
-    GameCommon::GameLog("load %s failed!\n", path.c_str());
-    return 0;
-  }
+  const TiXmlElement* root = XmlDataFile::OpenRoot(path, rootName, doc);
+  if (root == nullptr) return 0;
   for (const TiXmlElement* grow = root->FirstChildElement("GrowType"); grow;
        grow = grow->NextSiblingElement("GrowType")) {
     int type = 0;

@@ -19,10 +19,7 @@ int InscriptionBaseInfo::LoadXml(const std::string& path) {
   Release();
   s_bLoaded = true;
   TiXmlDocument doc;
-  if (!XmlDataFile::Read(path, doc)) {
-    GameCommon::GameLog("Load xml %s failed ", path.c_str());
-    return 0;
-  }
+  if (!XmlDataFile::Open(path, doc)) return 0;
   const TiXmlElement* root = doc.FirstChildElement("InscriptionRoot");
   if (root == nullptr) return 1;
   if (const TiXmlElement* list = root->FirstChildElement("InscriptionList")) {

@@ -37,6 +37,10 @@ bool XmlDataFile::QueryInt(const TiXmlElement* element, const char* name, int& o
   return true;
 }
 
+void XmlDataFile::QueryInts(const TiXmlElement* element, std::initializer_list<IntAttribute> attributes) {
+  for (const IntAttribute& attribute : attributes) QueryInt(element, attribute.name, *attribute.field);
+}
+
 int XmlDataFile::Int(const TiXmlElement* element, const char* name, int fallback) {
   int value = fallback;
   QueryInt(element, name, value);
@@ -56,9 +60,27 @@ bool XmlDataFile::QueryFloat(const TiXmlElement* element, const char* name, floa
   return true;
 }
 
-void XmlDataFile::LogUnreadable(const std::string& path) { GameCommon::GameLog("Load xml %s failed ", path.c_str()); }
+bool XmlDataFile::Open(const std::string& path, TiXmlDocument& doc) {
+  if (Read(path, doc)) return true;
+  GameCommon::GameLog("Load xml %s failed ", path.c_str());
+  return false;
+}
+
+const TiXmlElement* XmlDataFile::OpenRoot(const std::string& path, const char* rootName, TiXmlDocument& doc) {
+  if (!Open(path, doc)) return nullptr;
+  const TiXmlElement* root = doc.Error() ? nullptr : doc.FirstChildElement(rootName);
+  if (root == nullptr) GameCommon::GameLog("load %s failed!\n", path.c_str());
+  return root;
+}
 
 void XmlDataFile::LogEmptyDocument() { GameCommon::GameLog("empty document"); }
+
+CGDateTime XmlDataFile::DateTime(const TiXmlElement* element, const char* name, const char* fallback) {
+  const char* text = Text(element, name);
+  CGDateTime date;
+  date.SetTime_Str(text ? text : fallback);
+  return date;
+}
 
 const char* XmlDataFile::Text(const TiXmlElement* element, const char* name) {
   return element == nullptr ? nullptr : element->Attribute(name);

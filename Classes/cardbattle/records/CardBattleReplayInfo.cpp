@@ -6,7 +6,6 @@
 #include "cardbattle/CardBattleServices.h"
 #include "cardbattle/data/XmlDataFile.h"
 #include "cardbattle/records/ReplayXml.h"
-#include "common/GameCommon.h"
 
 namespace cardbattle {
 
@@ -47,10 +46,7 @@ bool CardBattleReplayInfo::Save(const char* fileName) const {
 
 bool CardBattleReplayInfo::LoadFromXml(const std::string& path) {
   TiXmlDocument doc;
-  if (!XmlDataFile::Read(path, doc)) {
-    GameCommon::GameLog("Load xml %s failed ", path.c_str());
-    return false;
-  }
+  if (!XmlDataFile::Open(path, doc)) return false;
   return ReplayXml::Read(doc, path, *this);
 }
 

@@ -6,19 +6,11 @@
 
 #include "cardbattle/data/CardBaseInfo.h"
 #include "cardbattle/data/XmlDataFile.h"
-#include "core/data/XmlTableFile.h"
 
 namespace {
 
 bool isCurrent(const CGSmeltingCardExchange& exchange, long long now) {
   return exchange.m_start.GetTime_t() <= now && now < exchange.m_end.GetTime_t();
-}
-
-CGDateTime dateAttribute(const TiXmlElement* element, const char* name, const char* fallback) {
-  const char* text = element->Attribute(name);
-  CGDateTime date;
-  date.SetTime_Str(text ? text : fallback);
-  return date;
 }
 
 }  // namespace
@@ -27,7 +19,7 @@ bool CGSmeltingInfo::Load(const std::string& path) {
   for (int& value : m_values) value = 0;
   m_exchanges.clear();
   TiXmlDocument document;
-  const TiXmlElement* root = XmlTableFile::Open(path, "Smelting", document);
+  const TiXmlElement* root = cardbattle::XmlDataFile::OpenRoot(path, "Smelting", document);
   if (!root) return false;
   const char* const rarities[] = {"d", "c", "b", "a", "s"};
   for (int rare = 0; rare < 5; ++rare)
@@ -37,8 +29,8 @@ bool CGSmeltingInfo::Load(const std::string& path) {
     CGSmeltingCardExchange exchange;
     cardbattle::XmlDataFile::QueryInt(e, "cardid", exchange.m_cardId);
     cardbattle::XmlDataFile::QueryInt(e, "cost", exchange.m_cost);
-    exchange.m_start = dateAttribute(e, "starttime", "2000-01-01-00-00-00");
-    exchange.m_end = dateAttribute(e, "endtime", "2030-01-01-00-00-00");
+    exchange.m_start = cardbattle::XmlDataFile::DateTime(e, "starttime", "2000-01-01-00-00-00");
+    exchange.m_end = cardbattle::XmlDataFile::DateTime(e, "endtime", "2030-01-01-00-00-00");
     m_exchanges.push_back(exchange);
   }
   return true;

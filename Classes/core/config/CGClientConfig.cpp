@@ -2,13 +2,13 @@
 
 #include <tinyxml.h>
 
+#include "cardbattle/data/XmlDataFile.h"
 #include "common/GameCommon.h"
 #include "core/config/CGUserConfig.h"
-#include "core/data/XmlTableFile.h"
 
 bool CGClientConfig::Load(const std::string& path) {
   TiXmlDocument document;
-  const TiXmlElement* root = XmlTableFile::Open(path, "Configs", document);
+  const TiXmlElement* root = cardbattle::XmlDataFile::OpenRoot(path, "Configs", document);
   if (!root) return false;
   const TiXmlElement* update = root->FirstChildElement("UpdateUrl");
   if (!update) {

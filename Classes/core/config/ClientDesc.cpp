@@ -3,17 +3,13 @@
 #include <tinyxml.h>
 
 #include "cardbattle/data/XmlDataFile.h"
-#include "common/GameCommon.h"
 
 std::vector<std::string> ClientDesc::m_blessDesc;
 
 bool ClientDesc::LoadXml(const std::string& path) {
   m_blessDesc.clear();
   TiXmlDocument document;
-  if (!cardbattle::XmlDataFile::Read(path, document)) {
-    GameCommon::GameLog("Load xml %s failed ", path.c_str());
-    return false;
-  }
+  if (!cardbattle::XmlDataFile::Open(path, document)) return false;
   const TiXmlElement* root = document.FirstChildElement("Configs");
   const TiXmlElement* bless = root ? root->FirstChildElement("BlessDesc") : nullptr;
   for (const TiXmlElement* desc = bless ? bless->FirstChildElement("DescText") : nullptr; desc;

@@ -7,7 +7,6 @@
 
 #include "cardbattle/data/CardExp.h"
 #include "cardbattle/data/XmlDataFile.h"
-#include "core/data/XmlTableFile.h"
 
 namespace {
 
@@ -30,16 +29,9 @@ void readRanks(const TiXmlElement* root, const char* element, const char* const 
   for (size_t i = 0; i < N; ++i) cardbattle::XmlDataFile::QueryInt(e, names[i], values[i]);
 }
 
-struct Attribute {
-  const char* name;
-  int* field;
-};
-
 void readAttributes(const TiXmlElement* root, const char* element,
-                    std::initializer_list<Attribute> attributes) {
-  const TiXmlElement* e = root->FirstChildElement(element);
-  if (!e) return;
-  for (const Attribute& a : attributes) cardbattle::XmlDataFile::QueryInt(e, a.name, *a.field);
+                    std::initializer_list<cardbattle::XmlDataFile::IntAttribute> attributes) {
+  if (const TiXmlElement* e = root->FirstChildElement(element)) cardbattle::XmlDataFile::QueryInts(e, attributes);
 }
 
 // Unlike the other attributes, these fall back to their default when missing.
@@ -77,7 +69,7 @@ CGCommonConfig::CGCommonConfig()
 bool CGCommonConfig::Load(const std::string& path) {
   *this = CGCommonConfig();
   TiXmlDocument document;
-  const TiXmlElement* root = XmlTableFile::Open(path, "Configs", document);
+  const TiXmlElement* root = cardbattle::XmlDataFile::OpenRoot(path, "Configs", document);
   if (!root) return false;
   readRanks(root, "CardGrowup", kFiveRanks, m_cardGrowupGold);
   readRanks(root, "CardCompose", kFiveRanks, m_cardComposeGold);

@@ -1,29 +1,16 @@
 #include "core/data/CGWordFilter.h"
 
 #include "common/GameCommon.h"
-
-namespace {
-
-const char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-}  // namespace
+#include "core/data/CGTextLineFile.h"
 
 bool CGWordFilter::Load(const std::string& path) {
   Clear();
-  std::string text;
-  if (!GameCommon::ReadFileData(path, text)) {
+  std::vector<std::string> words;
+  if (!CGTextLineFile::Read(path, words)) {
     GameCommon::GameLog("Load xml %s failed ", path.c_str());
     return false;
   }
-  size_t begin = text.compare(0, 3, kByteOrderMark) == 0 ? 3 : 0;
-  while (begin <= text.size()) {
-    size_t end = text.find('\n', begin);
-    if (end == std::string::npos) end = text.size();
-    std::string word = text.substr(begin, end - begin);
-    if (!word.empty() && word.back() == '\r') word.pop_back();
-    if (!word.empty()) m_wordSet.insert(word);
-    begin = end + 1;
-  }
+  m_wordSet.insert(words.begin(), words.end());
   Init();
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <climits>
+
 int CGGeneralRewards::Load(const TiXmlElement* element) {
   if (!element) return 1;
   for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
@@ -15,6 +17,39 @@ const CGGeneralRewardInfo& CGGeneralRewards::GetReward(int i) const {
   static const CGGeneralRewardInfo kNone;
   if (i < 0 || i >= RewardCount()) return kNone;
   return m_rewards[static_cast<size_t>(i)];
+}
+
+void CGGeneralRewards::SetCardTradeable(bool tradeable) {
+  for (CGGeneralRewardInfo& item : m_rewards) {
+    if (item.m_type == CGGeneralRewardInfo::E_CARD) item.m_card.m_tradeable = tradeable;
+  }
+}
+
+void CGGeneralRewards::SetPoolTradeable(bool tradeable) {
+  for (CGGeneralRewardInfo& item : m_rewards) {
+    if (item.m_type == CGGeneralRewardInfo::E_POOL) item.m_poolreward.m_tradeable = tradeable;
+  }
+}
+
+namespace {
+
+// Truncated toward zero; products beyond the int range saturate.
+int scaled(int value, float factor) {
+  float product = static_cast<float>(value) * factor;
+  if (!(product < 2147483520.0f)) return INT_MAX;
+  if (!(product > -2147483520.0f)) return INT_MIN;
+  return static_cast<int>(product);
+}
+
+}  // namespace
+
+void CGGeneralRewards::SpreadGoldAndExp() {
+  for (CGGeneralRewardInfo& item : m_rewards) {
+    if (item.m_type != CGGeneralRewardInfo::E_GOLD && item.m_type != CGGeneralRewardInfo::E_EXP) continue;
+    int value = item.m_value;
+    item.m_value = scaled(value, 0.95f);
+    item.m_value1 = scaled(value, 1.05f);
+  }
 }
 
 CGGeneralRewardInfo& CGGeneralRewards::push(int type) {

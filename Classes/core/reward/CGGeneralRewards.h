@@ -36,6 +36,13 @@ class CGGeneralRewards {
   void PushStrategyInstance(const cardbattle::StrategyInfo& strategy);
   void PushInscriptionInstance(const cardbattle::InscriptionInfo& inscription);
 
+  // Card rewards (type E_CARD), respectively card-pool rewards, take the tradeable flag.
+  void SetCardTradeable(bool tradeable);
+  void SetPoolTradeable(bool tradeable);
+  // Every gold and exp reward of amount v becomes the range int(v x 0.95) .. int(v x 1.05), in single
+  // precision.
+  void SpreadGoldAndExp();
+
   std::vector<CGGeneralRewardInfo> m_rewards;
 
   WIRE_FIELDS(m_rewards)

@@ -5,12 +5,11 @@
 #include <climits>
 
 #include "cardbattle/data/XmlDataFile.h"
-#include "core/data/XmlTableFile.h"
 
 bool CGPayManager::Load(const std::string& path) {
   m_payInfos.clear();
   TiXmlDocument document;
-  const TiXmlElement* root = XmlTableFile::Open(path, "Pay", document);
+  const TiXmlElement* root = cardbattle::XmlDataFile::OpenRoot(path, "Pay", document);
   if (!root) return false;
   CGPayInfo row;
   for (const TiXmlElement* e = root->FirstChildElement("PayInfo"); e; e = e->NextSiblingElement("PayInfo")) {
