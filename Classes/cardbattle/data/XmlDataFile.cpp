@@ -86,4 +86,9 @@ const char* XmlDataFile::Text(const TiXmlElement* element, const char* name) {
   return element == nullptr ? nullptr : element->Attribute(name);
 }
 
+std::string XmlDataFile::String(const TiXmlElement* element, const char* name) {
+  const char* text = Text(element, name);
+  return text ? text : std::string();
+}
+
 }  // namespace cardbattle

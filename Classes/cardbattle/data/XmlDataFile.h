@@ -38,6 +38,8 @@ class XmlDataFile {
   static CGDateTime DateTime(const TiXmlElement* element, const char* name, const char* fallback);
   // The text attribute, or null when it is missing.
   static const char* Text(const TiXmlElement* element, const char* name);
+  // The text attribute, or empty when it is missing.
+  static std::string String(const TiXmlElement* element, const char* name);
 
   // Reads the file and calls visit(element) for every child of the root element named `tag`, in file order.
   // False when the file cannot be read ("Load xml %s failed "); a document without root logs "empty document"

@@ -6,6 +6,7 @@
 #include "cardbattle/CardBattleServices.h"
 #include "cardbattle/data/XmlDataFile.h"
 #include "cardbattle/records/ReplayXml.h"
+#include "common/GameCommon.h"
 
 namespace cardbattle {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "common/wire/WireRecord.h"
 #include "core/player/CGBossInfo.h"
 
@@ -8,6 +9,11 @@ class CGPlayerBossEventInfo {
  public:
   // Restores the defaults of the first five fields.
   void Clear();
+
+  // The points multiplier of a side against the boss lineup `showId`: 1.0 plus effect / 100 for every match
+  // of one of its cards (with a definition) against the lineup's cards, factions and sex; 1.0 when there is
+  // no such lineup.
+  static float CalcPtsParam(const cardbattle::CardBattlePlayerInfo& side, int showId);
 
   int m_eventid = -1;
   int m_pts = 0;

@@ -10,19 +10,13 @@ int CGDailyRankConfig::Load(const std::string& path) {
   TiXmlDocument document;
   const TiXmlElement* root = XmlDataFile::OpenRoot(path, "DailyRank", document);
   if (!root) return 0;
-  const char* name = XmlDataFile::Text(root, "name");
-  const char* desc = XmlDataFile::Text(root, "desc");
-  m_name = name ? name : "";
-  m_desc = desc ? desc : "";
+  m_name = XmlDataFile::String(root, "name");
+  m_desc = XmlDataFile::String(root, "desc");
   m_startDayHour = XmlDataFile::Int(root, "startdayhour", 8);
   m_endDayHour = XmlDataFile::Int(root, "enddayhour", 23);
   m_pp = XmlDataFile::Int(root, "pp", 1);
   m_templates.clear();
-  for (const TiXmlElement* e = root->FirstChildElement("RankRewardTemplate"); e;
-       e = e->NextSiblingElement("RankRewardTemplate")) {
-    CGRankRewardTemplate rewardTemplate;
-    if (rewardTemplate.Load(e)) m_templates.push_back(rewardTemplate);
-  }
+  CGRankRewardTemplate::LoadAll(root, m_templates);
   return 1;
 }
 

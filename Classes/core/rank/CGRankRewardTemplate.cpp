@@ -28,6 +28,14 @@ bool CGRankRewardTemplate::Load(const TiXmlElement* element) {
   return m_reward.Load(element) != 0;
 }
 
+void CGRankRewardTemplate::LoadAll(const TiXmlElement* parent, std::vector<CGRankRewardTemplate>& templates) {
+  for (const TiXmlElement* e = parent->FirstChildElement("RankRewardTemplate"); e;
+       e = e->NextSiblingElement("RankRewardTemplate")) {
+    CGRankRewardTemplate rewardTemplate;
+    if (rewardTemplate.Load(e)) templates.push_back(rewardTemplate);
+  }
+}
+
 bool CGRankRewardTemplate::IsValidAt(const CGDateTime& when) const {
   long at = when.GetTime_t();
   return m_startTime.GetTime_t() <= at && at < m_endTime.GetTime_t();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "common/CGDateTime.h"
 #include "core/rank/CGSpecialReward.h"
 
@@ -14,6 +16,8 @@ class CGRankRewardTemplate {
   // "starttime"/"endtime" are dash-separated date-times (2000-01-01 and 2099-01-01 when missing), the
   // `RankReward` and `PtsReward` children fill the reward set.
   bool Load(const TiXmlElement* element);
+  // Appends every `RankRewardTemplate` child of `parent` that loads.
+  static void LoadAll(const TiXmlElement* parent, std::vector<CGRankRewardTemplate>& templates);
 
   bool ServesPlayerCount(int players) const { return m_onlineStart <= players && players <= m_onlineEnd; }
   // Whether `when` lies in [m_startTime, m_endTime).

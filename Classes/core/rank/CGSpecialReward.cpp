@@ -45,12 +45,6 @@ int CGSpecialReward::GetMaxRewardRank() const {
 }
 
 void CGSpecialReward::SetCardAndPoolTradeable(bool tradeable) {
-  for (CGRankReward& reward : m_rankRewards) {
-    reward.m_rewards.SetCardTradeable(tradeable);
-    reward.m_rewards.SetPoolTradeable(tradeable);
-  }
-  for (CGPtsReward& reward : m_ptsRewards) {
-    reward.m_rewards.SetCardTradeable(tradeable);
-    reward.m_rewards.SetPoolTradeable(tradeable);
-  }
+  for (CGRankReward& reward : m_rankRewards) reward.m_rewards.SetCardAndPoolTradeable(tradeable);
+  for (CGPtsReward& reward : m_ptsRewards) reward.m_rewards.SetCardAndPoolTradeable(tradeable);
 }

@@ -39,6 +39,10 @@ class CGGeneralRewards {
   // Card rewards (type E_CARD), respectively card-pool rewards, take the tradeable flag.
   void SetCardTradeable(bool tradeable);
   void SetPoolTradeable(bool tradeable);
+  void SetCardAndPoolTradeable(bool tradeable) {
+    SetCardTradeable(tradeable);
+    SetPoolTradeable(tradeable);
+  }
   // Every gold and exp reward of amount v becomes the range int(v x 0.95) .. int(v x 1.05), in single
   // precision.
   void SpreadGoldAndExp();

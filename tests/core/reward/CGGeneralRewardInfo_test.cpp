@@ -10,15 +10,12 @@
 #include "core/reward/CGGeneralRewards.h"
 #include "core/reward/CGGeneralRewardsReturn.h"
 #include "support/LogCapture.h"
+#include "support/XmlRecord.h"
 
 namespace {
 
 CGGeneralRewards loadRewards(const std::string& children) {
-  TiXmlDocument document;
-  document.Parse(("<Reward>" + children + "</Reward>").c_str());
-  CGGeneralRewards rewards;
-  EXPECT_EQ(rewards.Load(document.RootElement()), 1);
-  return rewards;
+  return testsupport::LoadFromXml<CGGeneralRewards>("<Reward>" + children + "</Reward>");
 }
 
 TEST(CGGeneralRewards, LoadsItemsByElementNameWithTheirDefaults) {
