@@ -2,8 +2,8 @@
 
 #include <tinyxml.h>
 
+#include "cardbattle/data/XmlDataFile.h"
 #include "common/GameClock.h"
-#include "core/data/XmlTableFile.h"
 #include "ui/scene/CGScreenTable.h"
 
 TipsTextManager::TipsTextManager() : m_random(static_cast<unsigned>(GameClock::nowMicros())) {}
@@ -11,7 +11,7 @@ TipsTextManager::TipsTextManager() : m_random(static_cast<unsigned>(GameClock::n
 bool TipsTextManager::Load(const std::string& path) {
   m_tips.clear();
   TiXmlDocument document;
-  const TiXmlElement* root = XmlTableFile::Open(path, "TipsRoot", document);
+  const TiXmlElement* root = cardbattle::XmlDataFile::OpenRoot(path, "TipsRoot", document);
   if (!root) return false;
   for (const TiXmlElement* tip = root->FirstChildElement("Tips"); tip; tip = tip->NextSiblingElement("Tips")) {
     int type = 0;
