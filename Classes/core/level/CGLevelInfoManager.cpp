@@ -38,11 +38,6 @@ const Entry* find(const std::map<int, Entry>& table, int id) {
 
 int reduced(int campaignId) { return campaignId % CGLevelInfoManager::kWorkdayCampaignFactor; }
 
-bool clearedAtFirstDifficulty(const CGPlayerLevelProcess& progress, int levelId) {
-  auto found = progress.m_levels.find(levelId);
-  return found != progress.m_levels.end() && found->second.m_difficultyClear[0] != 0;
-}
-
 int currentWeekHour() { return CGDateTime::getCurrentServerDatetime().GetWeekHour(); }
 
 }  // namespace
@@ -136,7 +131,7 @@ bool CGLevelInfoManager::CanCampaignBattle(int campaignId, const CGPlayerLevelPr
   std::vector<int> levelIds;
   if (!GetCampaignPreids(campaignId, levelIds)) return true;
   for (int levelId : levelIds) {
-    if (!clearedAtFirstDifficulty(progress, levelId)) return false;
+    if (!progress.IsLevelCleared(levelId)) return false;
   }
   return true;
 }

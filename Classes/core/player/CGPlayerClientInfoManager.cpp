@@ -1,11 +1,38 @@
 #include "core/player/CGPlayerClientInfoManager.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "cardbattle/data/CardBaseInfo.h"
 #include "common/GameCommon.h"
+#include "core/boss/CGBossEventInfoManager.h"
+#include "core/level/CGLevelInfoManager.h"
+#include "core/player/CGEnergyRegen.h"
 #include "core/player/CGPlayerCollectionQuery.h"
 #include "core/player/CGPlayerDeckLookup.h"
 #include "core/player/CGScriptXmlDocument.h"
+#include "core/player/CGStoryMapUnlock.h"
 #include "core/player/CGTutorialProgress.h"
+#include "core/table/CGVipManager.h"
+
+namespace {
+
+// The limits of a VIP level; none (no regeneration) before the VIP table exists.
+CGVipInfo vipLimits(int vipLevel) {
+  const CGVipManager* vip = CGVipManager::GetInstance();
+  return vip ? vip->getVipInfo(vipLevel) : CGVipInfo();
+}
+
+const CGSpecialReward* chooseReward(const std::vector<CGRankRewardTemplate>& templates, int players,
+                                    const CGDateTime& now) {
+  if (templates.empty()) return nullptr;
+  for (const CGRankRewardTemplate& candidate : templates) {
+    if (candidate.ServesPlayerCount(players) && candidate.IsValidAt(now)) return &candidate.m_reward;
+  }
+  return &templates.front().m_reward;
+}
+
+}  // namespace
 
 void CGPlayerClientInfoManager::SetServerTime(const CGDateTime& serverTime) {
   const long long seconds = serverTime.GetTime_t();
@@ -37,6 +64,20 @@ void CGPlayerClientInfoManager::UpdatePlayerTutorialProgress(const CGPlayerBaseI
   progress = CGTutorialProgress::Advance(progress, baseInfo.m_tutorial, step);
 }
 
+void CGPlayerClientInfoManager::UpdateAP() {
+  CGPlayerBaseInfo& base = m_playerInfo.m_baseInfo;
+  // AP is a short: a larger limit from the table caps at what it can hold.
+  const int limit = std::min(vipLimits(base.m_vip).m_maxap, static_cast<int>(SHRT_MAX));
+  base.m_AP = static_cast<short>(CGEnergyRegen::Regenerate(
+      base.m_AP, base.m_APTime, limit, CGEnergyRegen::kAPPeriodSeconds, GetServerTime_t()));
+}
+
+void CGPlayerClientInfoManager::UpdatePP() {
+  CGPlayerBaseInfo& base = m_playerInfo.m_baseInfo;
+  base.m_PP = CGEnergyRegen::Regenerate(base.m_PP, base.m_PPTime, vipLimits(base.m_vip).m_maxpp,
+                                        CGEnergyRegen::kPPPeriodSeconds, GetServerTime_t());
+}
+
 float CGPlayerClientInfoManager::BattleSpeedTimeAdjust(float seconds) const {
   // A speed below 1 (an unreadable setting) plays at speed 1 rather than dividing by it.
   if (m_battleSpeed <= 1) return seconds * 0.7f;
@@ -46,6 +87,20 @@ float CGPlayerClientInfoManager::BattleSpeedTimeAdjust(float seconds) const {
 void CGPlayerClientInfoManager::UpdateReward(const CGPlayerBaseInfo& baseInfo,
                                              const CGGeneralRewardsReturn& rewards) {
   m_playerInfo.UpdateReward(baseInfo, rewards);
+}
+
+const CGSpecialReward* CGPlayerClientInfoManager::GetCurrentBossReward() const {
+  const CGBossEventInfo* event = GetCurrentBossEventInfo();
+  if (event == nullptr) return nullptr;
+  return chooseReward(event->m_rankRewardTemplates, m_playerInfo.m_bossEventInfo.m_currentPlayerCount,
+                      GetServerTime());
+}
+
+const CGSpecialReward* CGPlayerClientInfoManager::GetCurrentWeekBossReward() const {
+  const CGBossEventInfo* event = GetCurrentBossEventInfo();
+  if (event == nullptr) return nullptr;
+  return chooseReward(event->m_weekRankRewardTemplates, m_playerInfo.m_bossEventInfo.m_currentWeekPlayerCount,
+                      GetServerTime());
 }
 
 int CGPlayerClientInfoManager::GetDeckCardCount(int deck) {
@@ -108,6 +163,24 @@ int CGPlayerClientInfoManager::CheckCanExchangeStrategyNumber() const {
   return CGPlayerCollectionQuery::CheckCanExchangeStrategyNumber(m_playerInfo);
 }
 
+bool CGPlayerClientInfoManager::CheckBattleFieldEnable(const CGBattleFieldInfo* field) const {
+  return CGStoryMapUnlock::CheckBattleFieldEnable(field, m_playerInfo.m_levelProcess);
+}
+
+bool CGPlayerClientInfoManager::CheckCampaignEnable(const CGBattleFieldInfo* field) const {
+  return CGStoryMapUnlock::CheckCampaignEnable(field, m_playerInfo.m_levelProcess);
+}
+
+void CGPlayerClientInfoManager::GetEnabledBattleField(std::set<int>& fieldIds) const {
+  if (const CGLevelInfoManager* levels = CGLevelInfoManager::GetInstance())
+    CGStoryMapUnlock::GetEnabledBattleField(*levels, m_playerInfo.m_levelProcess, fieldIds);
+}
+
+void CGPlayerClientInfoManager::GetEnabledCampaign(std::set<int>& campaignIds) const {
+  if (const CGLevelInfoManager* levels = CGLevelInfoManager::GetInstance())
+    CGStoryMapUnlock::GetEnabledCampaign(*levels, m_playerInfo.m_levelProcess, campaignIds);
+}
+
 bool CGPlayerClientInfoManager::LimitShopItemInsale() {
   const CGPlayerClientInfoManager* model = Instance();
   const long long now = model->GetServerTime_t();
@@ -125,6 +198,35 @@ const cardbattle::CardBaseInfo* CGPlayerClientInfoManager::GetOtherBaseInfo() co
 
 void CGPlayerClientInfoManager::SetOtherBaseInfo(const cardbattle::CardBaseInfo* definition) {
   m_otherCardId = definition ? definition->GetID() : -1;
+}
+
+const CGWorkdayEventInfo* CGPlayerClientInfoManager::GetCurrentWorkdayEventInfo() const {
+  const CGLevelInfoManager* levels = CGLevelInfoManager::GetInstance();
+  if (levels == nullptr || m_currentWorkdayEventId < 0) return nullptr;
+  return levels->GetWorkdayEventInfo(m_currentWorkdayEventId);
+}
+
+void CGPlayerClientInfoManager::SetCurrentWorkdayEventInfo(const CGWorkdayEventInfo* event) {
+  m_currentWorkdayEventId = event ? event->m_weid : -1;
+}
+
+const CGBossEventInfo* CGPlayerClientInfoManager::GetCurrentBossEventInfo() const {
+  const CGBossEventInfoManager* events = CGBossEventInfoManager::GetInstance();
+  if (events == nullptr || m_currentBossEventIndex < 0) return nullptr;
+  return events->GetEvent(m_currentBossEventIndex);
+}
+
+void CGPlayerClientInfoManager::SetCurrentBossEventInfo(const CGBossEventInfo* event) {
+  m_currentBossEventIndex = -1;
+  const CGBossEventInfoManager* events = CGBossEventInfoManager::GetInstance();
+  if (event == nullptr || events == nullptr) return;
+  for (int i = 0; i < events->GetEventCount(); ++i) {
+    if (events->GetEvent(i) == event) {
+      m_currentBossEventIndex = i;
+      return;
+    }
+  }
+  GameCommon::GameLog("boss event not in the event table");
 }
 
 const cardbattle::CardBattlePlayerInfo* CGPlayerClientInfoManager::GetPlayerLineupInfo() const {

@@ -18,7 +18,11 @@
 #include "core/shop/CGShopInfo.h"
 #include "core/shop/CGShopStruct.h"
 
+class CGBattleFieldInfo;
+class CGBossEventInfo;
 class CGMenubarAnimation;
+class CGSpecialReward;
+class CGWorkdayEventInfo;
 class TiXmlDocument;
 namespace cardbattle {
 class CardBaseInfo;
@@ -64,11 +68,22 @@ class CGPlayerClientInfoManager : public CGSingleton<CGPlayerClientInfoManager> 
   // Step 103 takes the given record's progress; any other step moves an unfinished progress one step on.
   void UpdatePlayerTutorialProgress(const CGPlayerBaseInfo& baseInfo, int step);
 
+  // Regeneration of AP (one point per 480 s) and PP (one per 3600 s) up to the limits of the player's VIP
+  // level; the hub frame calls both every second.
+  void UpdateAP();
+  void UpdatePP();
+
   // A presentation time at the current battle speed: t x 0.7 at speed 1, t / speed above.
   float BattleSpeedTimeAdjust(float seconds) const;
 
   // The reply's base record replaces the player's and its rewards join the collection.
   void UpdateReward(const CGPlayerBaseInfo& baseInfo, const CGGeneralRewardsReturn& rewards);
+
+  // The reward of the current boss event for the number of players in it (of the week, respectively) at the
+  // server time now: the first template whose band and date window hold them, else the first template; null
+  // without a current event or without templates.
+  const CGSpecialReward* GetCurrentBossReward() const;
+  const CGSpecialReward* GetCurrentWeekBossReward() const;
 
   // Lineup d is 0..3; anything else gives 0 or null. Pointers are into the player's maps.
   int GetDeckCardCount(int deck);
@@ -88,12 +103,25 @@ class CGPlayerClientInfoManager : public CGSingleton<CGPlayerClientInfoManager> 
   void GetMaxLevelCards(std::set<long long>& uids) const;
   int CheckCanExchangeStrategyNumber() const;
 
+  // Story map unlocks against the player's level progress.
+  bool CheckBattleFieldEnable(const CGBattleFieldInfo* field) const;
+  bool CheckCampaignEnable(const CGBattleFieldInfo* field) const;
+  void GetEnabledBattleField(std::set<int>& fieldIds) const;
+  void GetEnabledCampaign(std::set<int>& campaignIds) const;
+
   // Whether a limited item of the shop is on sale at the server time now.
   static bool LimitShopItemInsale();
 
   // The card a market search is for, looked up by its id; null when no search is pending.
   const cardbattle::CardBaseInfo* GetOtherBaseInfo() const;
   void SetOtherBaseInfo(const cardbattle::CardBaseInfo* definition);
+
+  // The weekday event of the next campaign battle, held by its id; null when none is chosen.
+  const CGWorkdayEventInfo* GetCurrentWorkdayEventInfo() const;
+  void SetCurrentWorkdayEventInfo(const CGWorkdayEventInfo* event);
+  // The boss event of the next boss battle, held by its place in the event table; null when none is chosen.
+  const CGBossEventInfo* GetCurrentBossEventInfo() const;
+  void SetCurrentBossEventInfo(const CGBossEventInfo* event);
 
   // The side the lineup screen shows: a copy of the given side (null clears it).
   const cardbattle::CardBattlePlayerInfo* GetPlayerLineupInfo() const;
@@ -206,11 +234,13 @@ class CGPlayerClientInfoManager : public CGSingleton<CGPlayerClientInfoManager> 
 
   bool m_bStoryBattleReplay = false;
   int m_castEffectId = 0;
+  int m_currentWorkdayEventId = -1;  // weid; below 0: none
   std::string m_accessToken;
   CGDateTime m_ShareTime;
   bool m_refreshBossPlayer = false;
   bool m_refreshBossTop10 = false;
   int m_currentBossId = 0;
+  int m_currentBossEventIndex = -1;  // place in the boss event table; below 0: none
 
   long long m_serverTime = 0;             // seconds, as last received
   long long m_localTimeAtServerTime = 0;  // local seconds when it was received

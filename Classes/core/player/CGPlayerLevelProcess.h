@@ -27,6 +27,12 @@ class CGPlayerLevelProcess {
   std::map<int, SLevelProcess> m_levels;
   std::map<int, SCampaignProcess> m_campaigns;
 
+  // A level counts as cleared once its first difficulty has been won.
+  bool IsLevelCleared(int levelId) const {
+    auto found = m_levels.find(levelId);
+    return found != m_levels.end() && found->second.m_difficultyClear[0] != 0;
+  }
+
   // Each map: i32 count and its entries; an id read twice keeps its first entry.
   WIRE_FIELDS(wire::keyedBy<wire::CountWidth::I32>(m_levels, &SLevelProcess::m_levelId),
               wire::keyedBy<wire::CountWidth::I32>(m_campaigns, &SCampaignProcess::m_campaignId))
