@@ -2,12 +2,13 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto SSL)
 find_package(CURL REQUIRED)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_library(game::tinyxml INTERFACE IMPORTED)
 target_link_libraries(game::tinyxml INTERFACE PkgConfig::TINYXML)
@@ -17,6 +18,10 @@ find_library(TOLUA_LIBRARY NAMES tolua++5.1 REQUIRED)
 find_program(TOLUA_EXECUTABLE NAMES tolua++5.1 REQUIRED)
 add_library(game::lua INTERFACE IMPORTED)
 target_link_libraries(game::lua INTERFACE ${TOLUA_LIBRARY} PkgConfig::LUA51)
+
+# The loopback HTTP server of the stand-in game server and of the tests.
+add_library(game::httplib INTERFACE IMPORTED)
+target_link_libraries(game::httplib INTERFACE PkgConfig::HTTPLIB OpenSSL::SSL Threads::Threads)
 
 add_library(game::deps_engine INTERFACE IMPORTED)
 target_link_libraries(game::deps_engine INTERFACE
