@@ -1,0 +1,111 @@
+#include "DevAccountService.h"
+
+#include "DevCollection.h"
+#include "DevHandlerTable.h"
+#include "DevWorld.h"
+#include "common/UTF8WordCount.h"
+#include "core/message/AccountMessages.h"
+#include "core/message/ResultCode.h"
+
+namespace {
+
+namespace rc = ResultCode;
+
+// The session and player part of the login and registration replies.
+void FillLogin(DevWorld& world, DevAccountBook::Account& account, LoginReplyInfo& login) {
+  login.m_accountId = account.m_accountId;
+  login.m_verification = world.OpenSession(account.m_accountId);
+  login.m_serverTime = world.Now();
+  if (DevPlayer* player = world.FindPlayer(account.m_playerId)) {
+    player->m_info.m_baseInfo.m_LoginTime = login.m_serverTime;
+    login.m_playerInfo = player->m_info;
+  }
+  login.m_billboard.m_title = "Test server";
+  login.m_billboard.m_text = "Everything here lives in memory.";
+  login.m_billboard.m_time = login.m_serverTime;
+}
+
+}  // namespace
+
+int DevAccountService::CheckRoleName(const DevWorld& world, const std::string& name) {
+  int length = getUTF8WordCount(name.c_str());
+  if (length < kMinRoleName) return rc::E_NAME_TOOSHORT;
+  if (length > kMaxRoleName) return rc::E_NAME_TOOLONG;
+  if (name.find_first_of(" \t\r\n") != std::string::npos) return rc::E_NAME_HAVE_BLANK;
+  if (world.RoleNameTaken(name)) return rc::E_PLAYER_NAME_EXIST;
+  return rc::E_SUCCESS;
+}
+
+void DevAccountService::Register(DevHandlerTable& table) {
+  table.Add<PackageMessageLogin, PackageMessageReturnLogin>(
+      DevHandlerTable::E_OPEN, [](const PackageMessageLogin& request, PackageMessageReturnLogin& reply,
+                                  DevContext& context) {
+        int code = rc::E_SUCCESS;
+        DevAccountBook& accounts = context.m_world.Accounts();
+        DevAccountBook::Account* account =
+            request.m_accountName.empty() && request.m_password.empty()
+                ? accounts.LoginGuest(request.m_sessionId, code)
+                : accounts.Login(request.m_accountName, request.m_password, code);
+        if (!account) return code;
+        FillLogin(context.m_world, *account, reply.m_login);
+        return code;
+      });
+
+  table.Add<PackageMessageCreateAccount, PackageMessageReturnCreateAccount>(
+      DevHandlerTable::E_OPEN, [](const PackageMessageCreateAccount& request,
+                                  PackageMessageReturnCreateAccount& reply, DevContext& context) {
+        int code = rc::E_SUCCESS;
+        DevAccountBook::Account* account =
+            context.m_world.Accounts().Register(request.m_accountName, request.m_password, request.m_guestId, code);
+        if (!account) return code;
+        FillLogin(context.m_world, *account, reply.m_login);
+        return code;
+      });
+
+  table.Add<PackageMessageCreatePlayer, PackageMessageReturnCreatePlayer>(
+      DevHandlerTable::E_SESSION, [this](const PackageMessageCreatePlayer& request,
+                                         PackageMessageReturnCreatePlayer& reply, DevContext& context) {
+        DevAccountBook::Account& account = *context.m_account;
+        if (request.m_accountId != account.m_accountId) return static_cast<int>(rc::E_UNLOGIN);
+        if (account.m_playerId > 0) return static_cast<int>(rc::E_PLAYER_EXIST);
+        int code = CheckRoleName(context.m_world, request.m_roleName);
+        if (code != rc::E_SUCCESS) return code;
+        DevPlayer& player = context.m_world.AddPlayer(account.m_accountId);
+        account.m_playerId = player.m_info.m_baseInfo.m_playerId;
+        m_collection.SetUpNewPlayer(player, request.m_roleName, request.m_female);
+        reply.m_playerInfo = player.m_info;
+        reply.m_showLoginReward = true;
+        return code;
+      });
+
+  table.Add<PackageMessageGetRandomName, PackageMessageReturnGetRandomName>(
+      DevHandlerTable::E_OPEN,
+      [](const PackageMessageGetRandomName&, PackageMessageReturnGetRandomName& reply, DevContext& context) {
+        reply.m_name = "Hero" + std::to_string(context.m_world.RandomBetween(100, 999));
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageGameOpen, PackageMessageReturnGameOpen>(
+      DevHandlerTable::E_OPEN,
+      [](const PackageMessageGameOpen&, PackageMessageReturnGameOpen&, DevContext& context) {
+        context.m_world.CountGameOpen();
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageChooseStartCard, PackageMessageReturnChooseStartCard>(
+      DevHandlerTable::E_PLAYER, [this](const PackageMessageChooseStartCard& request,
+                                        PackageMessageReturnChooseStartCard& reply, DevContext& context) {
+        DevPlayer& player = *context.m_player;
+        if (player.m_startCardChosen) return static_cast<int>(rc::E_ERROR);
+        bool offered = false;
+        for (int id : DevCollection::kStartCardChoices) offered = offered || id == request.m_cardId;
+        if (!offered) return static_cast<int>(rc::E_CARD_NOT_EXIST);
+        CGGeneralRewardsReturn granted;
+        m_collection.GrantCard(player, m_collection.MakeCard(request.m_cardId, 1, 1), granted);
+        player.m_info.m_PlayerDeckInfo.m_deckCards[0].push_back(granted.m_cards.front().m_CardUID);
+        player.m_startCardChosen = true;
+        reply.m_cards = granted.m_cards;
+        reply.m_deckInfo = player.m_info.m_PlayerDeckInfo;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+}

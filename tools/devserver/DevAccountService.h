@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+class DevCollection;
+class DevHandlerTable;
+
+// Logins (named and guest), registration, player creation, the starter card choice and the game-open record.
+class DevAccountService {
+ public:
+  static constexpr int kMinRoleName = 2;
+  static constexpr int kMaxRoleName = 8;
+
+  explicit DevAccountService(DevCollection& collection) : m_collection(collection) {}
+  void Register(DevHandlerTable& table);
+
+  // The result code of a role name check: length in characters, no blank, not taken.
+  static int CheckRoleName(const class DevWorld& world, const std::string& name);
+
+ private:
+  DevCollection& m_collection;
+};

@@ -1,0 +1,350 @@
+#include "DevBattleService.h"
+
+#include <algorithm>
+
+#include "DevCollection.h"
+#include "DevHandlerTable.h"
+#include "DevWorld.h"
+#include "cardbattle/replay/ReplayRunner.h"
+#include "core/message/BattleMessages.h"
+#include "core/message/EventMessages.h"
+#include "core/message/ResultCode.h"
+
+namespace {
+
+namespace rc = ResultCode;
+
+bool Won(int result) { return result != cardbattle::CardBattle::E_RESULT_LOST; }
+
+}  // namespace
+
+bool DevBattleService::Start(DevPlayer& player, int kind, int id, int deckIndex,
+                             const cardbattle::CardBattlePlayerInfo& opponent) {
+  DevPendingBattle battle;
+  if (!m_collection.MakeOwnSide(player, deckIndex, battle.m_own)) return false;
+  battle.m_kind = kind;
+  battle.m_id = id;
+  battle.m_opponent = opponent;
+  for (int i = 0; i < kRandomTableSize; ++i) {
+    battle.m_randInfo.m_values.push_back(static_cast<unsigned char>(m_world.RandomBetween(1, 100)));
+  }
+  battle.m_randInfo.m_count = kRandomTableSize;
+  player.m_battle = battle;
+  return true;
+}
+
+int DevBattleService::CheckEnd(DevPlayer& player, int kind, int id, short result,
+                               const cardbattle::CardBattleRandInfo& table, const std::list<int>& strategyTurns,
+                               bool exactResult) {
+  DevPendingBattle battle = player.m_battle;
+  player.m_battle = DevPendingBattle();
+  if (battle.m_kind != kind || battle.m_id != id) return rc::E_BATTLE_ERROR;
+  if (table != battle.m_randInfo) return rc::E_BATTLE_VALID_FAIL;
+
+  cardbattle::CardBattleReplayInfo replay;
+  replay.m_player1 = battle.m_own;
+  replay.m_player2 = battle.m_opponent;
+  replay.m_randInfo = battle.m_randInfo;
+  replay.m_specialInfo = battle.m_specialInfo;
+  replay.m_listTurnOfStrategyUsed = strategyTurns;
+  auto rerun = cardbattle::ReplayRunner::Build(replay);
+  cardbattle::ReplayRunner::Outcome outcome = cardbattle::ReplayRunner::Run(*rerun);
+  if (!outcome.finished) return rc::E_BATTLE_TIME_TOO_LONG;
+  bool same = exactResult ? outcome.result == result : Won(outcome.result) == Won(result);
+  return same ? rc::E_SUCCESS : rc::E_BATTLE_RESULT_VALID_FAIL;
+}
+
+void DevBattleService::MakeEventOpponents(DevPlayer& player) {
+  CGPlayerPVPEventInfo& event = player.m_info.m_pvpEventInfo;
+  event.m_pvpOpponents.clear();
+  event.m_pvpOpponentPts.clear();
+  int level = player.m_info.m_baseInfo.m_level;
+  for (int i = 0; i < kOpponentCount; ++i) {
+    auto opponent = m_collection.MakeOpponent("Rival " + std::to_string(i + 1), m_world.RandomBetween(0, 999),
+                                              level + i, 3 + i);
+    event.m_pvpOpponentPts.push_back(CGPlayerPVPEventInfo::CalcPts(opponent, 0));
+    event.m_pvpOpponents.push_back(opponent);
+  }
+}
+
+void DevBattleService::Register(DevHandlerTable& table) {
+  const auto player = DevHandlerTable::E_PLAYER;
+
+  // Story levels.
+  table.Add<PackageMessageBattleStart, PackageMessageReturnBattleStart>(
+      player, [this](const PackageMessageBattleStart& request, PackageMessageReturnBattleStart& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
+        if (request.m_battleInfoId <= 0 || request.m_difficulty < 0 || request.m_difficulty > 2)
+          return static_cast<int>(rc::E_LEVEL_ERROR);
+        if (base.m_AP < kStoryAPCost) return static_cast<int>(rc::E_NOT_ENOUGH_AP);
+        auto opponent = m_collection.MakeOpponent("Level " + std::to_string(request.m_battleInfoId),
+                                                  request.m_battleInfoId, 1 + request.m_difficulty * 5, 3);
+        if (!Start(me, DevPendingBattle::E_STORY, request.m_battleInfoId, request.m_deckIndex, opponent))
+          return static_cast<int>(rc::E_BATTLE_ERROR);
+        me.m_battle.m_difficulty = request.m_difficulty;
+        base.m_AP = static_cast<short>(base.m_AP - kStoryAPCost);
+        base.m_APTime = m_world.Now();
+        reply.m_AP = base.m_AP;
+        reply.m_APTime = base.m_APTime;
+        reply.m_opponent = me.m_battle.m_opponent;
+        reply.m_randInfo = me.m_battle.m_randInfo;
+        reply.m_specialInfo = me.m_battle.m_specialInfo;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageBattleEnd, PackageMessageReturnBattleEnd>(
+      player, [this](const PackageMessageBattleEnd& request, PackageMessageReturnBattleEnd& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        int difficulty = me.m_battle.m_difficulty;
+        if (me.m_battle.m_kind == DevPendingBattle::E_STORY && difficulty != request.m_difficulty)
+          me.m_battle.m_kind = DevPendingBattle::E_NONE;
+        int code = CheckEnd(me, DevPendingBattle::E_STORY, request.m_battleInfoId, request.m_result,
+                            request.m_randInfo, request.m_strategyTurns, true);
+        if (code != rc::E_SUCCESS) return code;
+        CGPlayerLevelProcess::SLevelProcess& level = me.m_info.m_levelProcess.m_levels[request.m_battleInfoId];
+        level.m_levelId = request.m_battleInfoId;
+        if (Won(request.m_result)) {
+          level.m_difficultyClear[difficulty] = 1;
+          DevCollection::GrantGold(me, 100 * (difficulty + 1), reply.m_rewards);
+          DevCollection::GrantExp(me, 10 * (difficulty + 1), reply.m_rewards);
+        }
+        reply.m_baseInfo = me.m_info.m_baseInfo;
+        reply.m_levelProcess = level;
+        return code;
+      });
+
+  table.Add<PackageMessageBattleExplore, PackageMessageReturnBattleExplore>(
+      player, [](const PackageMessageBattleExplore& request, PackageMessageReturnBattleExplore& reply,
+                 DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        auto& levels = me.m_info.m_levelProcess.m_levels;
+        auto level = levels.find(request.m_battleInfoId);
+        if (level == levels.end() || level->second.m_difficultyClear[0] <= 0)
+          return static_cast<int>(rc::E_LEVEL_UNCOMPLETE);
+        CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
+        if (base.m_AP < kStoryAPCost) return static_cast<int>(rc::E_NOT_ENOUGH_AP);
+        base.m_AP = static_cast<short>(base.m_AP - kStoryAPCost);
+        DevCollection::GrantGold(me, 50, reply.m_rewards);
+        DevCollection::GrantExp(me, 5, reply.m_rewards);
+        reply.m_baseInfo = base;
+        reply.m_levelProcess = level->second;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  // Campaigns: one floor after the other.
+  table.Add<PackageMessageCampaignStart, PackageMessageReturnCampaignStart>(
+      player, [this](const PackageMessageCampaignStart& request, PackageMessageReturnCampaignStart& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
+        if (request.m_campaignId <= 0) return static_cast<int>(rc::E_CAMPAIGN_ERROR);
+        if (base.m_AP < kCampaignAPCost) return static_cast<int>(rc::E_NOT_ENOUGH_AP);
+        auto& campaign = me.m_info.m_levelProcess.m_campaigns[request.m_campaignId];
+        campaign.m_campaignId = request.m_campaignId;
+        if (campaign.m_currentFloor < 0) return static_cast<int>(rc::E_CAMPAIGN_NEED_RESET);
+        auto opponent = m_collection.MakeOpponent("Floor " + std::to_string(campaign.m_currentFloor + 1),
+                                                  request.m_campaignId * 10 + campaign.m_currentFloor,
+                                                  2 + campaign.m_currentFloor, 3);
+        if (!Start(me, DevPendingBattle::E_CAMPAIGN, request.m_campaignId, request.m_deckIndex, opponent))
+          return static_cast<int>(rc::E_BATTLE_ERROR);
+        me.m_battle.m_battleKey = m_world.RandomBetween(1, 1 << 30);
+        base.m_AP = static_cast<short>(base.m_AP - kCampaignAPCost);
+        base.m_APTime = m_world.Now();
+        reply.m_battleKey = me.m_battle.m_battleKey;
+        reply.m_AP = base.m_AP;
+        reply.m_APTime = base.m_APTime;
+        reply.m_opponent = me.m_battle.m_opponent;
+        reply.m_randInfo = me.m_battle.m_randInfo;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageCampaignEnd, PackageMessageReturnCampaignEnd>(
+      player, [this](const PackageMessageCampaignEnd& request, PackageMessageReturnCampaignEnd& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        if (me.m_battle.m_battleKey != request.m_battleKey) me.m_battle.m_kind = DevPendingBattle::E_NONE;
+        int code = CheckEnd(me, DevPendingBattle::E_CAMPAIGN, request.m_campaignId, request.m_result,
+                            request.m_randInfo, request.m_strategyTurns, false);
+        if (code != rc::E_SUCCESS) return code;
+        auto& campaign = me.m_info.m_levelProcess.m_campaigns[request.m_campaignId];
+        if (Won(request.m_result)) {
+          ++campaign.m_currentFloor;
+          DevCollection::GrantGold(me, 150, reply.m_rewards);
+          DevCollection::GrantExp(me, 15, reply.m_rewards);
+        }
+        reply.m_baseInfo = me.m_info.m_baseInfo;
+        reply.m_campaignProcess = campaign;
+        return code;
+      });
+
+  table.Add<PackageMessageCampaignReset, PackageMessageReturnCampaignReset>(
+      player, [this](const PackageMessageCampaignReset& request, PackageMessageReturnCampaignReset& reply,
+                     DevContext& context) {
+        auto& campaigns = context.m_player->m_info.m_levelProcess.m_campaigns;
+        auto campaign = campaigns.find(request.m_campaignId);
+        if (campaign == campaigns.end() || campaign->second.m_currentFloor == 0)
+          return static_cast<int>(rc::E_CAMPAIGN_NONEED_RESET);
+        campaign->second.m_currentFloor = 0;
+        ++campaign->second.m_resetCount;
+        campaign->second.m_resetTime = m_world.Now();
+        reply.m_campaignProcess = campaign->second;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  // Weekend event.
+  table.Add<PackageMessageGetPVPPlayers, PackageMessageReturnGetPVPPlayers>(
+      player, [this](const PackageMessageGetPVPPlayers&, PackageMessageReturnGetPVPPlayers& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        CGPlayerPVPEventInfo& event = me.m_info.m_pvpEventInfo;
+        if (event.m_eventid < 0) event.m_eventid = 1;
+        if (event.m_pvpOpponents.empty()) MakeEventOpponents(me);
+        reply.m_eventInfo = event;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessagePVPStart, PackageMessageReturnPVPStart>(
+      player, [this](const PackageMessagePVPStart& request, PackageMessageReturnPVPStart& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        const auto& opponents = me.m_info.m_pvpEventInfo.m_pvpOpponents;
+        if (request.m_opponentIndex < 0 || request.m_opponentIndex >= static_cast<int>(opponents.size()))
+          return static_cast<int>(rc::E_PVPEVENT_PLAYERERROR);
+        CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
+        if (base.m_PP < kEventPPCost) return static_cast<int>(rc::E_NOT_ENOUGH_PP);
+        if (!Start(me, DevPendingBattle::E_PVP, request.m_opponentIndex, me.m_info.m_PlayerDeckInfo.m_currentDeck,
+                   opponents[request.m_opponentIndex]))
+          return static_cast<int>(rc::E_BATTLE_ERROR);
+        base.m_PP -= kEventPPCost;
+        base.m_PPTime = m_world.Now();
+        reply.m_baseInfo = base;
+        reply.m_opponent = me.m_battle.m_opponent;
+        reply.m_randInfo = me.m_battle.m_randInfo;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessagePVPEnd, PackageMessageReturnPVPEnd>(
+      player, [this](const PackageMessagePVPEnd& request, PackageMessageReturnPVPEnd& reply, DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        int code = CheckEnd(me, DevPendingBattle::E_PVP, request.m_opponentIndex, request.m_result,
+                            request.m_randInfo, request.m_strategyTurns, false);
+        if (code != rc::E_SUCCESS) return code;
+        CGPlayerPVPEventInfo& event = me.m_info.m_pvpEventInfo;
+        if (Won(request.m_result)) {
+          size_t index = static_cast<size_t>(request.m_opponentIndex);
+          int pts = index < event.m_pvpOpponentPts.size() ? event.m_pvpOpponentPts[index] : 0;
+          float param = CGPlayerPVPEventInfo::CalcPtsParam(event.m_combo);
+          reply.m_rewards.m_pts = pts;
+          reply.m_rewards.m_ptsparam = param;
+          event.m_pts += static_cast<int>(static_cast<float>(pts) * param);
+          ++event.m_combo;
+          DevCollection::GrantGold(me, 100, reply.m_rewards);
+          MakeEventOpponents(me);
+        } else {
+          event.m_combo = 1;
+        }
+        reply.m_eventInfo = event;
+        reply.m_baseInfo = me.m_info.m_baseInfo;
+        return code;
+      });
+
+  table.Add<PackageMessagePVPTop10, PackageMessageReturnPVPTop10>(
+      player, [](const PackageMessagePVPTop10&, PackageMessageReturnPVPTop10& reply, DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        cardbattle::CardBattlePlayerInfo self;
+        self.m_roleName = me.m_info.m_baseInfo.m_roleName;
+        self.m_headIcon = me.m_info.m_baseInfo.m_headIcon;
+        self.m_playerLevel = me.m_info.m_baseInfo.m_level;
+        reply.m_top.m_players.push_back(self);
+        reply.m_top.m_pts.push_back(me.m_info.m_pvpEventInfo.m_pts);
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessagePVPLastTop10, PackageMessageReturnPVPLastTop10>(
+      player, [](const PackageMessagePVPLastTop10&, PackageMessageReturnPVPLastTop10& reply, DevContext&) {
+        reply.m_selfRank = -1;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  // Compete (the daily rank as the screens use it): beating an opponent of a better rank swaps the ranks.
+  table.Add<PackageMessageGetCompetePlayers, PackageMessageReturnGetCompetePlayers>(
+      player, [](const PackageMessageGetCompetePlayers& request, PackageMessageReturnGetCompetePlayers& reply,
+                 DevContext& context) {
+        auto& compete = context.m_player->m_info.m_competeInfo.m_competeInfo;
+        reply.m_competeType = request.m_competeType;
+        auto it = compete.find(request.m_competeType);
+        if (it != compete.end()) reply.m_dailyRankInfo = it->second;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageJoinCompete, PackageMessageReturnJoinCompete>(
+      player, [this](const PackageMessageJoinCompete& request, PackageMessageReturnJoinCompete& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        CGPlayerDailyRankInfo& rank = me.m_info.m_competeInfo.m_competeInfo[request.m_competeType];
+        if (rank.m_dailyRank <= 0) rank.m_dailyRank = kFirstCompeteRank;
+        rank.m_pvpOpponents.clear();
+        rank.m_pvpOpponentRanks.clear();
+        for (int i = 0; i < kOpponentCount; ++i) {
+          int opponentRank = std::max(1, rank.m_dailyRank - 10 * (i + 1));
+          rank.m_pvpOpponents.push_back(m_collection.MakeOpponent(
+              "Rank " + std::to_string(opponentRank), opponentRank, me.m_info.m_baseInfo.m_level, 3));
+          rank.m_pvpOpponentRanks.push_back(opponentRank);
+        }
+        reply.m_competeType = request.m_competeType;
+        reply.m_dailyRankInfo = rank;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageCompeteStart, PackageMessageReturnCompeteStart>(
+      player, [this](const PackageMessageCompeteStart& request, PackageMessageReturnCompeteStart& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        auto& compete = me.m_info.m_competeInfo.m_competeInfo;
+        auto it = compete.find(request.m_competeType);
+        if (it == compete.end() || request.m_opponentIndex < 0 ||
+            request.m_opponentIndex >= static_cast<int>(it->second.m_pvpOpponents.size()))
+          return static_cast<int>(rc::E_COMPETE_PLAYERERROR);
+        CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
+        if (base.m_PP < kEventPPCost) return static_cast<int>(rc::E_NOT_ENOUGH_PP);
+        if (!Start(me, DevPendingBattle::E_COMPETE, request.m_opponentIndex,
+                   me.m_info.m_PlayerDeckInfo.m_currentDeck, it->second.m_pvpOpponents[request.m_opponentIndex]))
+          return static_cast<int>(rc::E_COMPETE_DECK_ERROR);
+        me.m_battle.m_difficulty = request.m_competeType;
+        base.m_PP -= kEventPPCost;
+        reply.m_competeType = request.m_competeType;
+        reply.m_baseInfo = base;
+        reply.m_opponent = me.m_battle.m_opponent;
+        reply.m_randInfo = me.m_battle.m_randInfo;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageCompeteEnd, PackageMessageReturnCompeteEnd>(
+      player, [this](const PackageMessageCompeteEnd& request, PackageMessageReturnCompeteEnd& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        if (me.m_battle.m_difficulty != request.m_competeType) me.m_battle.m_kind = DevPendingBattle::E_NONE;
+        int code = CheckEnd(me, DevPendingBattle::E_COMPETE, request.m_opponentIndex, request.m_result,
+                            request.m_randInfo, request.m_strategyTurns, false);
+        if (code != rc::E_SUCCESS) return code;
+        CGPlayerDailyRankInfo& rank = me.m_info.m_competeInfo.m_competeInfo[request.m_competeType];
+        if (Won(request.m_result)) {
+          int opponentRank = rank.GetBattlePlayerPts(request.m_opponentIndex);
+          if (opponentRank > 0 && opponentRank < rank.m_dailyRank) rank.m_dailyRank = opponentRank;
+          DevCollection::GrantGold(me, 80, reply.m_rewards);
+        }
+        reply.m_competeType = request.m_competeType;
+        reply.m_dailyRankInfo = rank;
+        reply.m_baseInfo = me.m_info.m_baseInfo;
+        return code;
+      });
+
+  table.Add<PackageMessageCompeteTop10, PackageMessageReturnCompeteTop10>(
+      player, [](const PackageMessageCompeteTop10& request, PackageMessageReturnCompeteTop10& reply, DevContext&) {
+        reply.m_competeType = request.m_competeType;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+}

@@ -1,0 +1,136 @@
+#include "DevCollection.h"
+
+#include "DevPlayer.h"
+#include "DevWorld.h"
+#include "core/data/CGMailData.h"
+
+namespace {
+
+constexpr int kExpPerLevel = 100;
+
+}  // namespace
+
+cardbattle::CardInfo DevCollection::MakeCard(int cardId, int level, int stars) {
+  cardbattle::CardInfo card;
+  if (!card.MakeInfo(cardId, level, stars)) {
+    card.m_CardID = cardId;
+    card.m_Level = level;
+    card.m_Stars = stars;
+    card.m_Attack = 100;
+    card.m_HP = 400;
+  }
+  card.m_CardUID = m_world.NewUid();
+  return card;
+}
+
+void DevCollection::SetUpNewPlayer(DevPlayer& player, const std::string& roleName, bool female) {
+  CGPlayerInfo& info = player.m_info;
+  CGPlayerBaseInfo& base = info.m_baseInfo;
+  const CGDateTime now = m_world.Now();
+  base.m_roleName = roleName;
+  base.m_level = 1;
+  base.m_Hp = 1000;
+  base.m_cost = 60;
+  base.m_slot = 5;
+  base.m_gold = 5000;
+  base.m_money = 100;
+  base.m_ginseng = 1;
+  base.m_ganoderma = 1;
+  base.m_bag = 60;
+  base.m_AP = 30;
+  base.m_PP = 10;
+  base.m_APTime = base.m_PPTime = base.m_APExtraTime = base.m_PPExtraTime = now;
+  base.m_CreateTime = base.m_LoginTime = now;
+  base.m_totalLogin = base.m_continuousLogin = 1;
+  base.m_headIcon = female ? kStarterCards[1] : kStarterCards[0];
+
+  cardbattle::PlayerDeckInfo& decks = info.m_PlayerDeckInfo;
+  for (int cardId : kStarterCards) {
+    cardbattle::CardInfo card = MakeCard(cardId, 1, 1);
+    info.insert_card(card.m_CardUID, card);
+    info.m_cardGuide.PushCard(cardId);
+    decks.m_deckCards[0].push_back(card.m_CardUID);
+  }
+  cardbattle::StrategyInfo strategy;
+  strategy.m_StrategyUID = m_world.NewUid();
+  strategy.m_StrategyID = 1;
+  strategy.m_Level = 1;
+  info.insert_strategy(strategy.m_StrategyUID, strategy);
+  info.calcShowCardVectorInfo();
+
+  CGMailData welcome;
+  welcome.m_mailUID = m_world.NewUid();
+  welcome.m_type = CGMailData::EMT_GENERAL_SEND;
+  welcome.m_title = "Welcome";
+  welcome.m_string = "A gift to start with.";
+  welcome.m_sendTime = now;
+  welcome.m_state = CGMailData::ES_UNREAD;
+  welcome.m_attach.PushGold(1000);
+  info.m_mailInfo.m_mails.push_back(welcome);
+  info.m_mailInfo.CalcUnreadCount();
+}
+
+cardbattle::CardBattlePlayerInfo DevCollection::MakeOpponent(const std::string& name, int seed, int level,
+                                                             int cardCount) {
+  cardbattle::CardBattlePlayerInfo side;
+  side.m_roleName = name;
+  side.m_playerLevel = level;
+  side.m_playerHP = 600 + 100 * level;
+  unsigned start = static_cast<unsigned>(seed) * 7u;
+  for (int i = 0; i < cardCount; ++i) {
+    int cardId = 1 + static_cast<int>((start + 5u * static_cast<unsigned>(i)) % kCardCount);
+    side.m_vectorCardInfo.push_back(MakeCard(cardId, level, 1));
+  }
+  side.m_headIcon = side.m_vectorCardInfo.empty() ? 0 : side.m_vectorCardInfo.front().m_CardID;
+  return side;
+}
+
+bool DevCollection::MakeOwnSide(const DevPlayer& player, int deckIndex, cardbattle::CardBattlePlayerInfo& side) const {
+  const CGPlayerInfo& info = player.m_info;
+  if (deckIndex < 0 || deckIndex >= cardbattle::PlayerDeckInfo::kDeckCount) return false;
+  const cardbattle::PlayerDeckInfo& decks = info.m_PlayerDeckInfo;
+  if (decks.m_deckCards[deckIndex].empty()) return false;
+  side = cardbattle::CardBattlePlayerInfo();
+  side.m_roleName = info.m_baseInfo.m_roleName;
+  side.m_headIcon = info.m_baseInfo.m_headIcon;
+  side.m_playerHP = info.m_baseInfo.m_Hp;
+  side.m_playerLevel = info.m_baseInfo.m_level;
+  auto strategy = info.m_mapStrategyInfo.find(decks.m_deckStrategy[deckIndex]);
+  if (strategy != info.m_mapStrategyInfo.end()) side.m_strategyInfo = strategy->second;
+  side.m_StrategyStartTurn = decks.m_strategyStartTurn[deckIndex];
+  for (long long uid : decks.m_deckCards[deckIndex]) {
+    auto card = info.m_vectorCardsInfo.find(uid);
+    if (card == info.m_vectorCardsInfo.end()) return false;
+    side.m_vectorCardInfo.push_back(card->second);
+  }
+  return true;
+}
+
+void DevCollection::GrantGold(DevPlayer& player, int gold, CGGeneralRewardsReturn& granted) {
+  player.m_info.m_baseInfo.m_gold += gold;
+  granted.m_gold += gold;
+}
+
+void DevCollection::GrantMoney(DevPlayer& player, int money, CGGeneralRewardsReturn& granted) {
+  player.m_info.m_baseInfo.m_money += money;
+  granted.m_money += money;
+}
+
+void DevCollection::GrantExp(DevPlayer& player, int exp, CGGeneralRewardsReturn& granted) {
+  CGPlayerBaseInfo& base = player.m_info.m_baseInfo;
+  base.m_exp += exp;
+  while (base.m_exp >= kExpPerLevel * base.m_level) {
+    base.m_exp -= kExpPerLevel * base.m_level;
+    ++base.m_level;
+  }
+  granted.m_exp += exp;
+}
+
+void DevCollection::GrantCard(DevPlayer& player, const cardbattle::CardInfo& card, CGGeneralRewardsReturn& granted) {
+  player.m_info.insert_card(card.m_CardUID, card);
+  player.m_info.m_cardGuide.PushCard(card.m_CardID);
+  cardbattle::CardInfoWithState given;
+  static_cast<cardbattle::CardInfo&>(given) = card;
+  given.m_state = cardbattle::CardInfoWithState::E_NORMAL;
+  granted.m_cards.push_back(given);
+}

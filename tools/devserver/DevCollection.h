@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cardbattle/records/CardBattlePlayerInfo.h"
+#include "cardbattle/records/CardInfoWithState.h"
+#include "core/reward/CGGeneralRewardsReturn.h"
+
+class DevWorld;
+struct DevPlayer;
+
+// What the server makes and grants: cards from their definitions, new players with their starter
+// collection, computer opponents, the player's side of a battle, and grants that go into the player's record
+// and into the reply's reward record at once.
+class DevCollection {
+ public:
+  static constexpr int kStarterCards[] = {1, 9, 17, 25};
+  static constexpr int kStartCardChoices[] = {4, 12, 20};
+  static constexpr int kDeckLimit = 10;
+  static constexpr int kCardCount = 40;  // battle cards 1..40 of the sample tables
+
+  explicit DevCollection(DevWorld& world) : m_world(world) {}
+
+  cardbattle::CardInfo MakeCard(int cardId, int level, int stars);
+  // The base record, starter cards, a strategy, the first lineup, a welcome mail.
+  void SetUpNewPlayer(DevPlayer& player, const std::string& roleName, bool female);
+  // A computer side of `cardCount` cards chosen by `seed`.
+  cardbattle::CardBattlePlayerInfo MakeOpponent(const std::string& name, int seed, int level, int cardCount);
+  // The player's side as the battle screen builds it from lineup `deckIndex`; false when that lineup has no
+  // card or names a card the player does not own.
+  bool MakeOwnSide(const DevPlayer& player, int deckIndex, cardbattle::CardBattlePlayerInfo& side) const;
+
+  // Grants: the player's record changes and `granted` lists what was given.
+  static void GrantGold(DevPlayer& player, int gold, CGGeneralRewardsReturn& granted);
+  static void GrantMoney(DevPlayer& player, int money, CGGeneralRewardsReturn& granted);
+  static void GrantExp(DevPlayer& player, int exp, CGGeneralRewardsReturn& granted);
+  void GrantCard(DevPlayer& player, const cardbattle::CardInfo& card, CGGeneralRewardsReturn& granted);
+
+ private:
+  DevWorld& m_world;
+};

@@ -1,0 +1,88 @@
+#include "DevGame.h"
+
+#include "cardbattle/data/CardBaseInfo.h"
+#include "cardbattle/data/CardBattleStrategy.h"
+#include "cardbattle/data/CardSkill.h"
+#include "cardbattle/data/InscriptionBaseInfo.h"
+#include "cardbattle/data/NumberConfig.h"
+#include "common/SocketPackageIn.h"
+#include "core/message/MessageFrame.h"
+#include "core/message/PackageMessageFactory.h"
+#include "core/message/ProtocolCode.h"
+#include "core/message/ResultCode.h"
+
+namespace {
+
+// A refusal in the reply class of the code (with its default body, so that the client can read it), or a
+// bare header for a code whose reply the client does not build.
+std::unique_ptr<PackageMessageReturn> Refusal(short replyCode, int result) {
+  std::unique_ptr<PackageMessageReturn> reply = PackageMessageFactory::CreateReply(replyCode);
+  if (!reply) {
+    reply = std::make_unique<PackageMessageReturn>();
+    reply->m_ProtocolCode = replyCode;
+  }
+  reply->m_iReturnCode = result;
+  return reply;
+}
+
+}  // namespace
+
+DevGame::DevGame(unsigned seed)
+    : m_world(seed),
+      m_collection(m_world),
+      m_accountService(m_collection),
+      m_battleService(m_world, m_collection),
+      m_collectionService(m_world),
+      m_marketMailService(m_world, m_collection),
+      m_playerService(m_world, m_collection) {
+  m_accountService.Register(m_table);
+  m_battleService.Register(m_table);
+  m_collectionService.Register(m_table);
+  m_marketMailService.Register(m_table);
+  m_playerService.Register(m_table);
+}
+
+void DevGame::LoadTables(const std::string& folder) {
+  const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  cardbattle::CardBattleStrategy::LoadXml(base + "Strategy.xml");
+  cardbattle::CardSkill::LoadXml(base + "CardSkill.xml");
+  cardbattle::CardBaseInfo::LoadXml(base + "CardBaseInfo.xml");
+  cardbattle::NumberConfig::Create()->Load(base + "NumberConfig.xml");
+  cardbattle::InscriptionBaseInfo::LoadXml(base + "Inscription.xml");
+}
+
+bool DevGame::Answer(const std::string& requestFrame, std::string& replyFrame) {
+  if (requestFrame.empty()) return false;
+  SocketPackageIn in(requestFrame.data(), static_cast<unsigned long>(requestFrame.size()));
+  const short code = in.getCode();
+  std::unique_ptr<PackageMessageReturn> reply;
+  PackageMessageFactory::RequestPtr request = PackageMessageFactory::CreateRequest(code);
+  if (!request || !request->parse(&in)) {
+    reply = Refusal(static_cast<short>(code + 1), ResultCode::E_ERROR);
+  } else {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    reply = Dispatch(*request);
+  }
+  reply->m_Index = request ? request->m_Index : 0;
+  replyFrame = MessageFrame::Frame(*reply);
+  return true;
+}
+
+std::unique_ptr<PackageMessageReturn> DevGame::Dispatch(PackageMessage& request) {
+  const short replyCode = static_cast<short>(request.m_ProtocolCode + 1);
+  if (request.m_ProtocolCode == P_HEART) return Refusal(replyCode, ResultCode::E_SUCCESS);
+  const DevHandlerTable::Entry* entry = m_table.Find(request.m_ProtocolCode);
+  if (!entry) return Refusal(replyCode, ResultCode::E_ERROR);
+
+  DevContext context{m_world};
+  if (entry->m_access != DevHandlerTable::E_OPEN) {
+    context.m_account = m_world.Accounts().Find(m_world.SessionAccount(request.m_iVerification));
+    if (!context.m_account) return Refusal(replyCode, ResultCode::E_UNLOGIN);
+  }
+  if (entry->m_access == DevHandlerTable::E_PLAYER) {
+    context.m_player = m_world.FindPlayer(context.m_account->m_playerId);
+    if (!context.m_player || request.m_iPlayerID != context.m_account->m_playerId)
+      return Refusal(replyCode, ResultCode::E_UNLOGIN);
+  }
+  return entry->m_handle(request, context);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "DevAccountService.h"
+#include "DevBattleService.h"
+#include "DevCollection.h"
+#include "DevCollectionService.h"
+#include "DevHandlerTable.h"
+#include "DevMarketMailService.h"
+#include "DevPlayerService.h"
+#include "DevWorld.h"
+
+// The game side of the stand-in server: takes one request frame and answers one reply frame, through the
+// project's own message classes. Every request but the open ones must carry the verification value of a
+// session, and the requests of a player also that player's id. Safe to call from several threads.
+class DevGame {
+ public:
+  explicit DevGame(unsigned seed);
+
+  // Reads the battle definition tables the battle check needs (process-wide) from a resource folder.
+  static void LoadTables(const std::string& folder);
+
+  // The reply frame for a request frame; a frame that does not parse gets a bare refusal (result 1). False
+  // only for no bytes at all.
+  bool Answer(const std::string& requestFrame, std::string& replyFrame);
+
+  DevWorld& World() { return m_world; }
+  std::mutex& Mutex() { return m_mutex; }
+
+ private:
+  std::unique_ptr<PackageMessageReturn> Dispatch(PackageMessage& request);
+
+  std::mutex m_mutex;
+  DevWorld m_world;
+  DevCollection m_collection;
+  DevAccountService m_accountService;
+  DevBattleService m_battleService;
+  DevCollectionService m_collectionService;
+  DevMarketMailService m_marketMailService;
+  DevPlayerService m_playerService;
+  DevHandlerTable m_table;
+};

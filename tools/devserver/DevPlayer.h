@@ -1,0 +1,31 @@
+#pragma once
+
+#include <list>
+#include <string>
+
+#include "cardbattle/records/CardBattlePlayerInfo.h"
+#include "cardbattle/records/CardBattleRandInfo.h"
+#include "cardbattle/records/CardBattleSpecialInfo.h"
+#include "core/player/CGPlayerInfo.h"
+
+// A battle the server started and waits to see ended: everything it needs to re-run it.
+struct DevPendingBattle {
+  enum Kind { E_NONE = -1, E_STORY = 0, E_CAMPAIGN = 1, E_PVP = 3, E_COMPETE = 4 };
+  int m_kind = E_NONE;
+  int m_id = 0;          // battle info id, campaign id, opponent index
+  int m_difficulty = 0;  // story level difficulty; compete type
+  int m_battleKey = 0;   // campaign battles
+  cardbattle::CardBattlePlayerInfo m_own;
+  cardbattle::CardBattlePlayerInfo m_opponent;
+  cardbattle::CardBattleRandInfo m_randInfo;
+  cardbattle::CardBattleSpecialInfo m_specialInfo;
+};
+
+// One player the server keeps: the record it shares with the client, and what only the server knows.
+struct DevPlayer {
+  int m_accountId = 0;
+  CGPlayerInfo m_info;
+  DevPendingBattle m_battle;
+  int m_pendingPayMoney = 0;  // paid but not yet credited by a payment check
+  bool m_startCardChosen = false;
+};

@@ -1,0 +1,207 @@
+#include "DevPlayerService.h"
+
+#include <cmath>
+
+#include "DevAccountService.h"
+#include "DevCollection.h"
+#include "DevHandlerTable.h"
+#include "DevWorld.h"
+#include "core/message/AccountMessages.h"
+#include "core/message/BattleMessages.h"
+#include "core/message/ResultCode.h"
+#include "core/message/ShopMessages.h"
+
+namespace {
+
+namespace rc = ResultCode;
+
+// The recovery of AP or PP: a potion first, else money.
+int Recover(CGPlayerBaseInfo& base, int& energy, int maxEnergy, int& potions, int& todayCount, CGDateTime& day,
+            const CGDateTime& now, int fullCode, int cost) {
+  if (energy >= maxEnergy) return fullCode;
+  if (potions > 0) {
+    --potions;
+  } else {
+    if (base.m_money < cost) return rc::E_NOT_ENOUGH_MONEY_TO_RECOVER;
+    base.m_money -= cost;
+    if (!CGDateTime::IsSameDay(day, now)) todayCount = 0;
+    ++todayCount;
+    day = now;
+  }
+  energy = maxEnergy;
+  return rc::E_SUCCESS;
+}
+
+}  // namespace
+
+void DevPlayerService::Register(DevHandlerTable& table) {
+  const auto player = DevHandlerTable::E_PLAYER;
+
+  table.Add<PackageMessageGetNotice, PackageMessageReturnGetNotice>(
+      DevHandlerTable::E_SESSION,
+      [this](const PackageMessageGetNotice&, PackageMessageReturnGetNotice& reply, DevContext&) {
+        reply.m_notices = m_world.Notices();
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageGetBillboard, PackageMessageReturnGetBillboard>(
+      DevHandlerTable::E_SESSION,
+      [this](const PackageMessageGetBillboard&, PackageMessageReturnGetBillboard& reply, DevContext&) {
+        CGBillboardData board;
+        board.m_title = "Test server";
+        board.m_text = "Everything here lives in memory.";
+        board.m_time = m_world.Now();
+        reply.m_billboardInfo.m_billboards.push_back(board);
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageRecoverAP, PackageMessageReturnRecoverAP>(
+      player, [this](const PackageMessageRecoverAP&, PackageMessageReturnRecoverAP& reply, DevContext& context) {
+        CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
+        int ap = base.m_AP;
+        int code = Recover(base, ap, kMaxAP, base.m_ginseng, base.m_APTodayRecoverCount, base.m_APExtraTime,
+                           m_world.Now(), rc::E_AP_FULL, kRecoverCost);
+        base.m_AP = static_cast<short>(ap);
+        reply.m_baseInfo = base;
+        return code;
+      });
+
+  table.Add<PackageMessageRecoverPP, PackageMessageReturnRecoverPP>(
+      player, [this](const PackageMessageRecoverPP&, PackageMessageReturnRecoverPP& reply, DevContext& context) {
+        CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
+        int code = Recover(base, base.m_PP, kMaxPP, base.m_ganoderma, base.m_PPTodayRecoverCount,
+                           base.m_PPExtraTime, m_world.Now(), rc::E_PP_FULL, kRecoverCost);
+        reply.m_baseInfo = base;
+        return code;
+      });
+
+  table.Add<PackageMessageBuyBag, PackageMessageReturnBuyBag>(
+      player, [](const PackageMessageBuyBag&, PackageMessageReturnBuyBag& reply, DevContext& context) {
+        CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
+        if (base.m_money < kBagCost) return static_cast<int>(rc::E_NOT_ENOUGH_MONEY);
+        base.m_money -= kBagCost;
+        base.m_bag = static_cast<short>(base.m_bag + kBagStep);
+        reply.m_baseInfo = base;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageChangeHeadIcon, PackageMessageReturnChangeHeadIcon>(
+      player, [](const PackageMessageChangeHeadIcon& request, PackageMessageReturnChangeHeadIcon& reply,
+                 DevContext& context) {
+        CGPlayerInfo& info = context.m_player->m_info;
+        if (!info.m_cardGuide.m_cards.count(request.m_headIcon)) return static_cast<int>(rc::E_CHANGE_HEAD_ICON_ERROR);
+        info.m_baseInfo.m_headIcon = request.m_headIcon;
+        reply.m_baseInfo = info.m_baseInfo;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageCommitInviteKey, PackageMessageReturnCommitInviteKey>(
+      player, [](const PackageMessageCommitInviteKey& request, PackageMessageReturnCommitInviteKey& reply,
+                 DevContext& context) {
+        CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
+        if (base.m_invited) return static_cast<int>(rc::E_ALREADY_COMMIT_INVITE_KEY);
+        if (request.m_inviteKey.empty()) return static_cast<int>(rc::E_INVITE_KEY_ERROR);
+        base.m_invited = 1;
+        reply.m_baseInfo = base;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessagePlayerRename, PackageMessageReturnPlayerRename>(
+      player, [this](const PackageMessagePlayerRename& request, PackageMessageReturnPlayerRename& reply,
+                     DevContext& context) {
+        CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
+        int code = DevAccountService::CheckRoleName(m_world, request.m_roleName);
+        if (code != rc::E_SUCCESS) return code;
+        base.m_roleName = request.m_roleName;
+        base.m_needRename = 0;
+        reply.m_roleName = base.m_roleName;
+        reply.m_needRename = base.m_needRename;
+        return code;
+      });
+
+  table.Add<PackageMessageSendSuggestion, PackageMessageReturnSendSuggestion>(
+      player, [](const PackageMessageSendSuggestion& request, PackageMessageReturnSendSuggestion&, DevContext&) {
+        return static_cast<int>(request.m_suggestion.size() < static_cast<size_t>(kMinSuggestion)
+                                    ? rc::E_SUGGESTION_TOO_SHORT
+                                    : rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageGetShopList, PackageMessageReturnGetShopList>(
+      player, [](const PackageMessageGetShopList&, PackageMessageReturnGetShopList&, DevContext&) {
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageBuyCard, PackageMessageReturnBuyCard>(
+      player, [this](const PackageMessageBuyCard& request, PackageMessageReturnBuyCard& reply, DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
+        if (request.m_shopItemId < 0) return static_cast<int>(rc::E_SHOP_CLOSED);
+        if (base.m_money < kCardCost) return static_cast<int>(rc::E_NOT_ENOUGH_MONEY);
+        if (me.m_info.size_card() >= base.m_bag) return static_cast<int>(rc::E_CARD_BAG_FULL);
+        base.m_money -= kCardCost;
+        int cardId = m_world.RandomBetween(1, DevCollection::kCardCount);
+        m_collection.GrantCard(me, m_collection.MakeCard(cardId, 1, 1), reply.m_rewards);
+        reply.m_baseInfo = base;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessagePay, PackageMessageReturnPay>(
+      player, [](const PackageMessagePay& request, PackageMessageReturnPay&, DevContext& context) {
+        const CGPayOrderInfo& order = request.m_orderInfo;
+        if (order.m_orderId.empty() || !(order.m_price > 0) || order.m_price > 100000)
+          return static_cast<int>(rc::E_ORDER_ERROR);
+        context.m_player->m_pendingPayMoney += static_cast<int>(std::lround(order.m_price * kMoneyPerPrice));
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageCheckPay, PackageMessageReturnCheckPay>(
+      player, [](const PackageMessageCheckPay&, PackageMessageReturnCheckPay& reply, DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
+        base.m_money += me.m_pendingPayMoney;
+        base.m_totalpay += me.m_pendingPayMoney;
+        me.m_pendingPayMoney = 0;
+        base.m_vip = base.m_totalpay / kPayPerVipLevel;
+        reply.m_money = base.m_money;
+        reply.m_vip = base.m_vip;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageReceiveReward, PackageMessageReturnReceiveReward>(
+      player, [this](const PackageMessageReceiveReward& request, PackageMessageReturnReceiveReward& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        if (request.m_ruleId < 0) return static_cast<int>(rc::E_REWARD_NO_FOUND);
+        auto& progress = me.m_info.m_rewardProgress.m_progress[request.m_ruleId];
+        progress.m_rewardId = request.m_ruleId;
+        ++progress.m_step;
+        progress.m_time = m_world.Now();
+        DevCollection::GrantGold(me, 100, reply.m_rewards);
+        reply.m_baseInfo = me.m_info.m_baseInfo;
+        reply.m_progress = progress;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageActivityGet, PackageMessageReturnActivityGet>(
+      player, [this](const PackageMessageActivityGet& request, PackageMessageReturnActivityGet& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        auto& taken = me.m_info.m_activityGetInfo.m_taken;
+        for (const auto& entry : taken) {
+          if (entry.m_id == request.m_activityId) return static_cast<int>(rc::E_ACTIVITY_CANNOT_GET);
+        }
+        CGActivityPlayerInfo::STaken entry;
+        entry.m_id = request.m_activityId;
+        entry.m_time = m_world.Now();
+        taken.push_back(entry);
+        DevCollection::GrantMoney(me, 20, reply.m_rewards);
+        reply.m_baseInfo = me.m_info.m_baseInfo;
+        reply.m_activityInfo = me.m_info.m_activityGetInfo;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageGetStoryBattleReplay, PackageMessageReturnGetStoryBattleReplay>(
+      player, [](const PackageMessageGetStoryBattleReplay&, PackageMessageReturnGetStoryBattleReplay&, DevContext&) {
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+}

@@ -1,0 +1,136 @@
+#include "DevServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include "common/ZBase64.h"
+#include "core/message/AccountMessages.h"
+#include "core/message/MessageFrame.h"
+#include "core/message/ResultCode.h"
+
+namespace {
+
+constexpr const char* kBodyPrefix = "package=";
+constexpr size_t kMaxBody = 1u << 20;
+
+std::string WrongClassFrame(const std::string& replyFrame) {
+  // A successful reply of the notice list, or of the heartbeat when the notices were asked.
+  SocketPackageIn in(replyFrame.data(), static_cast<unsigned long>(replyFrame.size()));
+  if (in.getCode() == P_GET_NOTICE + 1) {
+    PackageMessageReturn heartbeat;
+    heartbeat.m_iReturnCode = ResultCode::E_SUCCESS;
+    return MessageFrame::Frame(heartbeat);
+  }
+  PackageMessageReturnGetNotice notices;
+  notices.m_iReturnCode = ResultCode::E_SUCCESS;
+  return MessageFrame::Frame(notices);
+}
+
+}  // namespace
+
+DevServer::DevServer(const DevServerOptions& options)
+    : m_options(options),
+      m_game(options.seed),
+      m_updates(options.root, options.listVersion),
+      m_http(std::make_unique<httplib::Server>()),
+      m_faults(options.faults) {
+  m_game.World().SetDayShift(options.faults.dayShift);
+  m_http->set_payload_max_length(kMaxBody);
+  auto package = [this](bool gameChannel) {
+    return [this, gameChannel](const httplib::Request& request, httplib::Response& response) {
+      int status = 200;
+      std::string body = HandlePackage(request.body, status, gameChannel);
+      response.status = status;
+      response.set_content(body, status == 200 ? "text/xml" : "text/plain");
+    };
+  };
+  m_http->Post("/game", package(true));
+  m_http->Post("/gameopen", package(false));
+  m_http->Get(R"(/update/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+    std::string bytes;
+    if (!m_updates.Read(request.matches[1].str(), Address(), bytes)) {
+      response.status = 404;
+      return;
+    }
+    response.set_content(bytes, "application/octet-stream");
+  });
+}
+
+DevServer::~DevServer() { Stop(); }
+
+int DevServer::Bind() {
+  m_port = m_http->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : 0;
+  if (m_options.port == 0) m_port = m_http->bind_to_any_port("127.0.0.1");
+  return m_port > 0 ? m_port : 0;
+}
+
+void DevServer::Serve() { m_http->listen_after_bind(); }
+
+int DevServer::Start() {
+  if (Bind() <= 0) return 0;
+  m_thread = std::thread([this] { Serve(); });
+  return m_port;
+}
+
+void DevServer::Stop() {
+  if (m_http) m_http->stop();
+  if (m_thread.joinable()) m_thread.join();
+}
+
+void DevServer::SetFaults(const DevFaults& faults) {
+  std::lock_guard<std::mutex> lock(m_faultMutex);
+  m_faults = faults;
+  m_game.World().SetDayShift(faults.dayShift);
+}
+
+DevFaults DevServer::Faults() {
+  std::lock_guard<std::mutex> lock(m_faultMutex);
+  return m_faults;
+}
+
+int DevServer::GameRequestCount() {
+  std::lock_guard<std::mutex> lock(m_faultMutex);
+  return m_gameRequests;
+}
+
+DevFaults DevServer::TakeFaults() {
+  std::lock_guard<std::mutex> lock(m_faultMutex);
+  ++m_gameRequests;
+  DevFaults now = m_faults;
+  if (m_faults.count == 0 || !m_faults.Any()) {
+    DevFaults none;
+    none.dayShift = m_faults.dayShift;
+    return none;
+  }
+  if (m_faults.count > 0) --m_faults.count;
+  return now;
+}
+
+std::string DevServer::HandlePackage(const std::string& body, int& status, bool gameChannel) {
+  DevFaults faults = gameChannel ? TakeFaults() : DevFaults();
+  if (faults.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(faults.delayMs));
+  if (faults.httpStatus > 0) {
+    status = faults.httpStatus;
+    return "fault";
+  }
+  if (body.compare(0, std::strlen(kBodyPrefix), kBodyPrefix) != 0) {
+    status = 400;
+    return "no package";
+  }
+  const char* text = body.data() + std::strlen(kBodyPrefix);
+  int count = 0;
+  std::string requestFrame =
+      ZBase64::Decode(text, static_cast<int>(body.size() - std::strlen(kBodyPrefix)), count);
+  std::string replyFrame;
+  if (!m_game.Answer(requestFrame, replyFrame)) {
+    status = 400;
+    return "no frame";
+  }
+  if (faults.wrongClass) replyFrame = WrongClassFrame(replyFrame);
+  if (faults.truncateFrame) replyFrame.resize(replyFrame.size() / 2);
+  if (faults.corruptFrame) {
+    for (size_t i = SocketPackageIn::kHeadSize; i < replyFrame.size(); ++i) replyFrame[i] = static_cast<char>(~replyFrame[i]);
+  }
+  return MessageFrame::Envelope(replyFrame);
+}

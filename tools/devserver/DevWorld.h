@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DevAccountBook.h"
+#include "DevPlayer.h"
+#include "cardbattle/records/CardWareInfo.h"
+#include "common/CGDateTime.h"
+#include "core/data/CGNoticeData.h"
+
+// Everything the stand-in server keeps, in memory: accounts, sessions, players, the market and the notices.
+// Its clock is the game clock moved by whole days (a fault option).
+class DevWorld {
+ public:
+  explicit DevWorld(unsigned seed);
+
+  DevAccountBook& Accounts() { return m_accounts; }
+  std::mt19937& Random() { return m_random; }
+  // A value in [low, high].
+  int RandomBetween(int low, int high);
+
+  long NowSeconds() const;
+  CGDateTime Now() const;
+  void SetDayShift(int days) { m_dayShift = days; }
+
+  // A new session of the account; the answer is its verification value (never 0).
+  int OpenSession(int accountId);
+  // The account of a verification value, or 0.
+  int SessionAccount(int verification) const;
+
+  DevPlayer* FindPlayer(int playerId);
+  DevPlayer& AddPlayer(int accountId);
+  bool RoleNameTaken(const std::string& name) const;
+  // A fresh instance id for cards, strategies, wares and mails.
+  long long NewUid() { return m_nextUid++; }
+
+  std::map<long long, cardbattle::CardWareInfo>& Wares() { return m_wares; }
+  std::map<long long, int>& WareSellers() { return m_wareSellers; }
+  std::vector<CGNoticeData>& Notices() { return m_notices; }
+  int GameOpenCount() const { return m_gameOpenCount; }
+  void CountGameOpen() { ++m_gameOpenCount; }
+
+ private:
+  std::mt19937 m_random;
+  DevAccountBook m_accounts;
+  std::atomic<int> m_dayShift{0};
+  std::map<int, int> m_sessions;  // verification -> account id
+  std::map<int, DevPlayer> m_players;
+  int m_nextPlayerId = 1;
+  long long m_nextUid = 100000;
+  std::map<long long, cardbattle::CardWareInfo> m_wares;
+  std::map<long long, int> m_wareSellers;  // ware id -> player id
+  std::vector<CGNoticeData> m_notices;
+  int m_gameOpenCount = 0;
+};
