@@ -61,11 +61,18 @@ bool DevGame::Answer(const std::string& requestFrame, std::string& replyFrame) {
     reply = Refusal(static_cast<short>(code + 1), ResultCode::E_ERROR);
   } else {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_lastHeader = DevRequestHeader{request->m_ProtocolCode, request->m_Index, request->m_iPlayerID,
+                                    request->m_iVerification, request->m_version};
     reply = Dispatch(*request);
   }
   reply->m_Index = request ? request->m_Index : 0;
   replyFrame = MessageFrame::Frame(*reply);
   return true;
+}
+
+DevRequestHeader DevGame::LastHeader() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_lastHeader;
 }
 
 std::unique_ptr<PackageMessageReturn> DevGame::Dispatch(PackageMessage& request) {

@@ -13,6 +13,15 @@
 #include "DevPlayerService.h"
 #include "DevWorld.h"
 
+// The header of the last request the server read, for tests.
+struct DevRequestHeader {
+  short m_code = 0;
+  int m_index = 0;
+  int m_playerId = 0;
+  int m_verification = 0;
+  int m_version = 0;
+};
+
 // The game side of the stand-in server: takes one request frame and answers one reply frame, through the
 // project's own message classes. Every request but the open ones must carry the verification value of a
 // session, and the requests of a player also that player's id. Safe to call from several threads.
@@ -28,12 +37,14 @@ class DevGame {
   bool Answer(const std::string& requestFrame, std::string& replyFrame);
 
   DevWorld& World() { return m_world; }
+  DevRequestHeader LastHeader();
   std::mutex& Mutex() { return m_mutex; }
 
  private:
   std::unique_ptr<PackageMessageReturn> Dispatch(PackageMessage& request);
 
   std::mutex m_mutex;
+  DevRequestHeader m_lastHeader;
   DevWorld m_world;
   DevCollection m_collection;
   DevAccountService m_accountService;

@@ -94,9 +94,15 @@ int DevServer::GameRequestCount() {
   return m_gameRequests;
 }
 
-DevFaults DevServer::TakeFaults() {
+std::string DevServer::LastBody() {
+  std::lock_guard<std::mutex> lock(m_faultMutex);
+  return m_lastBody;
+}
+
+DevFaults DevServer::TakeFaults(const std::string& body) {
   std::lock_guard<std::mutex> lock(m_faultMutex);
   ++m_gameRequests;
+  m_lastBody = body;
   DevFaults now = m_faults;
   if (m_faults.count == 0 || !m_faults.Any()) {
     DevFaults none;
@@ -108,7 +114,7 @@ DevFaults DevServer::TakeFaults() {
 }
 
 std::string DevServer::HandlePackage(const std::string& body, int& status, bool gameChannel) {
-  DevFaults faults = gameChannel ? TakeFaults() : DevFaults();
+  DevFaults faults = gameChannel ? TakeFaults(body) : DevFaults();
   if (faults.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(faults.delayMs));
   if (faults.httpStatus > 0) {
     status = faults.httpStatus;

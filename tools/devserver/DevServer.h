@@ -38,10 +38,12 @@ class DevServer {
   DevFaults Faults();
   DevGame& Game() { return m_game; }
   int GameRequestCount();
+  // The body of the last /game request, as it came.
+  std::string LastBody();
 
  private:
   // The faults for the request now arriving, counting one off a limited plan.
-  DevFaults TakeFaults();
+  DevFaults TakeFaults(const std::string& body);
   std::string HandlePackage(const std::string& body, int& status, bool gameChannel);
 
   DevServerOptions m_options;
@@ -53,4 +55,5 @@ class DevServer {
   std::mutex m_faultMutex;
   DevFaults m_faults;
   int m_gameRequests = 0;
+  std::string m_lastBody;
 };

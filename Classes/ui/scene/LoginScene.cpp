@@ -2,6 +2,7 @@
 
 #include "common/GameCommon.h"
 #include "core/app/CGScriptBridge.h"
+#include "core/net/WebClient.h"
 #include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -11,8 +12,11 @@
 #include "engine/scene/TextureCache.h"
 #include "ui/messagebox/MessageBoxLayer.h"
 #include "ui/messagebox/SystemMessageBoxLayer.h"
+#include "ui/net/WebRequireLayer.h"
+#include "ui/scene/CGDefaultErrorDisplay.h"
 #include "ui/scene/CGHubFrame.h"
 #include "ui/scene/CGLineupEditorGuard.h"
+#include "ui/scene/CGSceneWebHost.h"
 #include "ui/scene/CGScreenFactories.h"
 #include "ui/scene/CGStartBackground.h"
 #include "ui/scene/MyKeypadDelegate.h"
@@ -37,9 +41,13 @@ void purgeUnusedImages() {
 }  // namespace
 
 LoginScene::LoginScene()
-    : m_messageBoxes(this, static_cast<CommonCallBack::Handler>(&LoginScene::MessageBoxClicked)) {}
+    : m_webHost(std::make_unique<CGSceneWebHost>(*this)),
+      m_messageBoxes(this, static_cast<CommonCallBack::Handler>(&LoginScene::MessageBoxClicked)) {}
 
-LoginScene::~LoginScene() { m_messageBoxes.Clear(); }
+LoginScene::~LoginScene() {
+  if (WebClient::GetHost() == m_webHost.get()) WebClient::SetHost(nullptr);
+  m_messageBoxes.Clear();
+}
 
 LoginScene* LoginScene::create() {
   auto* scene = new LoginScene();
@@ -53,12 +61,15 @@ LoginScene* LoginScene::GetRunning() {
 bool LoginScene::init() {
   if (!zivo::Scene::init()) return false;
   setName("LoginScene");
+  m_pWebRequireLayer = WebRequireLayer::create();
+  m_pDefaultErrorDisplay = CGDefaultErrorDisplay::create(this);
   schedule(&LoginScene::exec);
   return true;
 }
 
 void LoginScene::onEnter() {
   zivo::Scene::onEnter();
+  WebClient::SetHost(m_webHost.get());
   initOpSdk();
   EnterLayer(-1, kStartScreen, nullptr, false);
   if (!m_pMessageBoxLayer) {
@@ -78,11 +89,26 @@ void LoginScene::onExit() {
   // The boxes' callbacks hold the scene (and often its screens); drop them so the scene can go.
   m_messageBoxes.Clear();
   if (m_pSystemMessageBoxLayer) m_pSystemMessageBoxLayer->ClearCallback();
+  if (WebClient::GetHost() == m_webHost.get()) WebClient::SetHost(nullptr);
   zivo::Scene::onExit();
 }
 
 void LoginScene::execClearCache(float) {
   zivo::TextureCache::getInstance()->removeUnusedTexturesForTime(kUnusedTextureSeconds);
+}
+
+// ---- requests
+
+void LoginScene::StartWebRequire() { attach(this, m_pWebRequireLayer); }
+
+void LoginScene::EndWebRequire() { detach(m_pWebRequireLayer, false); }
+
+void LoginScene::DefaultMessageError(PackageMessageReturn* reply) {
+  m_pDefaultErrorDisplay->DefaultMessageError(reply);
+}
+
+bool LoginScene::DefaultProcessMessage(PackageMessageReturn* reply) {
+  return m_pDefaultErrorDisplay->DefaultProcessMessage(reply);
 }
 
 // ---- screens

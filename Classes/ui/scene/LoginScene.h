@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/app/CommonCallBack.h"
@@ -12,7 +13,11 @@ namespace zivo {
 class Layer;
 class Sprite;
 }  // namespace zivo
+class CGDefaultErrorDisplay;
+class CGSceneWebHost;
 class CGScreenLayer;
+class PackageMessageReturn;
+class WebRequireLayer;
 class MessageBoxLayer;
 class MyKeypadDelegate;
 class SystemMessageBoxLayer;
@@ -85,6 +90,19 @@ class LoginScene : public zivo::Scene {
   bool onSystemMessageBoxClicked(void* answer);
   void endGame();
 
+  // The network wait overlay of the request client, attached at its own z-order and detached without clean-up.
+  void StartWebRequire();
+  void EndWebRequire();
+  WebRequireLayer* GetWebRequireLayer() const { return m_pWebRequireLayer; }
+  // The default error display (CGDefaultErrorDisplay): a box for the reply's result code, and the tutorial
+  // overlay hidden after it.
+  void DefaultMessageError(PackageMessageReturn* reply);
+  bool DefaultProcessMessage(PackageMessageReturn* reply);
+  // The reward check after a handled reply and the tutorial overlay's hiding come with the reward rules and
+  // the tutorial overlay; until then they do nothing.
+  void CheckNewReward() {}
+  void CloseTutorial() {}
+
   // Per frame: the switch machine, then the message-box machine.
   void exec(float delta);
   void execClearCache(float delta);
@@ -119,6 +137,9 @@ class LoginScene : public zivo::Scene {
   Zivo2dPtr<MessageBoxLayer> m_pMessageBoxLayer;
   Zivo2dPtr<SystemMessageBoxLayer> m_pSystemMessageBoxLayer;
   Zivo2dPtr<MyKeypadDelegate> m_pKeypadDelegate;
+  Zivo2dPtr<WebRequireLayer> m_pWebRequireLayer;
+  Zivo2dPtr<CGDefaultErrorDisplay> m_pDefaultErrorDisplay;
+  std::unique_ptr<CGSceneWebHost> m_webHost;
   zivo::Sprite* m_pSystemMask = nullptr;
 
   int m_currentLayer = -1;

@@ -10,25 +10,17 @@ CGControlButton::SoundEffectPlayer& soundEffectPlayer() {
 }
 }  // namespace
 
-CGControlButton* CGControlButton::create() {
-  auto* button = new CGControlButton();
-  return zivo::finishCreate(button, button->init());
-}
+CGControlButton* CGControlButton::create() { return CreateAs<CGControlButton>(); }
 
 CGControlButton* CGControlButton::create(zivo::Node* label, zivo::Scale9Sprite* background) {
-  auto* button = new CGControlButton();
-  return zivo::finishCreate(button, button->initWithLabelAndBackgroundSprite(label, background));
+  return CreateAs<CGControlButton>(label, background);
 }
 
 CGControlButton* CGControlButton::create(const std::string& title, const std::string& fontName, float fontSize) {
-  auto* button = new CGControlButton();
-  return zivo::finishCreate(button, button->initWithTitleAndFontNameAndFontSize(title, fontName, fontSize));
+  return CreateAs<CGControlButton>(title, fontName, fontSize);
 }
 
-CGControlButton* CGControlButton::create(zivo::Scale9Sprite* background) {
-  auto* button = new CGControlButton();
-  return zivo::finishCreate(button, button->initWithBackgroundSprite(background));
-}
+CGControlButton* CGControlButton::create(zivo::Scale9Sprite* background) { return CreateAs<CGControlButton>(background); }
 
 void CGControlButton::SetSoundEffectPlayer(SoundEffectPlayer player) { soundEffectPlayer() = std::move(player); }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Create.h"
 #include "engine/control/ControlButton.h"
 
 // The push button of every screen. Its click is a release inside; on a button whose touch-move switch is on
@@ -30,4 +31,26 @@ class CGControlButton : public zivo::ControlButton {
 
  protected:
   CGControlButton() = default;
+
+  // The four factories for a subclass that differs only in how it registers for touches.
+  template <class T>
+  static T* CreateAs() {
+    auto* button = new T();
+    return zivo::finishCreate(button, button->init());
+  }
+  template <class T>
+  static T* CreateAs(zivo::Node* label, zivo::Scale9Sprite* background) {
+    auto* button = new T();
+    return zivo::finishCreate(button, button->initWithLabelAndBackgroundSprite(label, background));
+  }
+  template <class T>
+  static T* CreateAs(const std::string& title, const std::string& fontName, float fontSize) {
+    auto* button = new T();
+    return zivo::finishCreate(button, button->initWithTitleAndFontNameAndFontSize(title, fontName, fontSize));
+  }
+  template <class T>
+  static T* CreateAs(zivo::Scale9Sprite* background) {
+    auto* button = new T();
+    return zivo::finishCreate(button, button->initWithBackgroundSprite(background));
+  }
 };

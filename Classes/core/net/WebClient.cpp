@@ -1,0 +1,448 @@
+#include "core/net/WebClient.h"
+
+#include "common/GameCommon.h"
+#include "common/SocketPackage.h"
+#include "common/SocketPackageIn.h"
+#include "common/ZBase64.h"
+#include "core/app/CGScriptBridge.h"
+#include "core/config/CGClientConfig.h"
+#include "core/config/CGUserConfig.h"
+#include "core/message/MessageFrame.h"
+#include "core/message/PackageMessage.h"
+#include "core/message/PackageMessageFactory.h"
+#include "core/message/PackageMessageReturn.h"
+#include "core/message/ResultCode.h"
+#include "core/net/CGSocketPackageInObject.h"
+#include "core/net/CGSocketPackageObject.h"
+#include "core/net/CGWebClientHost.h"
+#include "core/player/CGPlayerClientInfoManager.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+
+namespace {
+
+WebClient* s_instance = nullptr;
+CGWebClientHost* s_host = nullptr;
+
+// The answer of the message box's yes button (MessageBoxLayer::s_yes).
+constexpr int kAnswerYes = 1;
+
+std::unique_ptr<PackageMessageReturn> BareReply(int resultCode) {
+  auto reply = std::make_unique<PackageMessageReturn>();
+  reply->m_iReturnCode = resultCode;
+  return reply;
+}
+
+// Logs the transfer's outcome; true when it succeeded.
+bool LogTransfer(zivo::HttpResponse* response) {
+  if (!response) {
+    GameCommon::GameLog("response is null");
+    return false;
+  }
+  const std::string& tag = response->getHttpRequest()->getTag();
+  if (!tag.empty()) GameCommon::GameLog("%s completed", tag.c_str());
+  GameCommon::GameLog("response code: %d", static_cast<int>(response->getResponseCode()));
+  if (response->isSucceed()) return true;
+  GameCommon::GameLog("response failed");
+  GameCommon::GameLog("error buffer: %s", response->getErrorBuffer().c_str());
+  return false;
+}
+
+void StampVersion(PackageMessage& message) {
+  CGClientConfig* config = CGClientConfig::GetInstance();
+  message.m_version = config ? config->GetLocalVersion() : 0;
+}
+
+// The reply frame's reader positioned after the header, for the script channels; the header carries code 6
+// when there is no readable reply of the expected code.
+std::unique_ptr<SocketPackageIn> ReadScriptReply(zivo::HttpResponse* response, short requestCode, int messageIndex,
+                                                 PackageMessageReturn& header) {
+  header.m_iReturnCode = ResultCode::E_TIME_OUT;
+  std::string frame;
+  if (!LogTransfer(response) || response->getResponseData()->empty()) return nullptr;
+  const std::vector<char>& body = *response->getResponseData();
+  if (!MessageFrame::Unwrap(std::string(body.begin(), body.end()), frame)) return nullptr;
+  auto reader = std::make_unique<SocketPackageIn>(frame.data(), static_cast<unsigned long>(frame.size()));
+  if (!header.parse(reader.get()) || header.m_ProtocolCode != requestCode + 1) {
+    GameCommon::GameLog("protocolCode %d parse error", reader->getCode());
+    header.m_Index = messageIndex;
+    header.m_iReturnCode = ResultCode::E_TIME_OUT;
+  }
+  return reader;
+}
+
+}  // namespace
+
+WebClient* WebClient::GetInstance() {
+  if (!s_instance) s_instance = new WebClient();
+  return s_instance;
+}
+
+void WebClient::DestroyInstance() {
+  // Requests in flight keep the client alive until their completions have run.
+  if (s_instance) {
+    WebClient* client = s_instance;
+    s_instance = nullptr;
+    client->release();
+  }
+}
+
+void WebClient::SetHost(CGWebClientHost* host) { s_host = host; }
+
+CGWebClientHost* WebClient::GetHost() { return s_host; }
+
+WebClient::WebClient() = default;
+
+WebClient::~WebClient() = default;
+
+std::string WebClient::MainUrl() {
+  CGUserConfig* settings = CGUserConfig::GetInstance();
+  return settings ? settings->GetURL() : std::string();
+}
+
+std::string WebClient::GameOpenUrl() {
+  CGClientConfig* config = CGClientConfig::GetInstance();
+  return config ? config->m_gameOpenUrl : std::string();
+}
+
+bool WebClient::StoppedByDayChange(const PackageMessage& message) {
+  const CGDateTime now = CGDateTime::getCurrentServerDatetime();
+  if (m_checkDay) {
+    m_checkDay = false;
+    const bool dayChanged = m_lastSendDate.m_year != 0 &&
+                            (now.m_year != m_lastSendDate.m_year || now.m_month != m_lastSendDate.m_month ||
+                             now.m_day != m_lastSendDate.m_day);
+    if (dayChanged && message.m_ProtocolCode > kDayCheckAboveCode) {
+      std::unique_ptr<PackageMessageReturn> afk = BareReply(ResultCode::E_AFK);
+      onMessageDefaultProcess(afk.get());
+      return true;
+    }
+  }
+  m_lastSendDate = now;
+  return false;
+}
+
+void WebClient::StampMain(PackageMessage& message) {
+  CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::GetInstance();
+  message.m_iPlayerID = model ? model->m_playerInfo.m_baseInfo.m_playerId : 0;
+  message.m_Index = ++m_messageIndex;
+  StampVersion(message);
+  message.m_iVerification = model ? model->m_verification : 0;
+}
+
+void WebClient::StampBackGround(PackageMessage& message) {
+  CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::GetInstance();
+  message.m_iPlayerID = model ? model->m_playerInfo.m_baseInfo.m_playerId : 0;
+  message.m_Index = 0;
+  StampVersion(message);
+  message.m_iVerification = model ? model->m_verification : 0;
+}
+
+std::unique_ptr<SocketPackage> WebClient::Frame(PackageMessage& message) {
+  auto package = std::make_unique<SocketPackage>();
+  message.create(package.get());
+  if (!package->readyToSend(kFrameTag)) GameCommon::GameLog("protocolCode %d could not be framed", message.m_ProtocolCode);
+  return package;
+}
+
+std::unique_ptr<SocketPackage> WebClient::FrameByScript(int writeHandler) {
+  auto package = std::make_unique<SocketPackage>();
+  if (CGScriptBridge* bridge = CGScriptBridge::Get()) {
+    bridge->CallHandlerWithArgs(writeHandler,
+                                {CGScriptArg::Object(CGSocketPackageObject::create(package.get()),
+                                                     CGSocketPackageObject::kTypeName)});
+    bridge->ReleaseHandler(writeHandler);
+  }
+  if (!package->readyToSend(kFrameTag)) GameCommon::GameLog("script request could not be framed");
+  return package;
+}
+
+void WebClient::ReleaseScriptHandler(int& handler) {
+  if (handler < 0) return;
+  if (CGScriptBridge* bridge = CGScriptBridge::Get()) bridge->ReleaseHandler(handler);
+  handler = -1;
+}
+
+void WebClient::Post(Channel& channel, const std::string& url, Completion completion) {
+  const SocketPackage& package = *channel.m_package;
+  std::string body = "package=" + ZBase64::Encode(reinterpret_cast<const unsigned char*>(package.getBuffer()),
+                                                  package.getLength());
+  zivo::HttpRequest* request = zivo::HttpRequest::create();
+  request->setUrl(url);
+  request->setRequestType(zivo::HttpRequest::E_POST);
+  request->setTag(kTag);
+  request->setRequestData(body.data(), body.size());
+  request->setResponseCallback(this, completion);
+  channel.m_inFlight = request;
+  zivo::HttpClient::getInstance()->send(request);
+}
+
+bool WebClient::send(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method) {
+  if (!message || m_main.m_sending) return false;
+  ++m_main.m_generation;
+  m_main.m_callback.reset();
+  m_main.m_package.reset();
+  ReleaseScriptHandler(m_main.m_functionId);
+  if (StoppedByDayChange(*message)) return false;
+  m_main.m_sending = true;
+  onStartWebRequire();
+  StampMain(*message);
+  m_main.m_callback = std::make_unique<WebCallBack>(target, method);
+  m_main.m_package = Frame(*message);
+  m_main.m_requestCode = message->m_ProtocolCode;
+  Post(m_main, MainUrl(), &WebClient::onHttpRequestCompleted);
+  if (s_host) s_host->onSetPackage();
+  return true;
+}
+
+bool WebClient::send_lua(PackageMessage* message, int replyHandler, int writeHandler) {
+  if (!message || m_main.m_sending) return false;
+  ++m_main.m_generation;
+  m_main.m_callback.reset();
+  m_main.m_package.reset();
+  ReleaseScriptHandler(m_main.m_functionId);
+  if (StoppedByDayChange(*message)) return false;
+  m_main.m_sending = true;
+  onStartWebRequire();
+  StampMain(*message);
+  m_main.m_functionId = replyHandler;
+  m_main.m_package = FrameByScript(writeHandler);
+  m_main.m_requestCode = message->m_ProtocolCode;
+  Post(m_main, MainUrl(), &WebClient::onHttpRequestCompleted_lua);
+  if (s_host) s_host->onSetPackage();
+  return true;
+}
+
+bool WebClient::sendBackGround(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method) {
+  if (!message || m_background.m_sending) return false;
+  ++m_background.m_generation;
+  m_background.m_callback.reset();
+  m_background.m_package.reset();
+  ReleaseScriptHandler(m_background.m_functionId);
+  m_background.m_sending = true;
+  StampBackGround(*message);
+  m_background.m_callback = std::make_unique<WebCallBack>(target, method);
+  m_background.m_package = Frame(*message);
+  m_background.m_requestCode = message->m_ProtocolCode;
+  Post(m_background, MainUrl(), &WebClient::onHttpRequestBGCompleted);
+  return true;
+}
+
+bool WebClient::sendBackGround_lua(PackageMessage* message, int replyHandler, int writeHandler) {
+  if (!message || m_background.m_sending) return false;
+  ++m_background.m_generation;
+  m_background.m_callback.reset();
+  m_background.m_package.reset();
+  ReleaseScriptHandler(m_background.m_functionId);
+  m_background.m_sending = true;
+  StampBackGround(*message);
+  m_background.m_functionId = replyHandler;
+  m_background.m_package = FrameByScript(writeHandler);
+  m_background.m_requestCode = message->m_ProtocolCode;
+  Post(m_background, MainUrl(), &WebClient::onHttpRequestBGCompleted_lua);
+  return true;
+}
+
+bool WebClient::sendGameOpen(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method) {
+  if (!message || m_gameOpen.m_sending) return false;
+  ++m_gameOpen.m_generation;
+  m_gameOpen.m_sending = true;
+  message->m_iPlayerID = 0;
+  message->m_Index = 0;
+  message->m_iVerification = 0;
+  StampVersion(*message);
+  m_gameOpen.m_callback = std::make_unique<WebCallBack>(target, method);
+  m_gameOpen.m_package = Frame(*message);
+  m_gameOpen.m_requestCode = message->m_ProtocolCode;
+  Post(m_gameOpen, GameOpenUrl(), &WebClient::onHttpRequestGOCompleted);
+  return true;
+}
+
+bool WebClient::RequestFile(const std::string& name, const std::string& url, zivo::Ref* target,
+                            CommonCallBack::Handler method) {
+  zivo::HttpRequest* request = zivo::HttpRequest::create();
+  request->setUrl(url);
+  request->setRequestType(zivo::HttpRequest::E_GET);
+  request->setTag(name);
+  request->setResponseCallback(this, &WebClient::onRequestFileCompleted);
+  m_fileCallbacks[request] = std::make_unique<CommonCallBack>(target, method);
+  zivo::HttpClient::getInstance()->send(request);
+  return true;
+}
+
+bool WebClient::reSend() {
+  if (m_main.m_sending || !m_main.m_package) return false;
+  m_main.m_sending = true;
+  onStartWebRequire();
+  const bool byScript = !m_main.m_callback && m_main.m_functionId >= 0;
+  Post(m_main, MainUrl(), byScript ? &WebClient::onHttpRequestCompleted_lua : &WebClient::onHttpRequestCompleted);
+  return true;
+}
+
+bool WebClient::onResend(void* answer) {
+  if (answer && *static_cast<int*>(answer) == kAnswerYes) {
+    reSend();
+    return true;
+  }
+  if (s_host) s_host->ReturnToStart();
+  ReleaseScriptHandler(m_main.m_functionId);
+  return true;
+}
+
+void WebClient::cancelSend() {
+  onEndWebRequire();
+  m_main.m_sending = false;
+  m_main.m_inFlight = nullptr;
+}
+
+void WebClient::onMessageDefaultProcess(PackageMessageReturn* reply) {
+  if (s_host) s_host->DefaultProcessMessage(reply);
+}
+
+void WebClient::onStartWebRequire() {
+  if (s_host) s_host->StartWebRequire();
+}
+
+void WebClient::onEndWebRequire() {
+  if (s_host) s_host->EndWebRequire();
+}
+
+std::unique_ptr<PackageMessageReturn> WebClient::parseResult(std::vector<char>* body) {
+  if (!body || body->empty()) return nullptr;
+  return PackageMessageFactory::ParseReply(std::string(body->begin(), body->end()));
+}
+
+bool WebClient::IsCurrent(const Channel& channel, zivo::HttpResponse* response) {
+  if (response && channel.m_sending && response->getHttpRequest() == channel.m_inFlight) return true;
+  GameCommon::GameLog("a reply that no request waits for is dropped");
+  return false;
+}
+
+std::unique_ptr<PackageMessageReturn> WebClient::ReplyOf(zivo::HttpResponse* response, short requestCode) {
+  std::unique_ptr<PackageMessageReturn> reply;
+  if (LogTransfer(response)) reply = parseResult(response->getResponseData());
+  if (reply && reply->m_ProtocolCode != requestCode + 1) {
+    GameCommon::GameLog("protocolCode %d does not answer %d", reply->m_ProtocolCode, requestCode);
+    reply.reset();
+  }
+  return reply ? std::move(reply) : BareReply(ResultCode::E_TIME_OUT);
+}
+
+bool WebClient::InvokeCallback(Channel& channel, PackageMessageReturn* reply) {
+  std::unique_ptr<WebCallBack> running = std::move(channel.m_callback);
+  const unsigned generation = channel.m_generation;
+  if (!running) {
+    GameCommon::GameLog("protocolCode %d callback is null", reply->m_ProtocolCode);
+    return false;
+  }
+  const bool handled = running->invoke(reply);
+  if (channel.m_generation == generation) channel.m_callback = std::move(running);
+  return handled;
+}
+
+void WebClient::ShowRetry() {
+  if (s_host) s_host->ShowRetryBox(this, static_cast<CommonCallBack::Handler>(&WebClient::onResend));
+}
+
+void WebClient::HandledMain(bool handled, PackageMessageReturn* reply) {
+  if (handled) {
+    if (s_host) {
+      s_host->UpdateMainBG();
+      s_host->CheckNewReward();
+    }
+  } else {
+    onMessageDefaultProcess(reply);
+  }
+}
+
+void WebClient::onHttpRequestCompleted(zivo::HttpClient*, zivo::HttpResponse* response) {
+  if (!IsCurrent(m_main, response)) return;
+  std::unique_ptr<PackageMessageReturn> reply = ReplyOf(response, m_main.m_requestCode);
+  m_main.m_inFlight = nullptr;
+  onEndWebRequire();
+  m_main.m_sending = false;
+  if (reply->m_iReturnCode == ResultCode::E_TIME_OUT) {
+    ShowRetry();
+    return;
+  }
+  HandledMain(InvokeCallback(m_main, reply.get()), reply.get());
+}
+
+void WebClient::onHttpRequestCompleted_lua(zivo::HttpClient*, zivo::HttpResponse* response) {
+  if (!IsCurrent(m_main, response)) return;
+  PackageMessageReturn header;
+  std::unique_ptr<SocketPackageIn> reader = ReadScriptReply(response, m_main.m_requestCode, m_messageIndex, header);
+  m_main.m_inFlight = nullptr;
+  onEndWebRequire();
+  m_main.m_sending = false;
+  if (header.m_iReturnCode == ResultCode::E_TIME_OUT) {
+    ShowRetry();
+    return;
+  }
+  CGScriptBridge* bridge = CGScriptBridge::Get();
+  if (!bridge || m_main.m_functionId < 0) {
+    GameCommon::GameLog("protocolCode %d m_functionId is 0", header.m_ProtocolCode);
+    onMessageDefaultProcess(&header);
+    return;
+  }
+  // Taken before the call: a handler that sends a new script request installs its own handler.
+  const int handler = m_main.m_functionId;
+  m_main.m_functionId = -1;
+  std::optional<bool> answer = bridge->CallHandlerWithArgs(
+      handler, {CGScriptArg::Int(header.m_iReturnCode),
+                CGScriptArg::Object(CGSocketPackageInObject::create(reader.get()), CGSocketPackageInObject::kTypeName)});
+  bridge->ReleaseHandler(handler);
+  HandledMain(answer.value_or(false), &header);
+}
+
+void WebClient::onHttpRequestBGCompleted(zivo::HttpClient*, zivo::HttpResponse* response) {
+  if (!IsCurrent(m_background, response)) return;
+  std::unique_ptr<PackageMessageReturn> reply = ReplyOf(response, m_background.m_requestCode);
+  m_background.m_inFlight = nullptr;
+  m_background.m_sending = false;
+  InvokeCallback(m_background, reply.get());
+}
+
+void WebClient::onHttpRequestBGCompleted_lua(zivo::HttpClient*, zivo::HttpResponse* response) {
+  if (!IsCurrent(m_background, response)) return;
+  PackageMessageReturn header;
+  std::unique_ptr<SocketPackageIn> reader =
+      ReadScriptReply(response, m_background.m_requestCode, m_messageIndex, header);
+  m_background.m_inFlight = nullptr;
+  m_background.m_sending = false;
+  CGScriptBridge* bridge = CGScriptBridge::Get();
+  if (!bridge || m_background.m_functionId < 0) {
+    GameCommon::GameLog("protocolCode %d m_functionIdBG is 0", header.m_ProtocolCode);
+    return;
+  }
+  const int handler = m_background.m_functionId;
+  m_background.m_functionId = -1;
+  bridge->CallHandlerWithArgs(
+      handler, {CGScriptArg::Int(header.m_iReturnCode),
+                CGScriptArg::Object(CGSocketPackageInObject::create(reader.get()), CGSocketPackageInObject::kTypeName),
+                CGScriptArg::Int(m_messageIndex)});
+  bridge->ReleaseHandler(handler);
+}
+
+void WebClient::onHttpRequestGOCompleted(zivo::HttpClient*, zivo::HttpResponse* response) {
+  if (!IsCurrent(m_gameOpen, response)) return;
+  std::unique_ptr<PackageMessageReturn> reply = ReplyOf(response, m_gameOpen.m_requestCode);
+  m_gameOpen.m_inFlight = nullptr;
+  m_gameOpen.m_sending = false;
+  InvokeCallback(m_gameOpen, reply.get());
+}
+
+void WebClient::onRequestFileCompleted(zivo::HttpClient*, zivo::HttpResponse* response) {
+  if (!response) {
+    GameCommon::GameLog("response is null");
+    return;
+  }
+  const bool succeeded = LogTransfer(response);
+  auto it = m_fileCallbacks.find(response->getHttpRequest());
+  if (it == m_fileCallbacks.end()) return;
+  std::unique_ptr<CommonCallBack> callback = std::move(it->second);
+  m_fileCallbacks.erase(it);
+  FileResult result(response->getHttpRequest()->getTag(), succeeded ? response->getResponseData() : nullptr);
+  callback->Invoke(&result);
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/CGDateTime.h"
+#include "core/app/CommonCallBack.h"
+#include "core/net/WebCallBack.h"
+#include "engine/base/Ref.h"
+
+class CGWebClientHost;
+class PackageMessage;
+class PackageMessageReturn;
+class SocketPackage;
+namespace zivo {
+class HttpClient;
+class HttpRequest;
+class HttpResponse;
+}  // namespace zivo
+
+// The one client of the game server. Channels: main (one request in flight; a request made meanwhile is
+// dropped), main from scripts, background (notices) and its script form, game-open, and file downloads. A
+// request is stamped, framed and posted as "package=" + Base64; the reply envelope goes through the reply
+// factory and must be of the request's reply class, else it counts as a transfer failure (result code 6,
+// the "WEB_RETRY" box on the main channels). A completion that belongs to no request in flight any more (after
+// cancelSend or a newer request) is dropped.
+//
+//   WebClient::GetInstance()->send(&request, this, &CGMyLayer::onWebReply);  // bool onWebReply(PackageMessageReturn*)
+class WebClient : public zivo::Ref {
+ public:
+  static constexpr const char* kTag = "CardGame";
+  static constexpr const char* kFrameTag = "qtvk";
+  static constexpr short kDayCheckAboveCode = 10;
+
+  static WebClient* GetInstance();
+  static void DestroyInstance();
+  // The root scene's services (not owned; null: none).
+  static void SetHost(CGWebClientHost* host);
+  static CGWebClientHost* GetHost();
+
+  template <class T>
+  bool send(PackageMessage* message, T* target, bool (T::*method)(PackageMessageReturn*)) {
+    return send(message, static_cast<zivo::Ref*>(target), static_cast<WebCallBack::Action>(method));
+  }
+  // False when a main request is in flight (nothing is queued) or the day-change check stopped it.
+  bool send(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method);
+  bool send_lua(PackageMessage* message, int replyHandler, int writeHandler);
+
+  template <class T>
+  bool sendBackGround(PackageMessage* message, T* target, bool (T::*method)(PackageMessageReturn*)) {
+    return sendBackGround(message, static_cast<zivo::Ref*>(target), static_cast<WebCallBack::Action>(method));
+  }
+  bool sendBackGround(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method);
+  bool sendBackGround_lua(PackageMessage* message, int replyHandler, int writeHandler);
+
+  template <class T>
+  bool sendGameOpen(PackageMessage* message, T* target, bool (T::*method)(PackageMessageReturn*)) {
+    return sendGameOpen(message, static_cast<zivo::Ref*>(target), static_cast<WebCallBack::Action>(method));
+  }
+  bool sendGameOpen(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method);
+
+  // The callback gets a pointer to a FileResult: the name and the body, or a null body on failure.
+  using FileResult = std::pair<std::string, std::vector<char>*>;
+  template <class T>
+  bool RequestFile(const std::string& name, const std::string& url, T* target, bool (T::*method)(void*)) {
+    return RequestFile(name, url, static_cast<zivo::Ref*>(target), static_cast<CommonCallBack::Handler>(method));
+  }
+  bool RequestFile(const std::string& name, const std::string& url, zivo::Ref* target,
+                   CommonCallBack::Handler method);
+
+  bool reSend();
+  bool onResend(void* answer);
+  void cancelSend();
+  void SetCheckTime() { m_checkDay = true; }
+  void SetMessageIndex(int index) { m_messageIndex = index; }
+  int GetMessageIndex() const { return m_messageIndex; }
+  bool IsSending() const { return m_sending; }
+  bool IsSendingBackGround() const { return m_sendingBG; }
+  bool IsSendingGameOpen() const { return m_sendingGO; }
+
+  void onMessageDefaultProcess(PackageMessageReturn* reply);
+  void onStartWebRequire();
+  void onEndWebRequire();
+  // The reply of an HTTP body, or null (each failure logged).
+  static std::unique_ptr<PackageMessageReturn> parseResult(std::vector<char>* body);
+
+  void onHttpRequestCompleted(zivo::HttpClient* client, zivo::HttpResponse* response);
+  void onHttpRequestCompleted_lua(zivo::HttpClient* client, zivo::HttpResponse* response);
+  void onHttpRequestBGCompleted(zivo::HttpClient* client, zivo::HttpResponse* response);
+  void onHttpRequestBGCompleted_lua(zivo::HttpClient* client, zivo::HttpResponse* response);
+  void onHttpRequestGOCompleted(zivo::HttpClient* client, zivo::HttpResponse* response);
+  void onRequestFileCompleted(zivo::HttpClient* client, zivo::HttpResponse* response);
+
+ private:
+  using Completion = void (WebClient::*)(zivo::HttpClient*, zivo::HttpResponse*);
+  // One channel of request and reply.
+  struct Channel {
+    std::unique_ptr<WebCallBack> m_callback;
+    std::unique_ptr<SocketPackage> m_package;
+    bool m_sending = false;
+    short m_requestCode = 0;
+    int m_functionId = -1;
+    zivo::HttpRequest* m_inFlight = nullptr;  // identity only: the engine keeps it alive while in flight
+    unsigned m_generation = 0;                // counts the requests made on the channel
+  };
+
+  WebClient();
+  ~WebClient() override;
+
+  // Day-change check of the main channel; true when it stopped the request (result 83 shown).
+  bool StoppedByDayChange(const PackageMessage& message);
+  void StampMain(PackageMessage& message);
+  static void StampBackGround(PackageMessage& message);
+  // The request written, framed and posted on the channel.
+  void Post(Channel& channel, const std::string& url, Completion completion);
+  static std::unique_ptr<SocketPackage> Frame(PackageMessage& message);
+  // The handler's write into a fresh package; false when it could not be framed.
+  static std::unique_ptr<SocketPackage> FrameByScript(int writeHandler);
+  void ReleaseScriptHandler(int& handler);
+  // Whether the completion belongs to the channel's request in flight (logs the stale ones).
+  static bool IsCurrent(const Channel& channel, zivo::HttpResponse* response);
+  // The reply of a completion: the parsed reply of the expected class, or a bare reply with code 6.
+  std::unique_ptr<PackageMessageReturn> ReplyOf(zivo::HttpResponse* response, short requestCode);
+  void FinishMain(std::unique_ptr<PackageMessageReturn> reply);
+  // Invokes the channel's callback; a handler that sends a new request on the channel keeps its own callback
+  // alive until it returns, and the callback stays stored otherwise.
+  bool InvokeCallback(Channel& channel, PackageMessageReturn* reply);
+  void HandledMain(bool handled, PackageMessageReturn* reply);
+  void ShowRetry();
+  static std::string MainUrl();
+  static std::string GameOpenUrl();
+
+  int m_messageIndex = 0;
+  CGDateTime m_lastSendDate;
+  bool m_checkDay = false;
+  Channel m_main;
+  Channel m_background;
+  Channel m_gameOpen;
+  bool& m_sending = m_main.m_sending;
+  bool& m_sendingBG = m_background.m_sending;
+  bool& m_sendingGO = m_gameOpen.m_sending;
+  // Downloads in progress, by request: a second download of one name keeps its own callback.
+  std::map<zivo::HttpRequest*, std::unique_ptr<CommonCallBack>> m_fileCallbacks;
+};

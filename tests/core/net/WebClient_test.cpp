@@ -1,0 +1,398 @@
+#include "core/net/WebClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DevServer.h"
+#include "common/CGDateTime.h"
+#include "common/GameClock.h"
+#include "core/config/CGClientConfig.h"
+#include "core/config/CGUserConfig.h"
+#include "core/message/AccountMessages.h"
+#include "core/message/ResultCode.h"
+#include "core/net/CGWebClientHost.h"
+#include "core/player/CGPlayerClientInfoManager.h"
+#include "engine/base/RefPtr.h"
+#include "engine/network/HttpClient.h"
+#include "support/EngineTest.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+namespace rc = ResultCode;
+
+// The root scene's part, recorded.
+class RecordingHost : public CGWebClientHost {
+ public:
+  void StartWebRequire() override { ++m_overlayStarts; }
+  void EndWebRequire() override { ++m_overlayEnds; }
+  void onSetPackage() override { ++m_posts; }
+  void UpdateMainBG() override { ++m_hubRefreshes; }
+  void CheckNewReward() override { ++m_rewardChecks; }
+  bool DefaultProcessMessage(PackageMessageReturn* reply) override {
+    m_defaultCodes.push_back(reply->m_iReturnCode);
+    return true;
+  }
+  void ShowRetryBox(zivo::Ref* target, CommonCallBack::Handler handler) override {
+    ++m_retryBoxes;
+    m_retry = CommonCallBack(target, handler);
+  }
+  void ReturnToStart() override { ++m_returnsToStart; }
+
+  int m_overlayStarts = 0, m_overlayEnds = 0, m_posts = 0, m_hubRefreshes = 0, m_rewardChecks = 0;
+  int m_retryBoxes = 0, m_returnsToStart = 0;
+  std::vector<int> m_defaultCodes;
+  CommonCallBack m_retry;
+};
+
+// A screen waiting for replies.
+class Screen : public zivo::Ref {
+ public:
+  static Screen* create(int* destroyed = nullptr) {
+    auto* screen = new Screen(destroyed);
+    screen->autorelease();
+    return screen;
+  }
+  ~Screen() override {
+    if (m_destroyed) ++*m_destroyed;
+  }
+  bool onReply(PackageMessageReturn* reply) {
+    m_codes.push_back(reply->m_iReturnCode);
+    m_replyClasses.push_back(reply->m_ProtocolCode);
+    m_indexes.push_back(reply->m_Index);
+    if (m_then) m_then();
+    return m_answer;
+  }
+  bool onFile(void* result) {
+    auto* file = static_cast<WebClient::FileResult*>(result);
+    m_files.push_back(file->second ? std::string(file->second->begin(), file->second->end()) : "<none>");
+    return true;
+  }
+
+  bool m_answer = true;
+  std::function<void()> m_then;
+  std::vector<int> m_codes, m_replyClasses, m_indexes;
+  std::vector<std::string> m_files;
+
+ private:
+  explicit Screen(int* destroyed) : m_destroyed(destroyed) {}
+  int* m_destroyed;
+};
+
+class WebClientTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GameClock::setFixed(1700000000);  // 2023-11-15 06:13:20 in Shanghai
+    DevGame::LoadTables(testsupport::resourcePath(""));
+    DevServerOptions options;
+    options.root = testsupport::scratchDir("webclient-updates");
+    m_server = std::make_unique<DevServer>(options);
+    ASSERT_GT(m_server->Start(), 0);
+    CGUserConfig::Create()->m_server.m_address = m_server->Address() + "/game";
+    CGClientConfig::Create()->m_gameOpenUrl = m_server->Address() + "/gameopen";
+    CGClientConfig::GetInstance()->m_clientVersion = 1020000;
+    CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::Instance();
+    model->m_verification = 0;
+    model->m_playerInfo = CGPlayerInfo();
+    WebClient::SetHost(&m_host);
+    m_screen = Screen::create();
+    m_screen->retain();
+  }
+  void TearDown() override {
+    m_screen->release();
+    WebClient::DestroyInstance();
+    zivo::HttpClient::destroyInstance();
+    WebClient::SetHost(nullptr);
+    m_server->Stop();
+    GameClock::useRealTime();
+    EngineTest::TearDown();
+  }
+
+  WebClient* client() { return WebClient::GetInstance(); }
+  // Steps frames until `done` holds (or ten seconds passed).
+  bool stepUntil(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  bool waitIdle() {
+    return stepUntil([this] { return !client()->IsSending() && !client()->IsSendingBackGround(); });
+  }
+  void setFaults(DevFaults faults) { m_server->SetFaults(faults); }
+  // Logs in as a guest and keeps the session in the player model, as the login screen does.
+  void logIn() {
+    PackageMessageLogin login;
+    login.m_sessionId = "guest-net";
+    struct Keeper : zivo::Ref {
+      PackageMessageReturnLogin reply;
+      bool on(PackageMessageReturn* r) {
+        reply = *static_cast<PackageMessageReturnLogin*>(r);
+        return true;
+      }
+    };
+    zivo::RefPtr<Keeper> kept(new Keeper());
+    kept->release();
+    Keeper* keeper = kept.get();
+    ASSERT_TRUE(client()->send(&login, keeper, &Keeper::on));
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(keeper->reply.m_iReturnCode, rc::E_SUCCESS);
+    CGPlayerClientInfoManager::Instance()->m_verification = keeper->reply.m_login.m_verification;
+    CGPlayerClientInfoManager::Instance()->m_accountId = keeper->reply.m_login.m_accountId;
+    client()->SetMessageIndex(keeper->reply.m_login.m_verification);
+  }
+
+  RecordingHost m_host;
+  std::unique_ptr<DevServer> m_server;
+  Screen* m_screen = nullptr;
+};
+
+TEST_F(WebClientTest, ASecondMainRequestWhileOneIsInFlightIsDropped) {
+  PackageMessageGetRandomName first, second;
+  EXPECT_TRUE(client()->send(&first, m_screen, &Screen::onReply));
+  EXPECT_FALSE(client()->send(&second, m_screen, &Screen::onReply));
+  ASSERT_TRUE(waitIdle());
+  step(5);
+  EXPECT_EQ(m_server->GameRequestCount(), 1);
+  EXPECT_EQ(m_screen->m_codes, std::vector<int>{rc::E_SUCCESS});
+  EXPECT_EQ(m_host.m_overlayStarts, 1);
+  EXPECT_EQ(m_host.m_overlayEnds, 1);
+  EXPECT_EQ(m_host.m_posts, 1);
+}
+
+TEST_F(WebClientTest, HeadersCarryTheSessionAndCountOnFromTheVerificationValue) {
+  EXPECT_EQ(client()->GetMessageIndex(), 0);
+  logIn();
+  const int verification = CGPlayerClientInfoManager::Instance()->m_verification;
+  PackageMessageGetNotice notices;
+  ASSERT_TRUE(client()->send(&notices, m_screen, &Screen::onReply));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(m_screen->m_codes, std::vector<int>{rc::E_SUCCESS}) << "the server knows the session";
+  EXPECT_EQ(m_screen->m_indexes, std::vector<int>{verification + 1});
+  DevRequestHeader header = m_server->Game().LastHeader();
+  EXPECT_EQ(header.m_index, verification + 1);
+  EXPECT_EQ(header.m_verification, verification);
+  EXPECT_EQ(header.m_version, CGClientConfig::GetInstance()->GetLocalVersion());
+
+  PackageMessageGetNotice background;
+  ASSERT_TRUE(client()->sendBackGround(&background, m_screen, &Screen::onReply));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(m_server->Game().LastHeader().m_index, 0) << "background requests are not counted";
+  EXPECT_EQ(client()->GetMessageIndex(), verification + 1);
+}
+
+TEST_F(WebClientTest, TheDayChangeCheckStopsTheFirstLaterRequestOfANewDayOnce) {
+  struct Case {
+    const char* what;
+    bool armed;
+    int daysLater;
+    bool lowCode;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"armed, next day, code 50", true, 1, false, false},
+      {"armed, next day, code 8", true, 1, true, true},
+      {"not armed, next day", false, 1, false, true},
+      {"armed, same day", true, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WebClient::DestroyInstance();
+    m_host.m_defaultCodes.clear();
+    GameClock::setFixed(1700000000);
+    client()->SetCheckTime();
+    PackageMessageGetNotice very;  // the very first request is never stopped: nothing was sent before
+    ASSERT_TRUE(client()->send(&very, m_screen, &Screen::onReply));
+    ASSERT_TRUE(waitIdle());
+
+    GameClock::advance(c.daysLater * 86400.0);
+    if (c.armed) client()->SetCheckTime();
+    PackageMessageGetNotice notices;
+    PackageMessageGetRandomName name;
+    PackageMessage* request = c.lowCode ? static_cast<PackageMessage*>(&name) : &notices;
+    const int before = m_server->GameRequestCount();
+    EXPECT_EQ(client()->send(request, m_screen, &Screen::onReply), c.sent);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(m_server->GameRequestCount(), before + (c.sent ? 1 : 0));
+    EXPECT_EQ(m_host.m_defaultCodes, c.sent ? std::vector<int>{} : std::vector<int>{rc::E_AFK});
+
+    PackageMessageGetNotice after;  // the check fires once
+    EXPECT_TRUE(client()->send(&after, m_screen, &Screen::onReply));
+    ASSERT_TRUE(waitIdle());
+  }
+}
+
+TEST_F(WebClientTest, UnreadableRepliesBecomeCode6AndTheRetryResendsTheSameBytes) {
+  struct Case {
+    const char* what;
+    DevFaults faults;
+  };
+  auto fault = [](auto set) {
+    DevFaults faults;
+    faults.count = 1;
+    set(faults);
+    return faults;
+  };
+  const Case cases[] = {
+      {"HTTP error", fault([](DevFaults& f) { f.httpStatus = 500; })},
+      {"truncated frame", fault([](DevFaults& f) { f.truncateFrame = true; })},
+      {"corrupt frame", fault([](DevFaults& f) { f.corruptFrame = true; })},
+      {"reply of another class", fault([](DevFaults& f) { f.wrongClass = true; })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_screen->m_codes.clear();
+    m_host.m_retryBoxes = 0;
+    setFaults(c.faults);
+    PackageMessageGetRandomName request;
+    ASSERT_TRUE(client()->send(&request, m_screen, &Screen::onReply));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(m_host.m_retryBoxes, 1);
+    EXPECT_TRUE(m_screen->m_codes.empty()) << "code 6 never reaches the reply method";
+    const std::string firstBody = m_server->LastBody();
+
+    int yes = 1;
+    m_host.m_retry.Invoke(&yes);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(m_server->LastBody(), firstBody) << "the identical bytes";
+    EXPECT_EQ(m_screen->m_codes, std::vector<int>{rc::E_SUCCESS});
+  }
+
+  DevFaults always;
+  always.httpStatus = 502;
+  setFaults(always);
+  PackageMessageGetRandomName request;
+  ASSERT_TRUE(client()->send(&request, m_screen, &Screen::onReply));
+  ASSERT_TRUE(waitIdle());
+  int no = 2;
+  m_host.m_retry.Invoke(&no);
+  EXPECT_EQ(m_host.m_returnsToStart, 1);
+  EXPECT_FALSE(client()->IsSending());
+}
+
+TEST_F(WebClientTest, AHandledReplyRefreshesTheHubAndAnUnhandledOneGoesToTheDefaultDisplay) {
+  PackageMessageGetNotice notices;  // no session: refused with 5
+  ASSERT_TRUE(client()->send(&notices, m_screen, &Screen::onReply));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(m_host.m_hubRefreshes, 1);
+  EXPECT_EQ(m_host.m_rewardChecks, 1);
+  EXPECT_TRUE(m_host.m_defaultCodes.empty());
+
+  m_screen->m_answer = false;
+  ASSERT_TRUE(client()->send(&notices, m_screen, &Screen::onReply));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(m_host.m_hubRefreshes, 1);
+  EXPECT_EQ(m_host.m_defaultCodes, std::vector<int>{rc::E_UNLOGIN});
+}
+
+TEST_F(WebClientTest, TheBackgroundChannelRunsBesideTheMainOneAndGetsItsFailures) {
+  DevFaults slow;
+  slow.delayMs = 400;
+  slow.count = 1;
+  setFaults(slow);
+  zivo::RefPtr<Screen> kept = Screen::create();
+  Screen* background = kept.get();
+  PackageMessageGetRandomName main;
+  PackageMessageGetNotice first, second;
+  ASSERT_TRUE(client()->send(&main, m_screen, &Screen::onReply));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(client()->sendBackGround(&first, background, &Screen::onReply));
+  EXPECT_FALSE(client()->sendBackGround(&second, background, &Screen::onReply));
+  ASSERT_TRUE(stepUntil([&] { return !background->m_codes.empty(); }));
+  EXPECT_TRUE(client()->IsSending()) << "the background reply came first";
+  ASSERT_TRUE(waitIdle());
+
+  DevFaults broken;
+  broken.httpStatus = 500;
+  setFaults(broken);
+  ASSERT_TRUE(client()->sendBackGround(&first, background, &Screen::onReply));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(background->m_codes.back(), rc::E_TIME_OUT);
+  EXPECT_EQ(m_host.m_retryBoxes, 0);
+  EXPECT_TRUE(m_host.m_defaultCodes.empty());
+  EXPECT_EQ(m_host.m_overlayStarts, 1) << "no overlay for the background";
+}
+
+TEST_F(WebClientTest, ALateReplyNeverReachesANewerRequestsCallback) {
+  DevFaults slow;
+  slow.delayMs = 300;
+  slow.count = 1;
+  setFaults(slow);
+  zivo::RefPtr<Screen> kept = Screen::create();
+  Screen* old = kept.get();
+  PackageMessageGetRandomName first;
+  ASSERT_TRUE(client()->send(&first, old, &Screen::onReply));
+  client()->cancelSend();
+  PackageMessageGetNotice second;
+  ASSERT_TRUE(client()->send(&second, m_screen, &Screen::onReply));
+  ASSERT_TRUE(waitIdle());
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  step(5);
+  EXPECT_TRUE(old->m_codes.empty());
+  EXPECT_EQ(m_screen->m_replyClasses, std::vector<int>{P_GET_NOTICE + 1});
+}
+
+TEST_F(WebClientTest, AScreenDroppedInFlightIsCalledAliveAndThenFreed) {
+  int destroyed = 0;
+  Screen* screen = Screen::create(&destroyed);
+  PackageMessageGetRandomName request;
+  ASSERT_TRUE(client()->send(&request, screen, &Screen::onReply));
+  step();  // the autorelease pool lets go of the screen
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(destroyed, 0) << "the stored callback keeps the last request's target";
+  PackageMessageGetRandomName next;
+  ASSERT_TRUE(client()->send(&next, m_screen, &Screen::onReply));
+  EXPECT_EQ(destroyed, 1);
+  ASSERT_TRUE(waitIdle());
+}
+
+TEST_F(WebClientTest, AReplyHandlerMaySendTheNextRequest) {
+  PackageMessageGetNotice next;
+  m_screen->m_then = [&] {
+    m_screen->m_then = nullptr;
+    EXPECT_TRUE(client()->send(&next, m_screen, &Screen::onReply));
+  };
+  PackageMessageGetRandomName first;
+  ASSERT_TRUE(client()->send(&first, m_screen, &Screen::onReply));
+  ASSERT_TRUE(stepUntil([&] { return m_screen->m_codes.size() == 2; }));
+  EXPECT_EQ(m_screen->m_replyClasses, (std::vector<int>{P_GET_RANDOM_NAME + 1, P_GET_NOTICE + 1}));
+}
+
+TEST_F(WebClientTest, DownloadsOfOneNameKeepTheirOwnCallbacks) {
+  {
+    std::FILE* file = std::fopen((testsupport::scratchDir("webclient-updates") + "/x.txt").c_str(), "wb");
+    std::fputs("xyz", file);
+    std::fclose(file);
+  }
+  zivo::RefPtr<Screen> kept = Screen::create();
+  Screen* other = kept.get();
+  ASSERT_TRUE(client()->RequestFile("x.txt", m_server->Address() + "/update/x.txt", m_screen, &Screen::onFile));
+  ASSERT_TRUE(client()->RequestFile("x.txt", m_server->Address() + "/update/missing", other, &Screen::onFile));
+  ASSERT_TRUE(stepUntil([&] { return m_screen->m_files.size() == 1 && other->m_files.size() == 1; }));
+  EXPECT_EQ(m_screen->m_files, std::vector<std::string>{"xyz"});
+  EXPECT_EQ(other->m_files, std::vector<std::string>{"<none>"});
+}
+
+TEST_F(WebClientTest, TheGameOpenRecordGoesToItsOwnAddressWithAnEmptyHeader) {
+  CGPlayerClientInfoManager::Instance()->m_verification = 1234;
+  PackageMessageGameOpen record;
+  record.m_deviceKey = "device7";
+  ASSERT_TRUE(client()->sendGameOpen(&record, m_screen, &Screen::onReply));
+  EXPECT_FALSE(client()->sendGameOpen(&record, m_screen, &Screen::onReply));
+  ASSERT_TRUE(stepUntil([&] { return !client()->IsSendingGameOpen(); }));
+  EXPECT_EQ(m_screen->m_codes, std::vector<int>{rc::E_SUCCESS});
+  EXPECT_EQ(m_server->Game().World().GameOpenCount(), 1);
+  EXPECT_EQ(m_server->Game().LastHeader().m_verification, 0);
+  EXPECT_EQ(m_host.m_overlayStarts, 0);
+}
+
+}  // namespace
