@@ -52,7 +52,8 @@ void WebRequireLayer::exec(float delta) {
   m_elapsed += delta;
   if (m_elapsed <= kDelay) return;
   const float shown = m_elapsed - kDelay;
-  const int opacity = shown >= kFadeDuration ? 255 : static_cast<int>(shown / kFadeDuration * 255);
+  // Frame times summed in float fall a hair short of the fade's end; that hair counts as the end.
+  const int opacity = shown >= kFadeDuration - 1e-5f ? 255 : static_cast<int>(shown / kFadeDuration * 255);
   if (m_mask) m_mask->setOpacity(static_cast<unsigned char>(opacity));
   if (m_loading) {
     m_loading->setOpacity(static_cast<unsigned char>(opacity));
