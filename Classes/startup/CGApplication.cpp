@@ -1,5 +1,7 @@
 #include "startup/CGApplication.h"
 
+#include "core/net/WebClient.h"
+
 #include "common/GameCommon.h"
 #include "core/config/CGClientConfig.h"
 #include "core/config/CGFilePath.h"
@@ -67,5 +69,6 @@ void CGApplication::applicationDidEnterBackground() {
 
 void CGApplication::applicationWillEnterForeground() {
   zivo::Director::getInstance()->startAnimation();
-  // The music resumes and the request client's day-change check is armed here once both exist.
+  WebClient::GetInstance()->SetCheckTime();
+  // The music resumes here once the sound manager exists.
 }

@@ -178,7 +178,7 @@ void WebClient::Post(Channel& channel, const std::string& url, Completion comple
   zivo::HttpClient::getInstance()->send(request);
 }
 
-bool WebClient::send(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method) {
+bool WebClient::BeginMain(PackageMessage* message) {
   if (!message || m_main.m_sending) return false;
   ++m_main.m_generation;
   m_main.m_callback.reset();
@@ -188,58 +188,52 @@ bool WebClient::send(PackageMessage* message, zivo::Ref* target, WebCallBack::Ac
   m_main.m_sending = true;
   onStartWebRequire();
   StampMain(*message);
+  m_main.m_requestCode = message->m_ProtocolCode;
+  return true;
+}
+
+bool WebClient::BeginBackGround(PackageMessage* message) {
+  if (!message || m_background.m_sending) return false;
+  ++m_background.m_generation;
+  m_background.m_callback.reset();
+  m_background.m_package.reset();
+  ReleaseScriptHandler(m_background.m_functionId);
+  m_background.m_sending = true;
+  StampBackGround(*message);
+  m_background.m_requestCode = message->m_ProtocolCode;
+  return true;
+}
+
+bool WebClient::send(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method) {
+  if (!BeginMain(message)) return false;
   m_main.m_callback = std::make_unique<WebCallBack>(target, method);
   m_main.m_package = Frame(*message);
-  m_main.m_requestCode = message->m_ProtocolCode;
   Post(m_main, MainUrl(), &WebClient::onHttpRequestCompleted);
   if (s_host) s_host->onSetPackage();
   return true;
 }
 
 bool WebClient::send_lua(PackageMessage* message, int replyHandler, int writeHandler) {
-  if (!message || m_main.m_sending) return false;
-  ++m_main.m_generation;
-  m_main.m_callback.reset();
-  m_main.m_package.reset();
-  ReleaseScriptHandler(m_main.m_functionId);
-  if (StoppedByDayChange(*message)) return false;
-  m_main.m_sending = true;
-  onStartWebRequire();
-  StampMain(*message);
+  if (!BeginMain(message)) return false;
   m_main.m_functionId = replyHandler;
   m_main.m_package = FrameByScript(writeHandler);
-  m_main.m_requestCode = message->m_ProtocolCode;
   Post(m_main, MainUrl(), &WebClient::onHttpRequestCompleted_lua);
   if (s_host) s_host->onSetPackage();
   return true;
 }
 
 bool WebClient::sendBackGround(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method) {
-  if (!message || m_background.m_sending) return false;
-  ++m_background.m_generation;
-  m_background.m_callback.reset();
-  m_background.m_package.reset();
-  ReleaseScriptHandler(m_background.m_functionId);
-  m_background.m_sending = true;
-  StampBackGround(*message);
+  if (!BeginBackGround(message)) return false;
   m_background.m_callback = std::make_unique<WebCallBack>(target, method);
   m_background.m_package = Frame(*message);
-  m_background.m_requestCode = message->m_ProtocolCode;
   Post(m_background, MainUrl(), &WebClient::onHttpRequestBGCompleted);
   return true;
 }
 
 bool WebClient::sendBackGround_lua(PackageMessage* message, int replyHandler, int writeHandler) {
-  if (!message || m_background.m_sending) return false;
-  ++m_background.m_generation;
-  m_background.m_callback.reset();
-  m_background.m_package.reset();
-  ReleaseScriptHandler(m_background.m_functionId);
-  m_background.m_sending = true;
-  StampBackGround(*message);
+  if (!BeginBackGround(message)) return false;
   m_background.m_functionId = replyHandler;
   m_background.m_package = FrameByScript(writeHandler);
-  m_background.m_requestCode = message->m_ProtocolCode;
   Post(m_background, MainUrl(), &WebClient::onHttpRequestBGCompleted_lua);
   return true;
 }

@@ -109,6 +109,10 @@ class WebClient : public zivo::Ref {
   WebClient();
   ~WebClient() override;
 
+  // The common start of a request on the main or background channel (busy check, stored request dropped,
+  // day-change check, header); false when nothing is to be posted.
+  bool BeginMain(PackageMessage* message);
+  bool BeginBackGround(PackageMessage* message);
   // Day-change check of the main channel; true when it stopped the request (result 83 shown).
   bool StoppedByDayChange(const PackageMessage& message);
   void StampMain(PackageMessage& message);
