@@ -1,11 +1,10 @@
 #include "startup/CGApplication.h"
 
-#include "core/net/WebClient.h"
-
 #include "common/GameCommon.h"
 #include "core/config/CGClientConfig.h"
 #include "core/config/CGFilePath.h"
 #include "core/config/CGUserConfig.h"
+#include "core/net/WebClient.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
