@@ -6,6 +6,7 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto SSL)
 find_package(CURL REQUIRED)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
+find_package(Freetype REQUIRED)
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
@@ -25,7 +26,7 @@ target_link_libraries(game::httplib INTERFACE PkgConfig::HTTPLIB OpenSSL::SSL Th
 
 add_library(game::deps_engine INTERFACE IMPORTED)
 target_link_libraries(game::deps_engine INTERFACE
-  game::tinyxml game::lua CURL::libcurl PNG::PNG JPEG::JPEG ZLIB::ZLIB Threads::Threads)
+  game::tinyxml game::lua CURL::libcurl PNG::PNG JPEG::JPEG Freetype::Freetype ZLIB::ZLIB Threads::Threads)
 
 if(NOT GAME_FUZZ)
   if(NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)

@@ -23,7 +23,7 @@ bool readSize(const char* text, int& width, int& height) {
 
 const char* HostOptions::usage() {
   return "usage: game-host [--frames N] [--trace-every N] [--size WIDTHxHEIGHT] [--resources DIR]\n"
-         "                 [--writable DIR] [--input FILE] [--quiet]\n";
+         "                 [--writable DIR] [--input FILE] [--screenshot DIR] [--quiet]\n";
 }
 
 bool HostOptions::parse(int argc, char** argv, HostOptions& options) {
@@ -49,6 +49,8 @@ bool HostOptions::parse(int argc, char** argv, HostOptions& options) {
       options.writable = value;
     } else if (option == "--input") {
       options.inputScript = value;
+    } else if (option == "--screenshot") {
+      options.screenshotDir = value;
     } else {
       ok = false;
     }

@@ -12,6 +12,10 @@ struct HostOptions {
   std::string writable;
   // Optional file of scripted touches and keys (see InputScript).
   std::string inputScript;
+  // Where pictures of the screen go (ScreenshotRecorder); empty: none.
+  std::string screenshotDir;
+  // A resource root searched after all others, for placeholder art; empty: none.
+  std::string placeholderArt;
   bool quiet = false;
 
   // False (after a message on stderr) for an unknown option or a bad value.

@@ -27,22 +27,35 @@ bool HostRunner::startRenderer() {
 int HostRunner::run() {
   zivo::FileUtils* files = zivo::FileUtils::getInstance();
   if (!m_options.resources.empty()) files->setSearchRoots({m_options.resources});
+  if (!m_options.placeholderArt.empty()) files->addSearchRoot(m_options.placeholderArt);
   if (!m_options.writable.empty()) files->setWritablePath(m_options.writable);
   if (!m_options.inputScript.empty() && !m_input.load(m_options.inputScript)) return 1;
+  if (!m_options.screenshotDir.empty()) {
+    m_screenshots = std::make_unique<ScreenshotRecorder>(m_options.screenshotDir);
+    if (!m_screenshots->start()) return 1;
+  }
 
   if (!startRenderer()) {
     std::printf("game-host: the application did not start\n");
     return 1;
   }
   zivo::Director* director = zivo::Director::getInstance();
-  for (int frame = 1; frame <= m_options.frames; ++frame) {
+  int frame = 1;
+  for (; frame <= m_options.frames; ++frame) {
     for (const InputScript::Event& event : m_input.eventsAt(frame)) play(event);
     director->mainLoop(static_cast<float>(director->getAnimationInterval()));
     if (director->hasEnded()) {
       if (!m_options.quiet) std::printf("game-host: the game ended at frame %d\n", frame);
       break;
     }
+    if (m_screenshots) m_screenshots->afterFrame(frame);
     if (m_options.traceEvery > 0 && frame % m_options.traceEvery == 0) trace(frame);
+  }
+  if (m_screenshots) {
+    m_screenshots->finish(frame > m_options.frames ? m_options.frames : frame);
+    if (!m_options.quiet) {
+      std::printf("game-host: %d pictures in %s\n", m_screenshots->getWritten(), m_options.screenshotDir.c_str());
+    }
   }
   return 0;
 }

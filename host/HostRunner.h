@@ -5,6 +5,7 @@
 
 #include "HostOptions.h"
 #include "InputScript.h"
+#include "ScreenshotRecorder.h"
 
 namespace zivo {
 class Application;
@@ -32,4 +33,5 @@ class HostRunner {
   ApplicationFactory m_factory;
   std::unique_ptr<zivo::Application> m_application;
   InputScript m_input;
+  std::unique_ptr<ScreenshotRecorder> m_screenshots;
 };

@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   HostOptions options;
   options.resources = GAME_RESOURCES_DIR;
+  options.placeholderArt = GAME_PLACEHOLDER_ART_DIR;
   if (!HostOptions::parse(argc, argv, options)) return 2;
   HostRunner runner(options, [] { return std::make_unique<CGApplication>(); });
   return runner.run();

@@ -5,8 +5,10 @@
 
 #include "engine/base/Create.h"
 #include "engine/director/Director.h"
+#include "engine/director/Renderer.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Canvas.h"
 
 namespace zivo {
 
@@ -130,6 +132,18 @@ Rect ScrollView::getViewRect() const {
 void ScrollView::addChild(Node* child) { m_container->addChild(child); }
 void ScrollView::addChild(Node* child, int zOrder) { m_container->addChild(child, zOrder); }
 void ScrollView::addChild(Node* child, int zOrder, int tag) { m_container->addChild(child, zOrder, tag); }
+
+void ScrollView::visit(const AffineTransform& parentToWorld) {
+  Canvas* canvas = Director::getInstance()->getRenderer()->getCanvas();
+  if (!canvas || !m_clippingToBounds || !isVisible()) {
+    Layer::visit(parentToWorld);
+    return;
+  }
+  AffineTransform nodeToWorld = nodeToParentTransform().then(parentToWorld);
+  canvas->pushScissor(nodeToWorld.apply(Rect(0, 0, m_viewSize.width, m_viewSize.height)));
+  Layer::visit(parentToWorld);
+  canvas->popScissor();
+}
 
 void ScrollView::onExit() {
   Layer::onExit();

@@ -60,6 +60,9 @@ class ScrollView : public Layer {
   void addChild(Node* child, int zOrder, int tag) override;
 
   void onExit() override;
+  // While drawing with clipping to bounds, nothing of the content shows outside the view.
+  void visit(const AffineTransform& parentToWorld) override;
+  using Node::visit;
   void registerWithTouchDispatcher() override;
   bool touchBegan(Touch* touch) override;
   void touchMoved(Touch* touch) override;

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
+
+#include "engine/base/AffineTransform.h"
 
 namespace zivo {
 
+class Canvas;
+class Image;
 class Node;
+struct QuadDraw;
 
-// Headless stand-in for the GPU: counts what a frame's visit draws.
+// Draws the scene graph. A frame's visit only counts what it would draw; pixels are drawn only while a
+// canvas is bound: for a picture of the screen (renderFrame) or between a render texture's begin and end.
+// So frames stepped by tests and by the host stay cheap.
 class Renderer {
  public:
   void beginFrame() {
@@ -18,9 +26,23 @@ class Renderer {
   size_t getVisitedNodes() const { return m_visitedNodes; }
   size_t getDrawCalls() const { return m_drawCalls; }
 
+  bool isDrawing() const { return !m_canvases.empty(); }
+  // The innermost bound canvas, or null.
+  Canvas* getCanvas() const { return m_canvases.empty() ? nullptr : m_canvases.back(); }
+  void pushCanvas(Canvas* canvas);
+  void popCanvas();
+  // Counts the draw and, while drawing, fills the quad into the bound canvas.
+  void drawQuad(const QuadDraw& quad, const AffineTransform& nodeToWorld);
+
+  // The screen as the device would show it now: frame-size pixels (opaque), black where nothing is drawn,
+  // the side wallpapers in their areas and the running scene placed by the design resolution. The frame's
+  // counters are left as the last frame set them.
+  Image renderFrame();
+
  private:
   size_t m_visitedNodes = 0;
   size_t m_drawCalls = 0;
+  std::vector<Canvas*> m_canvases;
 };
 
 }  // namespace zivo

@@ -4,7 +4,7 @@
 
 namespace zivo {
 
-// Size of a PNG or JPEG image, read from its header through libpng and libjpeg.
+// Size of a PNG or JPEG image, read from its header (engine/render codecs).
 struct ImageInfo {
   enum Format { E_FORMAT_UNKNOWN, E_FORMAT_PNG, E_FORMAT_JPEG };
   static constexpr int kMaxSide = 16384;

@@ -1,6 +1,9 @@
 #include "engine/scene/ClippingNode.h"
 
 #include "engine/base/Create.h"
+#include "engine/director/Director.h"
+#include "engine/director/Renderer.h"
+#include "engine/render/Canvas.h"
 
 namespace zivo {
 
@@ -39,6 +42,19 @@ void ClippingNode::onEnter() {
 void ClippingNode::onExit() {
   if (m_stencil) m_stencil->onExit();
   Node::onExit();
+}
+
+void ClippingNode::visit(const AffineTransform& parentToWorld) {
+  Canvas* canvas = Director::getInstance()->getRenderer()->getCanvas();
+  if (!canvas || !m_stencil || !isVisible()) {
+    Node::visit(parentToWorld);
+    return;
+  }
+  canvas->beginStencil(m_alphaThreshold);
+  m_stencil->visit(nodeToParentTransform().then(parentToWorld));
+  canvas->endStencil(m_inverted);
+  Node::visit(parentToWorld);
+  canvas->popStencil();
 }
 
 }  // namespace zivo

@@ -23,6 +23,9 @@ class ClippingNode : public Node {
 
   void onEnter() override;
   void onExit() override;
+  // While drawing: the stencil marks the pixels the children may reach.
+  void visit(const AffineTransform& parentToWorld) override;
+  using Node::visit;
 
  protected:
   ClippingNode() = default;

@@ -7,6 +7,9 @@
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
 #include "engine/platform/PlistReader.h"
+#include "engine/render/DrawColor.h"
+#include "engine/render/Image.h"
+#include "engine/render/QuadDraw.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 
@@ -62,10 +65,29 @@ void LabelAtlas::setString(const std::string& text) {
   setContentSize(Size(static_cast<float>(m_text.size() * m_itemWidth), static_cast<float>(m_itemHeight)));
 }
 
-void LabelAtlas::draw(const AffineTransform&) {
+void LabelAtlas::draw(const AffineTransform& nodeToWorld) {
   if (m_text.empty()) return;
   m_texture->markUsed(Director::getInstance()->getTotalTime());
-  Director::getInstance()->getRenderer()->countDraw();
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  const Image* pixels = renderer->isDrawing() ? m_texture->getImage() : nullptr;
+  if (!pixels) {
+    renderer->countDraw();
+    return;
+  }
+  int columns = pixels->getWidth() / m_itemWidth;
+  int rows = pixels->getHeight() / m_itemHeight;
+  QuadDraw quad;
+  quad.texture = pixels;
+  quad.color = DrawColor::premultiplied(getDisplayedColor(), getDisplayedOpacity());
+  float w = static_cast<float>(m_itemWidth), h = static_cast<float>(m_itemHeight);
+  for (size_t i = 0; i < m_text.size(); ++i) {
+    int cell = static_cast<unsigned char>(m_text[i]) - m_startCharacter;
+    // Bytes before the first character or past the map's cells show nothing.
+    if (cell < 0 || columns < 1 || cell / columns >= rows) continue;
+    quad.source = Rect(static_cast<float>(cell % columns) * w, static_cast<float>(cell / columns) * h, w, h);
+    quad.rect = Rect(static_cast<float>(i) * w, 0, w, h);
+    renderer->drawQuad(quad, nodeToWorld);
+  }
 }
 
 }  // namespace zivo

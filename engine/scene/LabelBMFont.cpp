@@ -1,8 +1,5 @@
 #include "engine/scene/LabelBMFont.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <sstream>
 #include <vector>
 
 #include "engine/base/Create.h"
@@ -10,24 +7,16 @@
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/TextMetrics.h"
+#include "engine/render/DrawColor.h"
+#include "engine/render/Image.h"
+#include "engine/render/QuadDraw.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/scene/Utf8.h"
 
 namespace zivo {
 
-namespace {
-// The number after "key=" in a line of the font file, when there is one.
-bool readValue(const std::string& line, const std::string& key, float& value) {
-  std::string pattern = " " + key + "=";
-  size_t at = (" " + line).find(pattern);
-  if (at == std::string::npos) return false;
-  const char* start = line.c_str() + at + key.size() + 1;
-  char* end = nullptr;
-  double number = std::strtod(start, &end);
-  if (end == start || !std::isfinite(number)) return false;
-  value = static_cast<float>(number);
-  return true;
-}
-}  // namespace
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile, float width,
                                  TextHAlignment alignment) {
@@ -47,24 +36,15 @@ bool LabelBMFont::initWithString(const std::string& text, const std::string& fnt
   return true;
 }
 
+LabelBMFont::~LabelBMFont() { releaseAndClear(m_page); }
+
 bool LabelBMFont::readFont(const std::string& fntFile) {
   std::vector<char> data;
   if (!FileUtils::getInstance()->readFile(fntFile, data, kMaxFontFileSize)) return false;
-  std::istringstream lines(std::string(data.begin(), data.end()));
-  std::string line;
-  float size = 0, lineHeight = 0;
-  bool hasCommon = false;
-  while (std::getline(lines, line)) {
-    if (line.compare(0, 5, "info ") == 0) readValue(line, "size", size);
-    if (line.compare(0, 7, "common ") == 0) hasCommon = readValue(line, "lineHeight", lineHeight);
-  }
-  size = std::fabs(size);
-  if (!hasCommon || lineHeight <= 0 || lineHeight > 4096 || size > 4096) {
+  if (!m_font.parse(std::string(data.begin(), data.end()))) {
     log("LabelBMFont: %s is no bitmap font", fntFile.c_str());
     return false;
   }
-  m_fontSize = size > 0 ? size : lineHeight;
-  m_lineHeight = lineHeight;
   return true;
 }
 
@@ -80,13 +60,52 @@ void LabelBMFont::setWidth(float width) {
 }
 
 void LabelBMFont::relayout() {
-  TextBlock block = TextMetrics::getInstance().layout(m_text, m_fontSize, m_width);
-  m_lineCount = block.lines.size();
-  setContentSize(Size(block.width, m_lineHeight * static_cast<float>(m_lineCount)));
+  m_block = TextMetrics::getInstance().layout(m_text, m_font.getFontSize(), m_width);
+  setContentSize(Size(m_block.width, m_font.getLineHeight() * static_cast<float>(m_block.lines.size())));
 }
 
-void LabelBMFont::draw(const AffineTransform&) {
-  if (!m_text.empty()) Director::getInstance()->getRenderer()->countDraw();
+Texture2D* LabelBMFont::page() {
+  if (m_pageTried) return m_page;
+  m_pageTried = true;
+  if (m_font.getPageFile().empty()) {
+    log("LabelBMFont: %s names no page image", m_fntFile.c_str());
+    return nullptr;
+  }
+  size_t slash = m_fntFile.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "" : m_fntFile.substr(0, slash + 1);
+  assignRetained(m_page, TextureCache::getInstance()->addImage(folder + m_font.getPageFile()));
+  return m_page;
+}
+
+void LabelBMFont::draw(const AffineTransform& nodeToWorld) {
+  if (m_text.empty()) return;
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  Texture2D* texture = renderer->isDrawing() ? page() : nullptr;
+  const Image* pixels = texture ? texture->getImage() : nullptr;
+  if (!pixels) {
+    renderer->countDraw();
+    return;
+  }
+  texture->markUsed(Director::getInstance()->getTotalTime());
+  const TextMetrics& metrics = TextMetrics::getInstance();
+  float fontSize = m_font.getFontSize(), lineHeight = m_font.getLineHeight();
+  float boxWidth = getContentSize().width, top = getContentSize().height;
+  QuadDraw quad;
+  quad.texture = pixels;
+  quad.color = DrawColor::premultiplied(getDisplayedColor(), getDisplayedOpacity());
+  for (size_t i = 0; i < m_block.lines.size(); ++i) {
+    float lineTop = top - lineHeight * static_cast<float>(i);
+    float pen = TextRasterizer::lineStart(m_block.lineWidths[i], boxWidth, m_alignment);
+    for (const std::string& character : Utf8::characters(m_block.lines[i])) {
+      if (const BitmapGlyph* glyph = m_font.glyph(Utf8::codePoint(character))) {
+        quad.source = glyph->rect;
+        quad.rect = Rect(pen + glyph->offsetX, lineTop - glyph->offsetY - glyph->rect.size.height,
+                         glyph->rect.size.width, glyph->rect.size.height);
+        renderer->drawQuad(quad, nodeToWorld);
+      }
+      pen += metrics.advance(character, fontSize);
+    }
+  }
 }
 
 }  // namespace zivo

@@ -3,9 +3,18 @@
 #include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
+#include "engine/render/DrawColor.h"
+#include "engine/render/FontFace.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Image.h"
+#include "engine/render/QuadDraw.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/scene/TextMetrics.h"
 
 namespace zivo {
+
+LabelTTF::LabelTTF() = default;
+LabelTTF::~LabelTTF() = default;
 
 LabelTTF* LabelTTF::create() {
   auto* label = new LabelTTF();
@@ -56,7 +65,23 @@ void LabelTTF::setDimensions(const Size& dimensions) {
   relayout();
 }
 
+void LabelTTF::setFontName(const std::string& fontName) {
+  m_fontName = fontName;
+  m_textImageDirty = true;
+}
+
+void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) {
+  m_hAlignment = alignment;
+  m_textImageDirty = true;
+}
+
+void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
+  m_vAlignment = alignment;
+  m_textImageDirty = true;
+}
+
 void LabelTTF::relayout() {
+  m_textImageDirty = true;
   const TextMetrics& metrics = TextMetrics::getInstance();
   TextBlock block = metrics.layout(m_text, m_fontSize, m_dimensions.width);
   m_lines = block.lines;
@@ -71,10 +96,38 @@ void LabelTTF::enableShadow(const Size& offset, float opacity, float blur) {
   m_shadowOffset = offset;
   m_shadowOpacity = opacity;
   m_shadowBlur = blur;
+  m_textImageDirty = true;
 }
 
-void LabelTTF::draw(const AffineTransform&) {
-  if (!m_text.empty()) Director::getInstance()->getRenderer()->countDraw();
+void LabelTTF::disableShadow() {
+  m_shadowEnabled = false;
+  m_textImageDirty = true;
+}
+
+void LabelTTF::draw(const AffineTransform& nodeToWorld) {
+  if (m_text.empty()) return;
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  if (renderer->isDrawing() && m_textImageDirty) {
+    m_textImageDirty = false;
+    m_textImage.reset();
+    if (std::shared_ptr<FontFace> face = FontLibrary::getInstance().faceFor(m_fontName)) {
+      TextRasterizer::Shadow shadow{m_shadowOffset.width, m_shadowOffset.height, m_shadowOpacity};
+      m_textImage = TextRasterizer::render(m_lines, m_fontSize, getContentSize(), m_hAlignment, m_vAlignment, *face,
+                                           TextMetrics::getInstance(), m_shadowEnabled ? &shadow : nullptr);
+    }
+  }
+  if (!renderer->isDrawing() || !m_textImage) {
+    renderer->countDraw();
+    return;
+  }
+  QuadDraw quad;
+  quad.texture = m_textImage.get();
+  quad.source = Rect(0, 0, static_cast<float>(m_textImage->getWidth()), static_cast<float>(m_textImage->getHeight()));
+  // The picture's rows start at the content's top.
+  quad.rect = Rect(0, getContentSize().height - quad.source.size.height, quad.source.size.width,
+                   quad.source.size.height);
+  quad.color = DrawColor::premultiplied(getDisplayedColor(), getDisplayedOpacity());
+  renderer->drawQuad(quad, nodeToWorld);
 }
 
 }  // namespace zivo

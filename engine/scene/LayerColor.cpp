@@ -3,6 +3,8 @@
 #include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
+#include "engine/render/DrawColor.h"
+#include "engine/render/QuadDraw.h"
 
 namespace zivo {
 
@@ -31,6 +33,21 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
   return true;
 }
 
-void LayerColor::draw(const AffineTransform&) { Director::getInstance()->getRenderer()->countDraw(); }
+void LayerColor::draw(const AffineTransform& nodeToWorld) {
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  if (!renderer->isDrawing()) {
+    renderer->countDraw();
+    return;
+  }
+  QuadDraw quad;
+  quad.rect = Rect(Vec2(), getContentSize());
+  const Color3B& color = getDisplayedColor();
+  uint8_t opacity = getDisplayedOpacity();
+  // With a source factor of ONE the fill is premultiplied; otherwise the blend applies the alpha itself.
+  quad.color = m_blendFunc.src == BlendFunc().src ? DrawColor::premultiplied(color, opacity)
+                                                  : Color4B(color.r, color.g, color.b, opacity);
+  quad.blend = m_blendFunc;
+  renderer->drawQuad(quad, nodeToWorld);
+}
 
 }  // namespace zivo

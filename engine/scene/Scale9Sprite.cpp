@@ -1,14 +1,41 @@
 #include "engine/scene/Scale9Sprite.h"
 
+#include <algorithm>
+
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
+#include "engine/render/DrawColor.h"
+#include "engine/render/QuadDraw.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
 
 namespace zivo {
+
+namespace {
+
+// Three spans of one axis: the two caps keep their size, the middle takes the rest; caps that do not fit
+// shrink in proportion.
+struct Spans {
+  float source[3];
+  float target[3];
+
+  Spans(float whole, float capStart, float capMiddle, float preferred) {
+    float start = std::clamp(capStart, 0.0f, whole);
+    float middle = std::clamp(capMiddle, 0.0f, whole - start);
+    float end = whole - start - middle;
+    source[0] = start, source[1] = middle, source[2] = end;
+    float caps = start + end;
+    float shrink = caps > preferred && caps > 0 ? preferred / caps : 1;
+    target[0] = start * shrink;
+    target[2] = end * shrink;
+    target[1] = std::max(0.0f, preferred - target[0] - target[2]);
+  }
+};
+
+}  // namespace
 
 Scale9Sprite* Scale9Sprite::create() {
   auto* sprite = new Scale9Sprite();
@@ -72,10 +99,44 @@ void Scale9Sprite::setCapInsets(const Rect& insets) {
   }
 }
 
-void Scale9Sprite::draw(const AffineTransform&) {
+void Scale9Sprite::draw(const AffineTransform& nodeToWorld) {
   if (!m_frame) return;
-  m_frame->getTexture()->markUsed(Director::getInstance()->getTotalTime());
-  Director::getInstance()->getRenderer()->countDraw();
+  Texture2D* texture = m_frame->getTexture();
+  texture->markUsed(Director::getInstance()->getTotalTime());
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  const Image* pixels = renderer->isDrawing() ? texture->getImage() : nullptr;
+  if (!pixels) {
+    renderer->countDraw();
+    return;
+  }
+  // The frame is cut in its own orientation, top-left origin; rows are drawn from the top down.
+  const Rect& frame = m_frame->getRect();
+  Size preferred = getContentSize();
+  Spans columns(frame.size.width, m_capInsets.origin.x, m_capInsets.size.width, preferred.width);
+  Spans rows(frame.size.height, m_capInsets.origin.y, m_capInsets.size.height, preferred.height);
+  QuadDraw quad;
+  quad.texture = pixels;
+  quad.rotated = m_frame->isRotated();
+  quad.color = DrawColor::premultiplied(getDisplayedColor(), getDisplayedOpacity());
+  float sourceY = 0, targetTop = preferred.height;
+  for (int row = 0; row < 3; ++row) {
+    float sourceX = 0, targetX = 0;
+    for (int column = 0; column < 3; ++column) {
+      float w = columns.source[column], h = rows.source[row];
+      if (w > 0 && h > 0 && columns.target[column] > 0 && rows.target[row] > 0) {
+        // A rotated frame lies turned in the texture: its x runs down, its y runs right to left.
+        quad.source = quad.rotated
+                          ? Rect(frame.origin.x + frame.size.height - sourceY - h, frame.origin.y + sourceX, w, h)
+                          : Rect(frame.origin.x + sourceX, frame.origin.y + sourceY, w, h);
+        quad.rect = Rect(targetX, targetTop - rows.target[row], columns.target[column], rows.target[row]);
+        renderer->drawQuad(quad, nodeToWorld);
+      }
+      sourceX += w;
+      targetX += columns.target[column];
+    }
+    sourceY += rows.source[row];
+    targetTop -= rows.target[row];
+  }
 }
 
 }  // namespace zivo

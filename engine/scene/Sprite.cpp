@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
+#include "engine/render/DrawColor.h"
+#include "engine/render/QuadDraw.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
@@ -91,6 +93,9 @@ void Sprite::setTexture(Texture2D* texture) { assignRetained(m_texture, texture)
 
 void Sprite::setTextureRect(const Rect& rect) {
   m_textureRect = rect;
+  m_rectRotated = false;
+  m_unflippedOffset = Vec2();
+  m_untrimmedSize = rect.size;
   setContentSize(rect.size);
 }
 
@@ -99,6 +104,9 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
   assignRetained(m_displayFrame, frame);
   setTexture(frame->getTexture());
   m_textureRect = frame->getRect();
+  m_rectRotated = frame->isRotated();
+  m_unflippedOffset = frame->getOffset();
+  m_untrimmedSize = frame->getOriginalSize();
   setContentSize(frame->getOriginalSize());
 }
 
@@ -111,10 +119,34 @@ const std::string& Sprite::getFileName() const {
   return m_texture ? m_texture->getKey() : none;
 }
 
-void Sprite::draw(const AffineTransform&) {
+bool Sprite::describeQuad(QuadDraw& quad) const {
+  if (!m_texture) return false;
+  quad.texture = m_texture->getImage();
+  if (!quad.texture) return false;
+  quad.source = m_textureRect;
+  quad.rotated = m_rectRotated;
+  quad.flipX = m_flipX;
+  quad.flipY = m_flipY;
+  Vec2 offset(m_flipX ? -m_unflippedOffset.x : m_unflippedOffset.x,
+              m_flipY ? -m_unflippedOffset.y : m_unflippedOffset.y);
+  const Size& size = m_textureRect.size;
+  quad.rect = Rect(offset.x + (m_untrimmedSize.width - size.width) / 2,
+                   offset.y + (m_untrimmedSize.height - size.height) / 2, size.width, size.height);
+  quad.color = DrawColor::premultiplied(getDisplayedColor(), getDisplayedOpacity());
+  quad.blend = m_blendFunc;
+  return true;
+}
+
+void Sprite::draw(const AffineTransform& nodeToWorld) {
   if (!m_texture) return;
   m_texture->markUsed(Director::getInstance()->getTotalTime());
-  Director::getInstance()->getRenderer()->countDraw();
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  QuadDraw quad;
+  if (!renderer->isDrawing() || !describeQuad(quad)) {
+    renderer->countDraw();
+    return;
+  }
+  renderer->drawQuad(quad, nodeToWorld);
 }
 
 }  // namespace zivo

@@ -9,6 +9,7 @@ namespace zivo {
 
 class SpriteFrame;
 class Texture2D;
+struct QuadDraw;
 
 // An image: a texture, or a rectangle of one. Its content size is the rectangle's size (the untrimmed
 // size for a frame). A file that cannot be loaded makes `create` answer null, as on the device.
@@ -50,6 +51,9 @@ class Sprite : public Node {
   const BlendFunc& getBlendFunc() const { return m_blendFunc; }
 
   void draw(const AffineTransform& nodeToWorld) override;
+  // What the sprite draws (texture, texels, place in its content, colour, blend); false when there is
+  // nothing to draw.
+  bool describeQuad(QuadDraw& quad) const;
 
  protected:
   Sprite() = default;
@@ -58,6 +62,10 @@ class Sprite : public Node {
   Texture2D* m_texture = nullptr;
   SpriteFrame* m_displayFrame = nullptr;
   Rect m_textureRect;
+  bool m_rectRotated = false;
+  // A trimmed frame's centre relative to the untrimmed image's centre, and the untrimmed size.
+  Vec2 m_unflippedOffset;
+  Size m_untrimmedSize;
   bool m_flipX = false;
   bool m_flipY = false;
   BlendFunc m_blendFunc;

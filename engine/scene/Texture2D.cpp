@@ -4,6 +4,8 @@
 
 #include "engine/base/Create.h"
 #include "engine/platform/ImageInfo.h"
+#include "engine/render/Image.h"
+#include "engine/render/TexturePixels.h"
 
 namespace zivo {
 
@@ -42,6 +44,8 @@ Texture2D* Texture2D::createWithImageData(const unsigned char* data, size_t size
 bool Texture2D::reloadFromImageData(const unsigned char* data, size_t size) {
   ImageInfo info;
   if (!ImageInfo::read(data, size, info)) return false;
+  m_pixels.reset();
+  m_pixelsFailed = false;
   m_width = info.width;
   m_height = info.height;
   m_hasAlpha = info.hasAlpha;
@@ -69,6 +73,25 @@ Texture2D* Texture2D::createWithData(const void* data, size_t size, PixelFormat 
   const auto* bytes = static_cast<const unsigned char*>(data);
   texture->m_rawData.assign(bytes, bytes + size);
   return finishCreate(texture, true);
+}
+
+Texture2D* Texture2D::createWithImage(std::shared_ptr<Image> image, const std::string& key) {
+  if (!image || image->isEmpty()) return nullptr;
+  auto* texture = new Texture2D();
+  texture->m_width = image->getWidth();
+  texture->m_height = image->getHeight();
+  texture->m_key = key;
+  texture->m_pixels = std::move(image);
+  texture->m_drawable = true;
+  return finishCreate(texture, true);
+}
+
+const Image* Texture2D::getImage() {
+  if (m_pixels || m_pixelsFailed) return m_pixels.get();
+  m_pixels = hasRawData() ? TexturePixels::fromRaw(m_rawData, m_format, m_width, m_height)
+                          : TexturePixels::fromFile(m_key, m_format);
+  m_pixelsFailed = !m_pixels;
+  return m_pixels.get();
 }
 
 }  // namespace zivo

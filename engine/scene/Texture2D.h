@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,11 @@
 
 namespace zivo {
 
+class Image;
+
 // An image as the engine holds it: its pixel size and format. Textures made from raw pixels keep their
-// bytes, so that they can be rebuilt after the graphics context is lost.
+// bytes, so that they can be rebuilt after the graphics context is lost. The pixels themselves are decoded
+// only when something draws the texture (getImage).
 class Texture2D : public Ref {
  public:
   enum PixelFormat {
@@ -35,9 +39,18 @@ class Texture2D : public Ref {
   static Texture2D* createWithData(const void* data, size_t size, PixelFormat format, int width, int height,
                                    const std::string& key = "");
 
+  // The pixels of a picture that is drawn into (a render texture's); the texture shares them.
+  static Texture2D* createWithImage(std::shared_ptr<Image> image, const std::string& key = "");
+
   // Takes the size and format of the image again (after a context rebuild); false when the bytes are no
-  // image.
+  // image. Decoded pixels are dropped and decoded again when next drawn.
   bool reloadFromImageData(const unsigned char* data, size_t size);
+
+  // Premultiplied RGBA pixels to draw with, decoded on first use from the file (the key) or the raw bytes;
+  // null when they cannot be had (logged once).
+  const Image* getImage();
+  // The picture of a texture made with createWithImage (null for others).
+  Image* getDrawableImage() const { return m_drawable ? m_pixels.get() : nullptr; }
 
   int getPixelsWide() const { return m_width; }
   int getPixelsHigh() const { return m_height; }
@@ -63,6 +76,9 @@ class Texture2D : public Ref {
   std::string m_key;
   std::vector<unsigned char> m_rawData;
   double m_lastUseTime = 0;
+  std::shared_ptr<Image> m_pixels;
+  bool m_pixelsFailed = false;
+  bool m_drawable = false;
 };
 
 }  // namespace zivo

@@ -106,7 +106,7 @@ size_t TextureCache::reloadAllTextures() {
   size_t rebuilt = 0;
   for (const auto& entry : m_textures) {
     Texture2D* texture = entry.second;
-    if (texture->hasRawData()) {
+    if (texture->hasRawData() || texture->getDrawableImage()) {
       ++rebuilt;
       continue;
     }

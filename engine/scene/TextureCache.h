@@ -37,7 +37,7 @@ class TextureCache {
   void removeUnusedTexturesForTime(double seconds);
   void removeAllTextures();
   // After the graphics context was rebuilt: file textures are read again from their files, raw textures
-  // keep their pixels. Answers how many textures were rebuilt.
+  // and drawn-into ones keep their pixels. Answers how many textures were rebuilt.
   size_t reloadAllTextures();
   size_t getTextureCount() const { return m_textures.size(); }
   // Asynchronous loads not yet handed over.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class Utf8 {
   // Where the last character starts (0 for empty text).
   static size_t lastCharacterStart(const std::string& text);
   static std::vector<std::string> characters(const std::string& text);
+  // The code point of one character as `characters` splits them (a malformed byte stands for itself).
+  static uint32_t codePoint(const std::string& character);
 };
 
 }  // namespace zivo

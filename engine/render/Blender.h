@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/BlendFunc.h"
+
+namespace zivo {
+
+// GL blending of one premultiplied fragment into one pixel: result = src * srcFactor + dst * dstFactor per
+// channel, clamped, with the factors named by the usual GL constants. Unknown constants count as ZERO.
+class Blender {
+ public:
+  explicit Blender(const BlendFunc& func);
+
+  void blend(const uint8_t* src, uint8_t* dst) const {
+    switch (m_kind) {
+      case E_SOURCE_OVER: {
+        unsigned keep = 255u - src[3];
+        if (keep == 0) {
+          dst[0] = src[0];
+          dst[1] = src[1];
+          dst[2] = src[2];
+          dst[3] = src[3];
+          return;
+        }
+        for (int c = 0; c < 4; ++c) dst[c] = clamp255(src[c] + div255(dst[c] * keep));
+        return;
+      }
+      case E_ADD:
+        for (int c = 0; c < 4; ++c) dst[c] = clamp255(src[c] + dst[c]);
+        return;
+      default:
+        blendGeneric(src, dst);
+    }
+  }
+
+  // Rounded x / 255 for x in 0..65025.
+  static unsigned div255(unsigned x) {
+    unsigned t = x + 128;
+    return (t + (t >> 8)) >> 8;
+  }
+
+ private:
+  enum Kind { E_SOURCE_OVER, E_ADD, E_GENERIC };
+  static uint8_t clamp255(unsigned v) { return static_cast<uint8_t>(v > 255 ? 255 : v); }
+  static unsigned factor(unsigned code, const uint8_t* src, const uint8_t* dst, int channel);
+  void blendGeneric(const uint8_t* src, uint8_t* dst) const;
+
+  BlendFunc m_func;
+  Kind m_kind;
+};
+
+}  // namespace zivo

@@ -1,0 +1,60 @@
+#include "engine/render/Image.h"
+
+namespace zivo {
+
+Image::Image(int width, int height, Color4B fill) {
+  if (!isAllowedSize(width, height)) return;
+  m_width = width;
+  m_height = height;
+  m_pixels.resize(static_cast<size_t>(width) * height * 4);
+  this->fill(fill);
+}
+
+bool Image::isAllowedSize(int width, int height) {
+  return width > 0 && height > 0 && static_cast<size_t>(width) * static_cast<size_t>(height) <= kMaxPixels;
+}
+
+Color4B Image::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color4B(0, 0, 0, 0);
+  const uint8_t* p = row(y) + x * 4;
+  return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+void Image::setPixel(int x, int y, Color4B color) {
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+  uint8_t* p = row(y) + x * 4;
+  p[0] = color.r;
+  p[1] = color.g;
+  p[2] = color.b;
+  p[3] = color.a;
+}
+
+void Image::fill(Color4B color) {
+  for (size_t i = 0; i < m_pixels.size(); i += 4) {
+    m_pixels[i] = color.r;
+    m_pixels[i + 1] = color.g;
+    m_pixels[i + 2] = color.b;
+    m_pixels[i + 3] = color.a;
+  }
+}
+
+void Image::premultiplyAlpha() {
+  for (size_t i = 0; i < m_pixels.size(); i += 4) {
+    unsigned a = m_pixels[i + 3];
+    if (a == 255) continue;
+    for (size_t c = 0; c < 3; ++c) m_pixels[i + c] = static_cast<uint8_t>((m_pixels[i + c] * a + 127) / 255);
+  }
+}
+
+void Image::unpremultiplyAlpha() {
+  for (size_t i = 0; i < m_pixels.size(); i += 4) {
+    unsigned a = m_pixels[i + 3];
+    if (a == 255) continue;
+    for (size_t c = 0; c < 3; ++c) {
+      unsigned value = a == 0 ? 0 : (m_pixels[i + c] * 255 + a / 2) / a;
+      m_pixels[i + c] = static_cast<uint8_t>(value > 255 ? 255 : value);
+    }
+  }
+}
+
+}  // namespace zivo

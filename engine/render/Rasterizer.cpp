@@ -1,0 +1,244 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/render/Blender.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/QuadDraw.h"
+
+namespace zivo {
+
+namespace {
+
+constexpr float kEpsilon = 1e-4f;
+
+// The texels a quad may read: inside its source rectangle and inside the texture.
+struct TexelBounds {
+  int x0, y0, x1, y1;
+};
+
+struct SolidSampler {
+  uint8_t color[4];
+  void sample(float, float, uint8_t* out) const {
+    out[0] = color[0];
+    out[1] = color[1];
+    out[2] = color[2];
+    out[3] = color[3];
+  }
+};
+
+struct BilinearSampler {
+  const Image* image;
+  TexelBounds bounds;
+
+  void sample(float u, float v, uint8_t* out) const {
+    u = std::clamp(u - 0.5f, static_cast<float>(bounds.x0), static_cast<float>(bounds.x1 - 1));
+    v = std::clamp(v - 0.5f, static_cast<float>(bounds.y0), static_cast<float>(bounds.y1 - 1));
+    int x0 = static_cast<int>(u);
+    int y0 = static_cast<int>(v);
+    unsigned fx = static_cast<unsigned>((u - static_cast<float>(x0)) * 256.0f + 0.5f);
+    unsigned fy = static_cast<unsigned>((v - static_cast<float>(y0)) * 256.0f + 0.5f);
+    int x1 = std::min(x0 + 1, bounds.x1 - 1);
+    int y1 = std::min(y0 + 1, bounds.y1 - 1);
+    const uint8_t* r0 = image->row(y0);
+    const uint8_t* r1 = image->row(y1);
+    const uint8_t* p00 = r0 + x0 * 4;
+    const uint8_t* p10 = r0 + x1 * 4;
+    const uint8_t* p01 = r1 + x0 * 4;
+    const uint8_t* p11 = r1 + x1 * 4;
+    unsigned w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+    for (int c = 0; c < 4; ++c) {
+      out[c] = static_cast<uint8_t>((p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11 + 32768) >> 16);
+    }
+  }
+};
+
+// The quad lies texel on pixel: each pixel centre is a texel centre.
+struct ExactSampler {
+  const Image* image;
+  TexelBounds bounds;
+
+  void sample(float u, float v, uint8_t* out) const {
+    int x = std::clamp(static_cast<int>(std::floor(u)), bounds.x0, bounds.x1 - 1);
+    int y = std::clamp(static_cast<int>(std::floor(v)), bounds.y0, bounds.y1 - 1);
+    const uint8_t* p = image->row(y) + x * 4;
+    out[0] = p[0];
+    out[1] = p[1];
+    out[2] = p[2];
+    out[3] = p[3];
+  }
+};
+
+void modulate(uint8_t* fragment, const Color4B& color) {
+  fragment[0] = static_cast<uint8_t>(Blender::div255(fragment[0] * color.r));
+  fragment[1] = static_cast<uint8_t>(Blender::div255(fragment[1] * color.g));
+  fragment[2] = static_cast<uint8_t>(Blender::div255(fragment[2] * color.b));
+  fragment[3] = static_cast<uint8_t>(Blender::div255(fragment[3] * color.a));
+}
+
+// The unit square's mapping to texels.
+AffineTransform unitToTexels(const QuadDraw& quad) {
+  const Rect& r = quad.source;
+  // s' = flipX ? 1 - s : s, t' = flipY ? 1 - t : t
+  float sa = quad.flipX ? -1.0f : 1.0f, sb = quad.flipX ? 1.0f : 0.0f;
+  float ta = quad.flipY ? -1.0f : 1.0f, tb = quad.flipY ? 1.0f : 0.0f;
+  if (!quad.rotated) {
+    // u = x + s' w, v = y + (1 - t') h
+    return AffineTransform::make(sa * r.size.width, 0, 0, -ta * r.size.height, r.origin.x + sb * r.size.width,
+                                 r.origin.y + (1 - tb) * r.size.height);
+  }
+  // u = x + t' h, v = y + s' w
+  return AffineTransform::make(0, sa * r.size.width, ta * r.size.height, 0, r.origin.x + tb * r.size.height,
+                               r.origin.y + sb * r.size.width);
+}
+
+TexelBounds texelBounds(const QuadDraw& quad) {
+  const Rect& r = quad.source;
+  float w = quad.rotated ? r.size.height : r.size.width;
+  float h = quad.rotated ? r.size.width : r.size.height;
+  TexelBounds b{static_cast<int>(std::floor(r.origin.x + kEpsilon)), static_cast<int>(std::floor(r.origin.y + kEpsilon)),
+                static_cast<int>(std::ceil(r.origin.x + w - kEpsilon)),
+                static_cast<int>(std::ceil(r.origin.y + h - kEpsilon))};
+  b.x0 = std::clamp(b.x0, 0, quad.texture->getWidth() - 1);
+  b.y0 = std::clamp(b.y0, 0, quad.texture->getHeight() - 1);
+  b.x1 = std::clamp(b.x1, b.x0 + 1, quad.texture->getWidth());
+  b.y1 = std::clamp(b.y1, b.y0 + 1, quad.texture->getHeight());
+  return b;
+}
+
+bool isNear(float a, float b) { return std::fabs(a - b) < kEpsilon; }
+
+bool liesTexelOnPixel(const AffineTransform& pixelToTexel) {
+  if (!isNear(pixelToTexel.a, 1) || !isNear(pixelToTexel.b, 0) || !isNear(pixelToTexel.c, 0) ||
+      !isNear(pixelToTexel.d, 1)) {
+    return false;
+  }
+  float fx = pixelToTexel.tx - std::floor(pixelToTexel.tx);
+  float fy = pixelToTexel.ty - std::floor(pixelToTexel.ty);
+  return (fx < 1e-3f || fx > 1 - 1e-3f) && (fy < 1e-3f || fy > 1 - 1e-3f);
+}
+
+// The range of x (pixel centres x + 0.5) where 0 <= k (x + 0.5) + m < 1, widened by a pixel; the exact
+// test is made per pixel.
+void narrowSpan(float k, float m, int& x0, int& x1) {
+  if (std::fabs(k) < 1e-12f) {
+    if (m < 0 || m >= 1) x1 = x0;
+    return;
+  }
+  float a = (0 - m) / k - 0.5f;
+  float b = (1 - m) / k - 0.5f;
+  if (a > b) std::swap(a, b);
+  x0 = std::max(x0, static_cast<int>(std::floor(a)) - 1);
+  x1 = std::min(x1, static_cast<int>(std::ceil(b)) + 1);
+}
+
+struct Setup {
+  Canvas& canvas;
+  const QuadDraw& quad;
+  AffineTransform pixelToUnit;
+  AffineTransform pixelToTexel;
+  PixelBounds bounds;
+};
+
+template <class Sampler, bool kCapture>
+void fill(const Setup& setup, const Sampler& sampler) {
+  const QuadDraw& quad = setup.quad;
+  Image& target = setup.canvas.getTarget();
+  Blender blender(quad.blend);
+  const bool modulated = !(quad.color == Color4B(255, 255, 255, 255)) && quad.texture;
+  const bool skipClear = quad.blend == BlendFunc() || (quad.blend.src == 1 && quad.blend.dst == 1) ||
+                         (quad.blend.src == 0x302 && quad.blend.dst == 1);
+  const int alphaCut = setup.canvas.getStencilAlphaCut();
+  const AffineTransform& toUnit = setup.pixelToUnit;
+  const AffineTransform& toTexel = setup.pixelToTexel;
+  for (int y = setup.bounds.y0; y < setup.bounds.y1; ++y) {
+    float cy = static_cast<float>(y) + 0.5f;
+    float sRow = toUnit.c * cy + toUnit.tx;
+    float tRow = toUnit.d * cy + toUnit.ty;
+    int x0 = setup.bounds.x0, x1 = setup.bounds.x1;
+    narrowSpan(toUnit.a, sRow, x0, x1);
+    narrowSpan(toUnit.b, tRow, x0, x1);
+    if (x0 >= x1) continue;
+    float uRow = toTexel.c * cy + toTexel.tx;
+    float vRow = toTexel.d * cy + toTexel.ty;
+    const uint8_t* mask = setup.canvas.getMaskRow(y);
+    uint8_t* out = target.row(y);
+    uint8_t* capture = kCapture ? setup.canvas.getCaptureRow(y) : nullptr;
+    for (int x = x0; x < x1; ++x) {
+      float cx = static_cast<float>(x) + 0.5f;
+      float s = toUnit.a * cx + sRow;
+      float t = toUnit.b * cx + tRow;
+      if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+      if (mask && !mask[x]) continue;
+      if (quad.coverage && !quad.coverage->covers(s, t)) continue;
+      uint8_t fragment[4];
+      sampler.sample(toTexel.a * cx + uRow, toTexel.b * cx + vRow, fragment);
+      if (modulated) modulate(fragment, quad.color);
+      if (kCapture) {
+        if (alphaCut < 0 || fragment[3] > alphaCut) capture[x] = 1;
+        continue;
+      }
+      if (skipClear && fragment[3] == 0 && (fragment[0] | fragment[1] | fragment[2]) == 0) continue;
+      blender.blend(fragment, out + x * 4);
+    }
+  }
+}
+
+template <class Sampler>
+void fillOrCapture(const Setup& setup, const Sampler& sampler) {
+  if (setup.canvas.isCapturingStencil()) {
+    fill<Sampler, true>(setup, sampler);
+  } else {
+    fill<Sampler, false>(setup, sampler);
+  }
+}
+
+}  // namespace
+
+void Rasterizer::draw(Canvas& canvas, const QuadDraw& quad, const AffineTransform& nodeToWorld) {
+  if (quad.rect.size.width <= 0 || quad.rect.size.height <= 0) return;
+  if (quad.texture && (quad.texture->isEmpty() || quad.source.size.width <= 0 || quad.source.size.height <= 0)) {
+    return;
+  }
+  AffineTransform unitToNode = AffineTransform::make(quad.rect.size.width, 0, 0, quad.rect.size.height,
+                                                     quad.rect.origin.x, quad.rect.origin.y);
+  AffineTransform unitToPixel = unitToNode.then(nodeToWorld).then(canvas.getProjection());
+  float det = unitToPixel.a * unitToPixel.d - unitToPixel.b * unitToPixel.c;
+  if (!std::isfinite(det) || std::fabs(det) < 1e-6f) return;
+
+  Rect box = unitToPixel.apply(Rect(0, 0, 1, 1));
+  if (!std::isfinite(box.origin.x) || !std::isfinite(box.origin.y) || !std::isfinite(box.size.width) ||
+      !std::isfinite(box.size.height)) {
+    return;
+  }
+  const PixelBounds& clip = canvas.getClipBounds();
+  auto toPixel = [](float v, int low, int high) {
+    return static_cast<int>(std::clamp(v, static_cast<float>(low), static_cast<float>(high)));
+  };
+  PixelBounds bounds{toPixel(std::floor(box.getMinX()), clip.x0, clip.x1),
+                     toPixel(std::floor(box.getMinY()), clip.y0, clip.y1),
+                     toPixel(std::ceil(box.getMaxX()), clip.x0, clip.x1),
+                     toPixel(std::ceil(box.getMaxY()), clip.y0, clip.y1)};
+  if (bounds.isEmpty()) return;
+
+  AffineTransform pixelToUnit = unitToPixel.inverted();
+  if (!quad.texture) {
+    Setup setup{canvas, quad, pixelToUnit, AffineTransform::identity(), bounds};
+    SolidSampler solid{{quad.color.r, quad.color.g, quad.color.b, quad.color.a}};
+    fillOrCapture(setup, solid);
+    return;
+  }
+  AffineTransform pixelToTexel = pixelToUnit.then(unitToTexels(quad));
+  Setup setup{canvas, quad, pixelToUnit, pixelToTexel, bounds};
+  TexelBounds texels = texelBounds(quad);
+  if (liesTexelOnPixel(pixelToTexel)) {
+    fillOrCapture(setup, ExactSampler{quad.texture, texels});
+  } else {
+    fillOrCapture(setup, BilinearSampler{quad.texture, texels});
+  }
+}
+
+}  // namespace zivo
