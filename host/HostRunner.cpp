@@ -54,7 +54,8 @@ int HostRunner::run() {
   if (m_screenshots) {
     m_screenshots->finish(frame > m_options.frames ? m_options.frames : frame);
     if (!m_options.quiet) {
-      std::printf("game-host: %d pictures in %s\n", m_screenshots->getWritten(), m_options.screenshotDir.c_str());
+      std::printf("game-host: %d pictures in %s\n", m_screenshots->getWritten(),
+                  m_options.screenshotDir.c_str());
     }
   }
   return 0;

@@ -17,7 +17,8 @@ namespace {
 std::string fileNamePart(const std::string& name) {
   std::string part;
   for (char c : name) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     if (plain && part.size() < 64) part += c;
   }
   return part.empty() ? "screen" : part;

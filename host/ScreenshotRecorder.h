@@ -3,8 +3,9 @@
 #include <string>
 
 // Pictures of the screen for `game-host --screenshot DIR`: one for each screen the game reports entering
-// (zivo::ScreenCapture), taken once it has settled (kSettleFrames later, or at once when the next report comes first), and
-// one at the end of the run. Text is measured and drawn with the system font while it records.
+// (zivo::ScreenCapture), taken once it has settled (kSettleFrames later, or at once when the next report
+// comes first), and one at the end of the run. Text is measured and drawn with the system font while it
+// records.
 class ScreenshotRecorder {
  public:
   static constexpr int kSettleFrames = 30;

@@ -19,7 +19,9 @@ bool isRegularFile(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool hasParentComponent(const std::string& name) {
+}  // namespace
+
+bool FileUtils::hasParentComponent(const std::string& name) {
   size_t start = 0;
   while (start <= name.size()) {
     size_t end = name.find_first_of("/\\", start);
@@ -29,7 +31,6 @@ bool hasParentComponent(const std::string& name) {
   }
   return false;
 }
-}  // namespace
 
 FileUtils* FileUtils::getInstance() {
   std::lock_guard<std::mutex> lock(g_instanceMutex);

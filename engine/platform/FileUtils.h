@@ -49,6 +49,8 @@ class FileUtils {
   bool createDirectories(const std::string& path) const;
 
   static bool isAbsolutePath(const std::string& path);
+  // Whether a name has a ".." component (between "/" or "\\").
+  static bool hasParentComponent(const std::string& name);
   // Reads a file by its full path, without lookup; for worker threads that must not touch the instance.
   static bool readWholeFile(const std::string& fullPath, std::vector<char>& out, size_t maxBytes);
 

@@ -17,7 +17,8 @@ bool ImageInfo::read(const unsigned char* data, size_t size, ImageInfo& info) {
   } else {
     return false;
   }
-  if (header.width < 1 || header.height < 1 || header.width > kMaxSide || header.height > kMaxSide) return false;
+  if (header.width < 1 || header.height < 1 || header.width > kMaxSide || header.height > kMaxSide)
+    return false;
   info.format = format;
   info.width = header.width;
   info.height = header.height;

@@ -15,8 +15,9 @@ void Canvas::clear(Color4B premultiplied) { m_target.fill(premultiplied); }
 
 void Canvas::pushScissor(const Rect& worldRect) {
   Rect pixels = m_projection.apply(worldRect);
-  PixelBounds box{static_cast<int>(std::lround(pixels.getMinX())), static_cast<int>(std::lround(pixels.getMinY())),
-                  static_cast<int>(std::lround(pixels.getMaxX())), static_cast<int>(std::lround(pixels.getMaxY()))};
+  PixelBounds box{
+      static_cast<int>(std::lround(pixels.getMinX())), static_cast<int>(std::lround(pixels.getMinY())),
+      static_cast<int>(std::lround(pixels.getMaxX())), static_cast<int>(std::lround(pixels.getMaxY()))};
   m_scissors.push_back(m_scissors.back().intersect(box));
 }
 
@@ -29,7 +30,8 @@ void Canvas::beginStencil(float alphaThreshold) {
   m_stencilLevels.push_back(!m_capturing);
   if (!m_stencilLevels.back()) return;
   m_capturing = true;
-  m_stencilAlphaCut = alphaThreshold >= 1 ? -1 : static_cast<int>(std::floor(std::max(0.0f, alphaThreshold) * 255));
+  m_stencilAlphaCut =
+      alphaThreshold >= 1 ? -1 : static_cast<int>(std::floor(std::max(0.0f, alphaThreshold) * 255));
   m_capture.assign(static_cast<size_t>(m_width) * m_height, 0);
 }
 

@@ -27,7 +27,8 @@ std::shared_ptr<FontFace> FontFace::load(const std::string& fullPath) {
     log("FontFace: cannot read %s", fullPath.c_str());
     return nullptr;
   }
-  std::shared_ptr<FontFace> face(new FontFace(fullPath, std::vector<unsigned char>(bytes.begin(), bytes.end())));
+  std::shared_ptr<FontFace> face(
+      new FontFace(fullPath, std::vector<unsigned char>(bytes.begin(), bytes.end())));
   if (!face->open()) {
     log("FontFace: %s is no font", fullPath.c_str());
     return nullptr;

@@ -47,7 +47,8 @@ std::shared_ptr<FontFace> FontLibrary::faceFor(const std::string& fontName) {
     auto it = m_files.find(path);
     if (it != m_files.end()) return it->second ? it->second : nullptr;
     lock.unlock();
-    std::shared_ptr<FontFace> face = FileUtils::getInstance()->isFileExist(path) ? FontFace::load(path) : nullptr;
+    std::shared_ptr<FontFace> face =
+        FileUtils::getInstance()->isFileExist(path) ? FontFace::load(path) : nullptr;
     lock.lock();
     if (m_files.size() < kMaxFontFiles) m_files[path] = face;
     if (face) return face;

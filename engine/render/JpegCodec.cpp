@@ -134,8 +134,11 @@ bool JpegCodec::encode(const Image& image, std::vector<unsigned char>& out, int 
   unsigned char* buffer = nullptr;
   unsigned long length = 0;
   std::vector<unsigned char> rowBuffer;
-  bool ok = writeJpeg(encoder, error, image, quality < 1 ? 1 : quality > 100 ? 100 : quality, buffer, length,
-                      rowBuffer);
+  bool ok = writeJpeg(encoder, error, image,
+                      quality < 1     ? 1
+                      : quality > 100 ? 100
+                                      : quality,
+                      buffer, length, rowBuffer);
   jpeg_destroy_compress(&encoder);
   if (ok) out.assign(buffer, buffer + length);
   std::free(buffer);

@@ -58,7 +58,8 @@ class PngReader {
     if (!Image::isAllowedSize(header.width, header.height)) return false;
     png_set_expand(m_png);
     png_set_strip_16(m_png);
-    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(m_png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+      png_set_gray_to_rgb(m_png);
     png_set_filler(m_png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(m_png);
     png_read_update_info(m_png, m_info);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/render/Blender.h"
 #include "engine/render/Canvas.h"
@@ -51,15 +52,41 @@ struct BilinearSampler {
     const uint8_t* p11 = r1 + x1 * 4;
     unsigned w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
     for (int c = 0; c < 4; ++c) {
-      out[c] = static_cast<uint8_t>((p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11 + 32768) >> 16);
+      out[c] =
+          static_cast<uint8_t>((p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11 + 32768) >> 16);
     }
   }
 };
+
+void modulate(uint8_t* fragment, const Color4B& color);
 
 // The quad lies texel on pixel: each pixel centre is a texel centre.
 struct ExactSampler {
   const Image* image;
   TexelBounds bounds;
+
+  // Blends the texels of pixels x0..x1 of one row when they all lie inside the bounds; false otherwise.
+  template <class Blend>
+  bool copyRow(int x0, int x1, float uRow, float vRow, bool modulated, bool skipClear, const Color4B& color,
+               const Blend& blender, uint8_t* out) const {
+    // u = x + 0.5 + uRow at pixel x; vRow already holds the row's centre.
+    int offset = static_cast<int>(std::floor(uRow + 0.5f));
+    int v = static_cast<int>(std::floor(vRow));
+    if (v < bounds.y0 || v >= bounds.y1 || x0 + offset < bounds.x0 || x1 + offset > bounds.x1) return false;
+    const uint8_t* in = image->row(v) + (x0 + offset) * 4;
+    uint8_t* pixel = out + x0 * 4;
+    for (int x = x0; x < x1; ++x, in += 4, pixel += 4) {
+      if (skipClear && (in[0] | in[1] | in[2] | in[3]) == 0) continue;
+      if (!modulated) {
+        blender.blend(in, pixel);
+        continue;
+      }
+      uint8_t fragment[4] = {in[0], in[1], in[2], in[3]};
+      modulate(fragment, color);
+      blender.blend(fragment, pixel);
+    }
+    return true;
+  }
 
   void sample(float u, float v, uint8_t* out) const {
     int x = std::clamp(static_cast<int>(std::floor(u)), bounds.x0, bounds.x1 - 1);
@@ -99,7 +126,8 @@ TexelBounds texelBounds(const QuadDraw& quad) {
   const Rect& r = quad.source;
   float w = quad.rotated ? r.size.height : r.size.width;
   float h = quad.rotated ? r.size.width : r.size.height;
-  TexelBounds b{static_cast<int>(std::floor(r.origin.x + kEpsilon)), static_cast<int>(std::floor(r.origin.y + kEpsilon)),
+  TexelBounds b{static_cast<int>(std::floor(r.origin.x + kEpsilon)),
+                static_cast<int>(std::floor(r.origin.y + kEpsilon)),
                 static_cast<int>(std::ceil(r.origin.x + w - kEpsilon)),
                 static_cast<int>(std::ceil(r.origin.y + h - kEpsilon))};
   b.x0 = std::clamp(b.x0, 0, quad.texture->getWidth() - 1);
@@ -143,15 +171,39 @@ struct Setup {
   PixelBounds bounds;
 };
 
+// Whether the pixel centre (x + 0.5, cy) lies in the quad's unit square.
+bool inside(const AffineTransform& toUnit, float sRow, float tRow, int x) {
+  float cx = static_cast<float>(x) + 0.5f;
+  float s = toUnit.a * cx + sRow;
+  float t = toUnit.b * cx + tRow;
+  return s >= 0 && s < 1 && t >= 0 && t < 1;
+}
+
+template <bool kCapture>
+struct FragmentWriter {
+  Blender blender;
+  bool skipClear;
+  int alphaCut;
+
+  void write(const uint8_t* fragment, uint8_t* out, uint8_t* capture) const {
+    if (kCapture) {
+      if (alphaCut < 0 || fragment[3] > alphaCut) *capture = 1;
+      return;
+    }
+    if (skipClear && (fragment[0] | fragment[1] | fragment[2] | fragment[3]) == 0) return;
+    blender.blend(fragment, out);
+  }
+};
+
 template <class Sampler, bool kCapture>
 void fill(const Setup& setup, const Sampler& sampler) {
   const QuadDraw& quad = setup.quad;
   Image& target = setup.canvas.getTarget();
-  Blender blender(quad.blend);
   const bool modulated = !(quad.color == Color4B(255, 255, 255, 255)) && quad.texture;
-  const bool skipClear = quad.blend == BlendFunc() || (quad.blend.src == 1 && quad.blend.dst == 1) ||
-                         (quad.blend.src == 0x302 && quad.blend.dst == 1);
-  const int alphaCut = setup.canvas.getStencilAlphaCut();
+  FragmentWriter<kCapture> writer{Blender(quad.blend),
+                                  quad.blend == BlendFunc() || (quad.blend.src == 1 && quad.blend.dst == 1) ||
+                                      (quad.blend.src == 0x302 && quad.blend.dst == 1),
+                                  setup.canvas.getStencilAlphaCut()};
   const AffineTransform& toUnit = setup.pixelToUnit;
   const AffineTransform& toTexel = setup.pixelToTexel;
   for (int y = setup.bounds.y0; y < setup.bounds.y1; ++y) {
@@ -161,28 +213,29 @@ void fill(const Setup& setup, const Sampler& sampler) {
     int x0 = setup.bounds.x0, x1 = setup.bounds.x1;
     narrowSpan(toUnit.a, sRow, x0, x1);
     narrowSpan(toUnit.b, tRow, x0, x1);
+    // The quad is convex: its pixels in a row are one run.
+    while (x0 < x1 && !inside(toUnit, sRow, tRow, x0)) ++x0;
+    while (x1 > x0 && !inside(toUnit, sRow, tRow, x1 - 1)) --x1;
     if (x0 >= x1) continue;
     float uRow = toTexel.c * cy + toTexel.tx;
     float vRow = toTexel.d * cy + toTexel.ty;
     const uint8_t* mask = setup.canvas.getMaskRow(y);
     uint8_t* out = target.row(y);
     uint8_t* capture = kCapture ? setup.canvas.getCaptureRow(y) : nullptr;
+    if constexpr (std::is_same_v<Sampler, ExactSampler> && !kCapture) {
+      if (!mask && !quad.coverage &&
+          sampler.copyRow(x0, x1, uRow, vRow, modulated, writer.skipClear, quad.color, writer.blender, out)) {
+        continue;
+      }
+    }
     for (int x = x0; x < x1; ++x) {
-      float cx = static_cast<float>(x) + 0.5f;
-      float s = toUnit.a * cx + sRow;
-      float t = toUnit.b * cx + tRow;
-      if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
       if (mask && !mask[x]) continue;
-      if (quad.coverage && !quad.coverage->covers(s, t)) continue;
+      float cx = static_cast<float>(x) + 0.5f;
+      if (quad.coverage && !quad.coverage->covers(toUnit.a * cx + sRow, toUnit.b * cx + tRow)) continue;
       uint8_t fragment[4];
       sampler.sample(toTexel.a * cx + uRow, toTexel.b * cx + vRow, fragment);
       if (modulated) modulate(fragment, quad.color);
-      if (kCapture) {
-        if (alphaCut < 0 || fragment[3] > alphaCut) capture[x] = 1;
-        continue;
-      }
-      if (skipClear && fragment[3] == 0 && (fragment[0] | fragment[1] | fragment[2]) == 0) continue;
-      blender.blend(fragment, out + x * 4);
+      writer.write(fragment, out + x * 4, kCapture ? capture + x : nullptr);
     }
   }
 }
@@ -200,7 +253,8 @@ void fillOrCapture(const Setup& setup, const Sampler& sampler) {
 
 void Rasterizer::draw(Canvas& canvas, const QuadDraw& quad, const AffineTransform& nodeToWorld) {
   if (quad.rect.size.width <= 0 || quad.rect.size.height <= 0) return;
-  if (quad.texture && (quad.texture->isEmpty() || quad.source.size.width <= 0 || quad.source.size.height <= 0)) {
+  if (quad.texture &&
+      (quad.texture->isEmpty() || quad.source.size.width <= 0 || quad.source.size.height <= 0)) {
     return;
   }
   AffineTransform unitToNode = AffineTransform::make(quad.rect.size.width, 0, 0, quad.rect.size.height,

@@ -15,18 +15,12 @@
 namespace zivo {
 
 namespace {
-uint8_t channel(float value) { return static_cast<uint8_t>(std::lround(std::fmin(1.0f, std::fmax(0.0f, value)) * 255)); }
+uint8_t channel(float value) {
+  return static_cast<uint8_t>(std::lround(std::fmin(1.0f, std::fmax(0.0f, value)) * 255));
+}
 
 bool isSafeName(const std::string& name) {
-  if (name.empty() || name[0] == '/') return false;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find('/', start);
-    if (end == std::string::npos) end = name.size();
-    if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-    start = end + 1;
-  }
-  return true;
+  return !name.empty() && !FileUtils::isAbsolutePath(name) && !FileUtils::hasParentComponent(name);
 }
 }  // namespace
 
@@ -61,8 +55,8 @@ void RenderTexture::begin() {
     log("RenderTexture: begin while already drawing");
     return;
   }
-  m_canvas = std::make_unique<Canvas>(*m_image,
-                                      AffineTransform::make(1, 0, 0, -1, 0, static_cast<float>(m_image->getHeight())));
+  m_canvas = std::make_unique<Canvas>(
+      *m_image, AffineTransform::make(1, 0, 0, -1, 0, static_cast<float>(m_image->getHeight())));
   Director::getInstance()->getRenderer()->pushCanvas(m_canvas.get());
 }
 
@@ -88,7 +82,9 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 
 const Image& RenderTexture::getImage() const { return *m_image; }
 
-bool RenderTexture::saveToFile(const std::string& name) { return saveToFile(name, ImageFile::formatForName(name)); }
+bool RenderTexture::saveToFile(const std::string& name) {
+  return saveToFile(name, ImageFile::formatForName(name));
+}
 
 bool RenderTexture::saveToFile(const std::string& name, ImageFile::Format format) {
   if (!isSafeName(name)) {

@@ -72,9 +72,13 @@ std::shared_ptr<Image> TextRasterizer::render(const std::vector<std::string>& li
   for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
     float dx = pass == 0 ? shadow->offsetX : 0;
     float dy = pass == 0 ? -shadow->offsetY : 0;
-    unsigned alpha = pass == 0 ? static_cast<unsigned>(std::lround(std::fmin(1.0f, std::fmax(0.0f, shadow->opacity)) * 255)) : 255;
+    unsigned alpha =
+        pass == 0
+            ? static_cast<unsigned>(std::lround(std::fmin(1.0f, std::fmax(0.0f, shadow->opacity)) * 255))
+            : 255;
     for (size_t i = 0; i < lines.size(); ++i) {
-      float baseline = top + lineHeight * static_cast<float>(i) + (lineHeight - glyphHeight) / 2 + ascender + dy;
+      float baseline =
+          top + lineHeight * static_cast<float>(i) + (lineHeight - glyphHeight) / 2 + ascender + dy;
       float pen = lineStart(metrics.width(lines[i], fontSize), box.width, hAlignment) + dx;
       for (const std::string& character : Utf8::characters(lines[i])) {
         Glyph glyph = face.glyph(Utf8::codePoint(character), fontSize);

@@ -98,7 +98,8 @@ std::shared_ptr<Image> TexturePixels::fromRaw(const std::vector<unsigned char>& 
         // 16-bit formats, stored in native byte order as the GL upload takes them.
         unsigned v = in[i * 2] | (in[i * 2 + 1] << 8);
         if (format == Texture2D::E_PIXEL_RGB565) {
-          out[0] = expand(v >> 11, 5), out[1] = expand((v >> 5) & 63, 6), out[2] = expand(v & 31, 5), out[3] = 255;
+          out[0] = expand(v >> 11, 5), out[1] = expand((v >> 5) & 63, 6), out[2] = expand(v & 31, 5),
+          out[3] = 255;
         } else if (format == Texture2D::E_PIXEL_RGBA4444) {
           out[0] = expand(v >> 12, 4), out[1] = expand((v >> 8) & 15, 4), out[2] = expand((v >> 4) & 15, 4),
           out[3] = expand(v & 15, 4);

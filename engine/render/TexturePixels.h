@@ -21,8 +21,8 @@ class TexturePixels {
   static std::shared_ptr<Image> fromFile(const std::string& fullPath, Texture2D::PixelFormat format);
   static std::shared_ptr<Image> fromImageData(const unsigned char* data, size_t size,
                                               Texture2D::PixelFormat format);
-  static std::shared_ptr<Image> fromRaw(const std::vector<unsigned char>& bytes, Texture2D::PixelFormat format,
-                                        int width, int height);
+  static std::shared_ptr<Image> fromRaw(const std::vector<unsigned char>& bytes,
+                                        Texture2D::PixelFormat format, int width, int height);
   // Straight RGBA from a PNG or JPEG file's bytes.
   static bool decodeImageData(const unsigned char* data, size_t size, Image& straight);
 };

@@ -32,7 +32,9 @@ bool readQuoted(const std::string& line, const std::string& key, std::string& va
   return true;
 }
 
-bool startsWith(const std::string& line, const char* word) { return line.compare(0, std::string(word).size(), word) == 0; }
+bool startsWith(const std::string& line, const char* word) {
+  return line.compare(0, std::string(word).size(), word) == 0;
+}
 
 bool inRange(float v, float low) { return v >= low && v <= BitmapFontFile::kMaxValue; }
 

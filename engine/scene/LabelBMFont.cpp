@@ -17,7 +17,6 @@
 
 namespace zivo {
 
-
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile, float width,
                                  TextHAlignment alignment) {
   auto* label = new LabelBMFont();

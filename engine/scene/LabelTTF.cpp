@@ -112,8 +112,9 @@ void LabelTTF::draw(const AffineTransform& nodeToWorld) {
     m_textImage.reset();
     if (std::shared_ptr<FontFace> face = FontLibrary::getInstance().faceFor(m_fontName)) {
       TextRasterizer::Shadow shadow{m_shadowOffset.width, m_shadowOffset.height, m_shadowOpacity};
-      m_textImage = TextRasterizer::render(m_lines, m_fontSize, getContentSize(), m_hAlignment, m_vAlignment, *face,
-                                           TextMetrics::getInstance(), m_shadowEnabled ? &shadow : nullptr);
+      m_textImage =
+          TextRasterizer::render(m_lines, m_fontSize, getContentSize(), m_hAlignment, m_vAlignment, *face,
+                                 TextMetrics::getInstance(), m_shadowEnabled ? &shadow : nullptr);
     }
   }
   if (!renderer->isDrawing() || !m_textImage) {
@@ -122,7 +123,8 @@ void LabelTTF::draw(const AffineTransform& nodeToWorld) {
   }
   QuadDraw quad;
   quad.texture = m_textImage.get();
-  quad.source = Rect(0, 0, static_cast<float>(m_textImage->getWidth()), static_cast<float>(m_textImage->getHeight()));
+  quad.source =
+      Rect(0, 0, static_cast<float>(m_textImage->getWidth()), static_cast<float>(m_textImage->getHeight()));
   // The picture's rows start at the content's top.
   quad.rect = Rect(0, getContentSize().height - quad.source.size.height, quad.source.size.width,
                    quad.source.size.height);

@@ -108,7 +108,8 @@ void ProgressTimer::draw(const AffineTransform& nodeToWorld) {
   float fraction = m_percentage / 100;
   RadialCoverage radial(m_midpoint, fraction, m_reverseDirection);
   BarCoverage bar(m_midpoint, m_barChangeRate, fraction);
-  if (m_percentage < 100) quad.coverage = m_type == E_PROGRESS_RADIAL ? static_cast<const QuadCoverage*>(&radial) : &bar;
+  if (m_percentage < 100)
+    quad.coverage = m_type == E_PROGRESS_RADIAL ? static_cast<const QuadCoverage*>(&radial) : &bar;
   renderer->drawQuad(quad, nodeToWorld);
 }
 

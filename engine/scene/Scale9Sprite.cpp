@@ -125,9 +125,9 @@ void Scale9Sprite::draw(const AffineTransform& nodeToWorld) {
       float w = columns.source[column], h = rows.source[row];
       if (w > 0 && h > 0 && columns.target[column] > 0 && rows.target[row] > 0) {
         // A rotated frame lies turned in the texture: its x runs down, its y runs right to left.
-        quad.source = quad.rotated
-                          ? Rect(frame.origin.x + frame.size.height - sourceY - h, frame.origin.y + sourceX, w, h)
-                          : Rect(frame.origin.x + sourceX, frame.origin.y + sourceY, w, h);
+        quad.source = quad.rotated ? Rect(frame.origin.x + frame.size.height - sourceY - h,
+                                          frame.origin.y + sourceX, w, h)
+                                   : Rect(frame.origin.x + sourceX, frame.origin.y + sourceY, w, h);
         quad.rect = Rect(targetX, targetTop - rows.target[row], columns.target[column], rows.target[row]);
         renderer->drawQuad(quad, nodeToWorld);
       }

@@ -44,7 +44,9 @@ std::vector<std::string> Utf8::characters(const std::string& text) {
 
 uint32_t Utf8::codePoint(const std::string& character) {
   if (character.empty()) return 0;
-  auto byte = [&character](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(character[i])); };
+  auto byte = [&character](size_t i) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(character[i]));
+  };
   size_t length = characterLength(character, 0);
   if (length == 1) return byte(0);
   uint32_t value = byte(0) & (0x7Fu >> length);

@@ -23,8 +23,9 @@ zivo::Image DrawingTest::quadrants(int side) {
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       bool right = x >= side / 2, bottom = y >= side / 2;
-      zivo::Color4B color = !bottom ? (right ? zivo::Color4B(0, 255, 0, 255) : zivo::Color4B(255, 0, 0, 255))
-                                    : (right ? zivo::Color4B(255, 255, 255, 255) : zivo::Color4B(0, 0, 255, 255));
+      zivo::Color4B color = !bottom
+                                ? (right ? zivo::Color4B(0, 255, 0, 255) : zivo::Color4B(255, 0, 0, 255))
+                                : (right ? zivo::Color4B(255, 255, 255, 255) : zivo::Color4B(0, 0, 255, 255));
       image.setPixel(x, y, color);
     }
   }
@@ -42,7 +43,8 @@ std::string DrawingTest::writePicture(const std::string& name, const zivo::Image
 zivo::Image DrawingTest::drawScene(zivo::Node* content, int width, int height) {
   zivo::GLView* view = zivo::GLView::getInstance();
   view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-  view->setDesignResolutionSize(static_cast<float>(width), static_cast<float>(height), zivo::E_RESOLUTION_NO_BORDER);
+  view->setDesignResolutionSize(static_cast<float>(width), static_cast<float>(height),
+                                zivo::E_RESOLUTION_NO_BORDER);
   zivo::Scene* scene = zivo::Scene::create();
   scene->addChild(content);
   runScene(scene);

@@ -28,22 +28,23 @@ std::string keepFailure(const zivo::Image& picture, const std::string& fixture) 
   const char* update = std::getenv("GAME_UPDATE_GOLDENS");
   if (update && std::string(update) == "1") {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    if (!zivo::ImageFile::save(picture, path)) return ::testing::AssertionFailure() << "cannot write " << path;
+    if (!zivo::ImageFile::save(picture, path))
+      return ::testing::AssertionFailure() << "cannot write " << path;
     return ::testing::AssertionSuccess();
   }
   std::vector<char> bytes;
   zivo::Image golden;
   if (!zivo::FileUtils::readWholeFile(path, bytes, 8u << 20) ||
-      !zivo::TexturePixels::decodeImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                                            golden)) {
-    return ::testing::AssertionFailure() << "no golden " << path << " (picture kept at "
-                                         << keepFailure(picture, fixture) << ")";
+      !zivo::TexturePixels::decodeImageData(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                            bytes.size(), golden)) {
+    return ::testing::AssertionFailure()
+           << "no golden " << path << " (picture kept at " << keepFailure(picture, fixture) << ")";
   }
   golden.premultiplyAlpha();
   if (golden.getWidth() != picture.getWidth() || golden.getHeight() != picture.getHeight()) {
-    return ::testing::AssertionFailure() << "size " << picture.getWidth() << "x" << picture.getHeight()
-                                         << " against the golden's " << golden.getWidth() << "x"
-                                         << golden.getHeight();
+    return ::testing::AssertionFailure()
+           << "size " << picture.getWidth() << "x" << picture.getHeight() << " against the golden's "
+           << golden.getWidth() << "x" << golden.getHeight();
   }
   size_t outliers = 0, worst = 0;
   size_t pixels = static_cast<size_t>(picture.getWidth()) * picture.getHeight();
@@ -57,9 +58,9 @@ std::string keepFailure(const zivo::Image& picture, const std::string& fixture) 
     if (difference > static_cast<size_t>(channelTolerance)) ++outliers;
   }
   if (static_cast<double>(outliers) > outlierFraction * static_cast<double>(pixels)) {
-    return ::testing::AssertionFailure() << outliers << " of " << pixels << " pixels differ from " << fixture
-                                         << " (worst by " << worst << "); picture kept at "
-                                         << keepFailure(picture, fixture);
+    return ::testing::AssertionFailure()
+           << outliers << " of " << pixels << " pixels differ from " << fixture << " (worst by " << worst
+           << "); picture kept at " << keepFailure(picture, fixture);
   }
   return ::testing::AssertionSuccess();
 }

@@ -96,8 +96,8 @@ bool PlaceholderPainter::paint(const std::string& kind, const std::string& name,
   if (size < 6) return true;
   zivo::TextBlock block = metrics.layout(label, size, 0);
   zivo::Size box(w, metrics.lineHeight(size));
-  std::shared_ptr<zivo::Image> text = zivo::TextRasterizer::render(block.lines, size, box, zivo::E_ALIGN_CENTER,
-                                                                   zivo::E_VALIGN_TOP, *m_font, metrics);
+  std::shared_ptr<zivo::Image> text = zivo::TextRasterizer::render(
+      block.lines, size, box, zivo::E_ALIGN_CENTER, zivo::E_VALIGN_TOP, *m_font, metrics);
   if (!text) return true;
   zivo::QuadDraw quad;
   quad.texture = text.get();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PlaceholderPainter.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Image.h"
@@ -15,11 +16,9 @@
 namespace {
 
 bool isSafeRelativePath(const std::string& path) {
-  if (path.empty() || path[0] == '/') return false;
-  for (const auto& part : std::filesystem::path(path)) {
-    if (part == "..") return false;
-  }
-  return zivo::ImageFile::formatForName(path) != zivo::ImageFile::E_FORMAT_NONE;
+  return !path.empty() && !zivo::FileUtils::isAbsolutePath(path) &&
+         !zivo::FileUtils::hasParentComponent(path) &&
+         zivo::ImageFile::formatForName(path) != zivo::ImageFile::E_FORMAT_NONE;
 }
 
 }  // namespace

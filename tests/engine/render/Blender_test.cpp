@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/Blender.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,15 +24,22 @@ TEST_P(BlenderTest, FactorsOfTheGlConstants) {
 INSTANTIATE_TEST_SUITE_P(
     Blends, BlenderTest,
     ::testing::Values(
-        BlendCase{"premultiplied source over", {1, 0x303}, {100, 0, 0, 128}, {0, 0, 255, 255}, {100, 0, 127, 255}},
+        BlendCase{
+            "premultiplied source over", {1, 0x303}, {100, 0, 0, 128}, {0, 0, 255, 255}, {100, 0, 127, 255}},
         BlendCase{"opaque source replaces", {1, 0x303}, {9, 8, 7, 255}, {200, 200, 200, 255}, {9, 8, 7, 255}},
         BlendCase{"additive", {0x302, 1}, {200, 100, 0, 128}, {10, 10, 10, 255}, {110, 60, 10, 255}},
         BlendCase{"one one clamps", {1, 1}, {200, 200, 0, 200}, {100, 10, 0, 100}, {255, 210, 0, 255}},
         BlendCase{"straight alpha over", {0x302, 0x303}, {255, 0, 0, 51}, {0, 0, 0, 255}, {51, 0, 0, 214}},
         BlendCase{"multiply", {0x306, 0}, {128, 255, 0, 255}, {200, 100, 50, 255}, {100, 100, 0, 255}},
-        BlendCase{"destination alpha", {0x304, 0x305}, {200, 200, 200, 200}, {100, 100, 100, 64},
+        BlendCase{"destination alpha",
+                  {0x304, 0x305},
+                  {200, 200, 200, 200},
+                  {100, 100, 100, 64},
                   {125, 125, 125, 98}},
-        BlendCase{"unknown constants count as zero", {0x9999, 0x9999}, {200, 200, 200, 200}, {9, 9, 9, 9},
+        BlendCase{"unknown constants count as zero",
+                  {0x9999, 0x9999},
+                  {200, 200, 200, 200},
+                  {9, 9, 9, 9},
                   {0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<BlendCase>& info) {
       std::string name = info.param.name;

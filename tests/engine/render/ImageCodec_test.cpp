@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include <vector>
@@ -19,8 +18,9 @@ Image gradient(int width, int height) {
   Image image(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      image.setPixel(x, y, Color4B(static_cast<uint8_t>(x * 255 / width), static_cast<uint8_t>(y * 255 / height), 90,
-                                   static_cast<uint8_t>((x + y) % 2 ? 255 : 100)));
+      image.setPixel(x, y,
+                     Color4B(static_cast<uint8_t>(x * 255 / width), static_cast<uint8_t>(y * 255 / height),
+                             90, static_cast<uint8_t>((x + y) % 2 ? 255 : 100)));
     }
   }
   return image;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/render/Canvas.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/render/QuadDraw.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/zivo.h"
 #include "support/DrawingTest.h"
 
@@ -30,8 +30,8 @@ class NodeDrawingTest : public testsupport::DrawingTest {
   int worst = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g),
                         std::abs(actual.b - expected.b), std::abs(actual.a - expected.a)});
   if (worst <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b) << ","
-                                       << int(actual.a) << ") is " << worst << " away";
+  return ::testing::AssertionFailure() << "(" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
+                                       << "," << int(actual.a) << ") is " << worst << " away";
 }
 
 const Color4B kBlack(0, 0, 0, 255);
@@ -45,7 +45,7 @@ TEST_F(NodeDrawingTest, QuadFillsThePixelsWhoseCentresItCovers) {
   quad.color = kRed;
   zivo::Rasterizer::draw(canvas, quad, zivo::AffineTransform::identity());
   EXPECT_EQ(countPixels(image, kRed), 60);
-  EXPECT_EQ(image.pixel(3, 10), kRed);   // bottom-left origin: rows 10..15 from the top
+  EXPECT_EQ(image.pixel(3, 10), kRed);  // bottom-left origin: rows 10..15 from the top
   EXPECT_EQ(image.pixel(12, 15), kRed);
   EXPECT_EQ(image.pixel(13, 15), kBlack);
   EXPECT_EQ(image.pixel(3, 9), kBlack);
@@ -79,13 +79,15 @@ TEST_F(NodeDrawingTest, RotatedSheetFrameLooksLikeTheUnrotatedPicture) {
   // A 6 x 4 picture stored turned a quarter clockwise in a 4 x 6 sheet, as sheet packers do.
   Image upright(6, 4);
   for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 6; ++x) upright.setPixel(x, y, Color4B(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 60), 7, 255));
+    for (int x = 0; x < 6; ++x)
+      upright.setPixel(x, y, Color4B(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 60), 7, 255));
   }
   Image sheet(4, 6);
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 6; ++x) sheet.setPixel(3 - y, x, upright.pixel(x, y));
   }
-  zivo::Texture2D* sheetTexture = zivo::TextureCache::getInstance()->addImage(writePicture("sheet.png", sheet));
+  zivo::Texture2D* sheetTexture =
+      zivo::TextureCache::getInstance()->addImage(writePicture("sheet.png", sheet));
   zivo::SpriteFrame* frame = zivo::SpriteFrame::createWithTexture(sheetTexture, zivo::Rect(0, 0, 6, 4), true,
                                                                   zivo::Vec2(), zivo::Size(6, 4));
   zivo::Node* root = zivo::Node::create();
@@ -143,7 +145,8 @@ TEST_F(NodeDrawingTest, SixteenBitFormatsKeepTheirPrecision) {
 TEST_F(NodeDrawingTest, CharacterMapAndBitmapFontLabelsDrawTheirCells) {
   // Four 4 x 4 cells in a row: red, green, blue, white.
   Image map(16, 4);
-  const Color4B cells[] = {kRed, Color4B(0, 255, 0, 255), Color4B(0, 0, 255, 255), Color4B(255, 255, 255, 255)};
+  const Color4B cells[] = {kRed, Color4B(0, 255, 0, 255), Color4B(0, 0, 255, 255),
+                           Color4B(255, 255, 255, 255)};
   for (int x = 0; x < 16; ++x) {
     for (int y = 0; y < 4; ++y) map.setPixel(x, y, cells[x / 4]);
   }

@@ -12,7 +12,8 @@ using zivo::Color4B;
 class SceneDrawingTest : public testsupport::DrawingTest {
  protected:
   zivo::LayerColor* backdrop(int width, int height) {
-    return zivo::LayerColor::create(Color4B(40, 40, 60, 255), static_cast<float>(width), static_cast<float>(height));
+    return zivo::LayerColor::create(Color4B(40, 40, 60, 255), static_cast<float>(width),
+                                    static_cast<float>(height));
   }
 };
 
@@ -45,7 +46,8 @@ TEST_F(SceneDrawingTest, NineSliceKeepsItsCorners) {
   wide->setPosition(48, 66);
   root->addChild(wide);
   // Smaller than its caps: the corners shrink.
-  zivo::Scale9Sprite* small = zivo::Scale9Sprite::create(writablePath() + "panel.png", zivo::Rect(), zivo::Rect(8, 8, 8, 8));
+  zivo::Scale9Sprite* small =
+      zivo::Scale9Sprite::create(writablePath() + "panel.png", zivo::Rect(), zivo::Rect(8, 8, 8, 8));
   small->setPreferredSize(zivo::Size(12, 30));
   small->setPosition(48, 22);
   root->addChild(small);
@@ -59,7 +61,8 @@ TEST_F(SceneDrawingTest, LabelsWithTheSystemFont) {
   title->setColor(zivo::Color3B(255, 220, 0));
   title->setPosition(64, 44);
   root->addChild(title);
-  zivo::LabelTTF* boxed = zivo::LabelTTF::create("right\naligned", "Arial", 12, zivo::Size(120, 30), zivo::E_ALIGN_RIGHT);
+  zivo::LabelTTF* boxed =
+      zivo::LabelTTF::create("right\naligned", "Arial", 12, zivo::Size(120, 30), zivo::E_ALIGN_RIGHT);
   boxed->enableShadow(zivo::Size(1, -1), 1, 0);
   boxed->setPosition(64, 16);
   root->addChild(boxed);

@@ -1,0 +1,99 @@
+// One 640 x 960 picture of a typical screen (a background, 200 sprites, 50 labels) drawn by the software
+// renderer, against one full-screen picture of the background alone, measured in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/zivo.h"
+
+namespace {
+
+zivo::Texture2D* makeTexture(int width, int height, unsigned seed) {
+  std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    pixels[i] = static_cast<unsigned char>(seed * 37 + i / 4 % width);
+    pixels[i + 1] = static_cast<unsigned char>(seed * 91 + i / 4 / width);
+    pixels[i + 2] = static_cast<unsigned char>(seed * 53);
+    // Soft edges, as icons have: transparent in the outer columns.
+    pixels[i + 3] = (i / 4 % width < 2 || i / 4 % width >= static_cast<size_t>(width - 2)) ? 0 : 255;
+  }
+  return zivo::Texture2D::createWithData(pixels.data(), pixels.size(), zivo::Texture2D::E_PIXEL_RGBA8888,
+                                         width, height);
+}
+
+zivo::Scene* buildScreen(bool full) {
+  zivo::Director* director = zivo::Director::getInstance();
+  director->reset();
+  zivo::GLView* view = zivo::GLView::getInstance();
+  view->setFrameSize(640, 960);
+  view->setDesignResolutionSize(640, 960, zivo::E_RESOLUTION_NO_BORDER);
+  director->setOpenGLView(view);
+
+  zivo::Scene* scene = zivo::Scene::create();
+  zivo::Sprite* background = zivo::Sprite::createWithTexture(makeTexture(640, 960, 1));
+  background->setPosition(320, 480);
+  scene->addChild(background, -1);
+  if (full) {
+    zivo::Texture2D* icon = makeTexture(64, 64, 2);
+    zivo::Texture2D* button = makeTexture(160, 64, 3);
+    zivo::Texture2D* card = makeTexture(120, 160, 4);
+    for (int i = 0; i < 200; ++i) {
+      zivo::Texture2D* texture = i % 10 == 0 ? card : i % 4 == 0 ? button : icon;
+      zivo::Sprite* sprite = zivo::Sprite::createWithTexture(texture);
+      sprite->setPosition(static_cast<float>(40 + i * 53 % 560), static_cast<float>(40 + i * 97 % 880));
+      if (i % 7 == 0) sprite->setRotation(static_cast<float>(i % 40) - 20);
+      if (i % 5 == 0) sprite->setScale(0.8f);
+      if (i % 6 == 0) sprite->setOpacity(180);
+      scene->addChild(sprite, i % 3);
+    }
+    for (int i = 0; i < 50; ++i) {
+      zivo::LabelTTF* label = zivo::LabelTTF::create(i % 2 ? "Level 12  Gold 34567" : "Card name", "Arial",
+                                                     static_cast<float>(16 + i % 4 * 4));
+      label->setPosition(static_cast<float>(100 + i * 37 % 440), static_cast<float>(30 + i * 19 % 900));
+      label->setColor(zivo::Color3B(255, 230, static_cast<uint8_t>(i * 5)));
+      scene->addChild(label, 5);
+    }
+  }
+  director->runWithScene(scene);
+  director->mainLoop(1.0f / 60);
+  return scene;
+}
+
+double nanosecondsPerPicture(int pictures) {
+  zivo::Renderer* renderer = zivo::Director::getInstance()->getRenderer();
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < pictures; ++i) benchmark::DoNotOptimize(renderer->renderFrame().data());
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+         pictures;
+}
+
+void BM_RenderTypicalScreen(benchmark::State& state) {
+  if (auto face = zivo::FontLibrary::getInstance().getDefaultFace()) {
+    zivo::TextMetrics::setInstance(std::make_unique<zivo::FreeTypeTextMetrics>(face));
+  }
+  buildScreen(false);
+  nanosecondsPerPicture(2);
+  double baselineNs = nanosecondsPerPicture(10);
+
+  buildScreen(true);
+  zivo::Renderer* renderer = zivo::Director::getInstance()->getRenderer();
+  renderer->renderFrame();  // the labels' pictures are made once, as on the device
+  auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) benchmark::DoNotOptimize(renderer->renderFrame().data());
+  double frameNs =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
+  state.counters["ms_per_frame"] = frameNs / 1e6;
+  state.counters["ms_background_only"] = baselineNs / 1e6;
+  state.counters["frame_to_background"] = frameNs / baselineNs;
+  zivo::Director::getInstance()->reset();
+  zivo::TextMetrics::setInstance(nullptr);
+}
+BENCHMARK(BM_RenderTypicalScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
