@@ -6,6 +6,7 @@
 #include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeypadDispatcher.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -267,6 +268,7 @@ void LoginScene::Swap() {
 
   CGScreenLayer* screen = GetLayer(m_currentLayer);
   attach(this, screen);
+  zivo::ScreenCapture::screenEntered("screen-" + std::to_string(m_currentLayer));
   CheckDestroy();
   if (screen && screen->StartAnimateIn()) {
     m_switchState = E_ANIMATE_IN;
