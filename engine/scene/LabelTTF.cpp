@@ -129,6 +129,7 @@ void LabelTTF::draw(const AffineTransform& nodeToWorld) {
   quad.rect = Rect(0, getContentSize().height - quad.source.size.height, quad.source.size.width,
                    quad.source.size.height);
   quad.color = DrawColor::premultiplied(getDisplayedColor(), getDisplayedOpacity());
+  quad.blend = m_blendFunc;
   renderer->drawQuad(quad, nodeToWorld);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/BlendFunc.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TextAlignment.h"
 
@@ -42,6 +43,9 @@ class LabelTTF : public Node {
   const std::vector<std::string>& getLines() const { return m_lines; }
   size_t getLineCount() const { return m_lines.size(); }
 
+  void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
+  const BlendFunc& getBlendFunc() const { return m_blendFunc; }
+
   void enableShadow(const Size& offset, float opacity, float blur);
   void disableShadow();
   bool isShadowEnabled() const { return m_shadowEnabled; }
@@ -69,6 +73,7 @@ class LabelTTF : public Node {
   Size m_shadowOffset;
   float m_shadowOpacity = 0;
   float m_shadowBlur = 0;
+  BlendFunc m_blendFunc;
   std::shared_ptr<Image> m_textImage;
   bool m_textImageDirty = true;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/zivo.h"
@@ -106,6 +107,39 @@ TEST_F(RenderTextureTest, NestedTexturesAndClippingInside) {
   EXPECT_EQ(inner->getImage().pixel(6, 4), Color4B(255, 0, 0, 255));
   EXPECT_EQ(outer->getImage().pixel(1, 4), Color4B(0, 255, 0, 255));
   EXPECT_EQ(outer->getImage().pixel(6, 4), Color4B(0, 0, 0, 0));
+}
+
+TEST_F(RenderTextureTest, LabelDrawnAroundACircleMakesAnOutline) {
+  useSystemFont();
+  zivo::LabelTTF* label = zivo::LabelTTF::create("O", "Arial", 20);
+  const float width = 2;
+  zivo::Size size = label->getContentSize();
+  auto covered = [](const Image& image) {
+    int count = 0;
+    for (int y = 0; y < image.getHeight(); ++y) {
+      for (int x = 0; x < image.getWidth(); ++x) count += image.pixel(x, y).a > 0;
+    }
+    return count;
+  };
+  auto drawAround = [&](int draws) {
+    zivo::RenderTexture* texture = zivo::RenderTexture::create(static_cast<int>(size.width + 2 * width),
+                                                               static_cast<int>(size.height + 2 * width));
+    label->setColor(zivo::Color3B(0, 0, 0));
+    label->setBlendFunc(zivo::BlendFunc{0x302, 1});
+    zivo::Vec2 base(size.width * 0.5f + width, size.height * 0.5f + width);
+    texture->begin();
+    for (int i = 0; i < draws; ++i) {
+      float angle = static_cast<float>(i) * 2 * static_cast<float>(M_PI) / static_cast<float>(draws);
+      label->setPosition(base.x + std::sin(angle) * width * (draws > 1),
+                         base.y + std::cos(angle) * width * (draws > 1));
+      label->visit();
+    }
+    texture->end();
+    return covered(texture->getImage());
+  };
+  int once = drawAround(1);
+  EXPECT_GT(once, 20);
+  EXPECT_GT(drawAround(24), once * 5 / 4);
 }
 
 }  // namespace
