@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/RatioReporter.h"
 #include "common/SocketPackage.h"
 #include "common/SocketPackageIn.h"
 #include "common/ZBase64.h"
@@ -140,29 +141,6 @@ BENCHMARK(BM_PlainUncompress)->Arg(4)->Arg(60);
 BENCHMARK(BM_ReadFrame)->Arg(4)->Arg(60);
 BENCHMARK(BM_DecodeAndReadFrame)->Arg(4)->Arg(60);
 
-// Keeps each run's time per iteration for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-        m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void printRatio(const std::string& name, const std::string& baseline, const char* target) const {
-    auto a = m_times.find(name);
-    auto b = m_times.find(baseline);
-    if (a == m_times.end() || b == m_times.end() || b->second <= 0) return;
-    std::printf("%-28s / %-24s %6.2fx  %s\n", name.c_str(), baseline.c_str(), a->second / b->second, target);
-  }
-
- private:
-  std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -178,7 +156,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  benchsupport::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nratios to plain zlib in this run:\n");
   for (const char* size : {"4", "60"}) {

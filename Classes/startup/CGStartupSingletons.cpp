@@ -3,10 +3,19 @@
 #include "cardbattle/data/CardExp.h"
 #include "cardbattle/data/NumberConfig.h"
 #include "cardbattle/data/StrategyExp.h"
+#include "core/boss/CGBossEventInfoManager.h"
+#include "core/boss/CGBossShowInfoManager.h"
 #include "core/data/CGCommonConfig.h"
 #include "core/data/CGWordFilter.h"
+#include "core/level/CGLevelInfoManager.h"
 #include "core/player/CGPlayerClientInfoManager.h"
+#include "core/rank/CGDailyRankConfig.h"
+#include "core/reward/CGRewardManager.h"
 #include "core/shop/CGPayManager.h"
+#include "core/table/CGBagConfig.h"
+#include "core/table/CGPlayerExpConfig.h"
+#include "core/table/CGPlayerRandomName.h"
+#include "core/table/CGVipManager.h"
 #include "core/update/CGUpdateFileListProcessor.h"
 #include "ui/text/TipsTextManager.h"
 
@@ -26,29 +35,29 @@ const std::vector<CGStartupSingletons::Entry>& CGStartupSingletons::Order() {
   static const std::vector<Entry> order = {
       {"CGUpdateFileListProcessor", &createIfAbsent<CGUpdateFileListProcessor>},
       {"GameEffectManager", nullptr},
-      {"CGLevelInfoManager", nullptr},
-      {"CGPlayerExpConfig", nullptr},
+      {"CGLevelInfoManager", &createIfAbsent<CGLevelInfoManager>},
+      {"CGPlayerExpConfig", &createIfAbsent<CGPlayerExpConfig>},
       {"CardExp", &createIfAbsent<cardbattle::CardExp>},
       {"StrategyExp", &createIfAbsent<cardbattle::StrategyExp>},
       {"NumberConfig", &createIfAbsent<cardbattle::NumberConfig>},
       {"CGPlayerClientInfoManager", &createIfAbsent<CGPlayerClientInfoManager>},
       {"DialogTextInfoManager", nullptr},
       {"TipsTextManager", &createIfAbsent<TipsTextManager>},
-      {"CGRewardManager", nullptr},
+      {"CGRewardManager", &createIfAbsent<CGRewardManager>},
       {"CGSpecialLevelShow", nullptr},
       {"CGCommonConfig", &createIfAbsent<CGCommonConfig>},
       {"CGWordFilter", &createIfAbsent<CGWordFilter>},
       {"CGSoundManager", nullptr},
-      {"CGPlayerRandomName", nullptr},
+      {"CGPlayerRandomName", &createIfAbsent<CGPlayerRandomName>},
       {"CGPayManager", &createIfAbsent<CGPayManager>},
       {"CGGameOpenLogger", nullptr},
-      {"CGDailyRankConfig", nullptr},
-      {"CGBagConfig", nullptr},
-      {"CGVipManager", nullptr},
+      {"CGDailyRankConfig", &createIfAbsent<CGDailyRankConfig>},
+      {"CGBagConfig", &createIfAbsent<CGBagConfig>},
+      {"CGVipManager", &createIfAbsent<CGVipManager>},
       {"CGSocialManager", nullptr},
       {"CGShareConfig", nullptr},
-      {"CGBossShowInfoManager", nullptr},
-      {"CGBossEventInfoManager", nullptr},
+      {"CGBossShowInfoManager", &createIfAbsent<CGBossShowInfoManager>},
+      {"CGBossEventInfoManager", &createIfAbsent<CGBossEventInfoManager>},
   };
   return order;
 }

@@ -7,8 +7,8 @@
 
 namespace testsupport {
 
-// Serves data files from memory while it lives: the tables' loaders read what Put gave them; any other path goes
-// to the previous file reader, which comes back afterwards.
+// Serves data files from memory while it lives: the tables' loaders read what Put gave them; any other path
+// goes to the previous file reader, which comes back afterwards.
 class MemoryFiles {
  public:
   MemoryFiles();

@@ -14,9 +14,9 @@ namespace cardbattle {
 bool XmlDataFile::Read(const std::string& path, TiXmlDocument& doc) {
   std::string data;
   if (!GameCommon::ReadFileData(path, data)) return false;
-  // The XML library reads up to the first zero byte, and it can step a few bytes past a zero that ends a text in
-  // the middle of a multi-byte UTF-8 character: the text is cut at its first zero and padded with zeros, so every
-  // read stays inside the buffer.
+  // The XML library reads up to the first zero byte, and it can step a few bytes past a zero that ends a text
+  // in the middle of a multi-byte UTF-8 character: the text is cut at its first zero and padded with zeros,
+  // so every read stays inside the buffer.
   data.resize(std::strlen(data.c_str()));
   data.append(kParsePadding, '\0');
   doc.Parse(data.c_str());

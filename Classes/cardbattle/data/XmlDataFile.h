@@ -1,16 +1,17 @@
 #pragma once
 
+#include <tinyxml.h>
+
 #include <cstddef>
 #include <initializer_list>
 #include <string>
-
-#include <tinyxml.h>
 
 #include "common/CGDateTime.h"
 
 namespace cardbattle {
 
-// Reading of the XML data tables: the file comes through the data-file hook, attributes are read with defaults.
+// Reading of the XML data tables: the file comes through the data-file hook, attributes are read with
+// defaults.
 class XmlDataFile {
  public:
   // Reads the whole file and parses it into `doc`; false when the file cannot be read.
@@ -34,7 +35,8 @@ class XmlDataFile {
   static void QueryInts(const TiXmlElement* element, std::initializer_list<IntAttribute> attributes);
   // Stores the decimal attribute in `out` as a single-precision value; false when missing or not a number.
   static bool QueryFloat(const TiXmlElement* element, const char* name, float& out);
-  // The date-time attribute in dash-separated form ("2014-3-7-9-5-0"), or `fallback` in that form when missing.
+  // The date-time attribute in dash-separated form ("2014-3-7-9-5-0"), or `fallback` in that form when
+  // missing.
   static CGDateTime DateTime(const TiXmlElement* element, const char* name, const char* fallback);
   // The text attribute, or null when it is missing.
   static const char* Text(const TiXmlElement* element, const char* name);

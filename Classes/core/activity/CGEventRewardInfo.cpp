@@ -4,25 +4,6 @@
 
 #include <cstdlib>
 
-#include "cardbattle/data/XmlDataFile.h"
-#include "common/GameCommon.h"
-
-bool CGEventRewardInfo::Load(const TiXmlElement* element) {
-  if (!element) return false;
-  if (const char* require = element->Attribute("require")) m_require = require;
-  if (const char* reward = element->Attribute("reward")) m_reward = reward;
-  cardbattle::XmlDataFile::QueryInt(element, "param1", m_param1);
-  cardbattle::XmlDataFile::QueryInt(element, "param2", m_param2);
-  cardbattle::XmlDataFile::QueryInt(element, "param3", m_param3);
-  cardbattle::XmlDataFile::QueryInt(element, "param4", m_param4);
-  m_rewards.Load(element);
-  if (m_rewards.RewardCount() == 0) {
-    GameCommon::GameLog("Rewards.xml not find reward");
-    return false;
-  }
-  return true;
-}
-
 bool CGEventRewardInfo::Init(int id, const char* require, const char* reward, const char* paramText,
                              const char* rewardXml) {
   int params[4] = {0, 0, 0, 0};

@@ -3,18 +3,11 @@
 #include <string>
 
 #include "common/wire/WireRecord.h"
-#include "core/reward/CGGeneralRewards.h"
-
-class TiXmlElement;
+#include "core/reward/CGRewardEntry.h"
 
 // One step of an event reward.
-class CGEventRewardInfo {
+class CGEventRewardInfo : public CGRewardEntry {
  public:
-  virtual ~CGEventRewardInfo() = default;
-
-  // "require", "reward", "param1" to "param4" and the reward items of the child elements; false (logged)
-  // without any item.
-  virtual bool Load(const TiXmlElement* element);
   // paramText: up to four comma-separated integers for param1 to param4.
   virtual bool Init(int id, const char* require, const char* reward, const char* paramText,
                     const char* rewardXml);
@@ -24,13 +17,6 @@ class CGEventRewardInfo {
   // Replaces the bundle by the items of `text` read as the content of a "reward" element.
   bool ParseRewardXml(const std::string& text);
 
-  CGGeneralRewards m_rewards;
-  int m_param1 = 0;
-  int m_param2 = 0;
-  int m_param3 = 0;
-  int m_param4 = 0;
-  std::string m_require;
-  std::string m_reward;
   std::string m_extra;  // set by the server, not read by the client
   std::string m_rewardXml;
   int m_id = -1;

@@ -1,7 +1,7 @@
 #pragma once
 
-// One appearance of a boss in the week: week hours 0..167 (weekday x 24 + hour, Monday 0); a window whose start
-// is after its end wraps over the end of the week.
+// One appearance of a boss in the week: week hours 0..167 (weekday x 24 + hour, Monday 0); a window whose
+// start is after its end wraps over the end of the week.
 struct BossEventInfo {
   int m_startHour = 0;
   int m_endHour = 0;

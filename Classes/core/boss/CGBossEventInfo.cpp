@@ -14,8 +14,10 @@ namespace {
 
 constexpr int kHoursPerWeek = 168;
 
-void loadTemplates(const TiXmlElement* parent, const char* name, std::vector<CGRankRewardTemplate>& templates) {
-  if (const TiXmlElement* list = parent->FirstChildElement(name)) CGRankRewardTemplate::LoadAll(list, templates);
+void loadTemplates(const TiXmlElement* parent, const char* name,
+                   std::vector<CGRankRewardTemplate>& templates) {
+  if (const TiXmlElement* list = parent->FirstChildElement(name))
+    CGRankRewardTemplate::LoadAll(list, templates);
 }
 
 bool byStartHour(const BossEventInfo& a, const BossEventInfo& b) { return a.m_startHour < b.m_startHour; }
@@ -34,7 +36,8 @@ int CGBossEventInfo::Load(const TiXmlElement* element) {
   loadTemplates(element, "SpecialReward", m_rankRewardTemplates);
   loadTemplates(element, "WeekSpecialReward", m_weekRankRewardTemplates);
   BossEventInfo appearance;
-  for (const TiXmlElement* e = element->FirstChildElement("BossLevel"); e; e = e->NextSiblingElement("BossLevel")) {
+  for (const TiXmlElement* e = element->FirstChildElement("BossLevel"); e;
+       e = e->NextSiblingElement("BossLevel")) {
     XmlDataFile::QueryInts(e, {{"bossid", &appearance.m_bossInfoId},
                                {"reborn", &appearance.m_intervalReborn},
                                {"starttime", &appearance.m_startHour},
@@ -44,7 +47,8 @@ int CGBossEventInfo::Load(const TiXmlElement* element) {
   std::stable_sort(m_bossLevels.begin(), m_bossLevels.end(), byStartHour);
   if (const TiXmlElement* percent = element->FirstChildElement("HPPercent")) {
     BossHpSection section;
-    for (const TiXmlElement* e = percent->FirstChildElement("HPSection"); e; e = e->NextSiblingElement("HPSection")) {
+    for (const TiXmlElement* e = percent->FirstChildElement("HPSection"); e;
+         e = e->NextSiblingElement("HPSection")) {
       XmlDataFile::QueryInts(e, {{"onlinestart", &section.m_onlineStart},
                                  {"onlineend", &section.m_onlineEnd},
                                  {"percent", &section.m_percent}});
@@ -57,7 +61,8 @@ int CGBossEventInfo::Load(const TiXmlElement* element) {
 
 int CGBossEventInfo::GetCurrentHpPercent(int playersOnline) const {
   for (const BossHpSection& section : m_hpSections) {
-    if (section.m_onlineStart <= playersOnline && playersOnline <= section.m_onlineEnd) return section.m_percent;
+    if (section.m_onlineStart <= playersOnline && playersOnline <= section.m_onlineEnd)
+      return section.m_percent;
   }
   return 100;
 }

@@ -11,8 +11,8 @@
 
 class TiXmlElement;
 
-// One boss event (`SpecialLevel` element): when the boss shows up, how strong it is for the players online and
-// the reward sets.
+// One boss event (`SpecialLevel` element): when the boss shows up, how strong it is for the players online
+// and the reward sets.
 class CGBossEventInfo {
  public:
   static constexpr int kDailyBossType = 5;

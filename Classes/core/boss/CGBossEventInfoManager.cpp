@@ -10,7 +10,8 @@ using cardbattle::XmlDataFile;
 namespace {
 
 void makeCardsUntradeable(std::vector<CGRankRewardTemplate>& templates) {
-  for (CGRankRewardTemplate& rewardTemplate : templates) rewardTemplate.m_reward.SetCardAndPoolTradeable(false);
+  for (CGRankRewardTemplate& rewardTemplate : templates)
+    rewardTemplate.m_reward.SetCardAndPoolTradeable(false);
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ int CGBossEventInfoManager::Load(const std::string& path) {
   }
   m_ptsTrade = XmlDataFile::Int(levels, "ptstrade", 1) != 0;
   m_rankTrade = XmlDataFile::Int(levels, "ranktrade", 1) != 0;
-  for (const TiXmlElement* e = levels->FirstChildElement("SpecialLevel"); e; e = e->NextSiblingElement("SpecialLevel")) {
+  for (const TiXmlElement* e = levels->FirstChildElement("SpecialLevel"); e;
+       e = e->NextSiblingElement("SpecialLevel")) {
     m_events.emplace_back();
     CGBossEventInfo& event = m_events.back();
     event.Load(e);

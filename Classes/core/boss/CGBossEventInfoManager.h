@@ -6,8 +6,8 @@
 #include "common/CGSingleton.h"
 #include "core/boss/CGBossEventInfo.h"
 
-// The boss events of "SpecialBossLevelInfo.xml", in file order. Events live until the next Load or Clear: look
-// them up when needed rather than keeping pointers.
+// The boss events of "SpecialBossLevelInfo.xml", in file order. Events live until the next Load or Clear:
+// look them up when needed rather than keeping pointers.
 class CGBossEventInfoManager : public CGSingleton<CGBossEventInfoManager> {
  public:
   // An unreadable file keeps the old events; otherwise they are replaced by one per `SpecialLevel`. Card and

@@ -56,8 +56,10 @@ int CGBossShowInfo::Load(const TiXmlElement* element) {
   if (const char* name = XmlDataFile::Text(element, "name")) m_name = name;
   readIds(element, "SpecialCard", m_vecEffectCard);
   readIds(element, "SpecialForce", m_vecEffectForce);
-  if (const TiXmlElement* sex = element->FirstChildElement("SpecialSex")) XmlDataFile::QueryInt(sex, "id", m_EffectSex);
-  if (const TiXmlElement* battle = element->FirstChildElement("Battle")) readBattleSide(battle, m_battlePlayerInfo);
+  if (const TiXmlElement* sex = element->FirstChildElement("SpecialSex"))
+    XmlDataFile::QueryInt(sex, "id", m_EffectSex);
+  if (const TiXmlElement* battle = element->FirstChildElement("Battle"))
+    readBattleSide(battle, m_battlePlayerInfo);
   return 1;
 }
 

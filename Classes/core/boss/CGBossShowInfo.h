@@ -21,9 +21,9 @@ class CGBossShowInfo {
 
   virtual int Load(const TiXmlElement* element);
 
-  // The bonus description: each effect card's name and ", ", each effect faction's "BOSS_SPECIAL_FORCE_%d" text
-  // and ", ", then the text of "BOSS_SPECIAL_SEX_1" or "BOSS_SPECIAL_SEX_2"; at most 255 bytes. Card ids without
-  // definition are skipped.
+  // The bonus description: each effect card's name and ", ", each effect faction's "BOSS_SPECIAL_FORCE_%d"
+  // text and ", ", then the text of "BOSS_SPECIAL_SEX_1" or "BOSS_SPECIAL_SEX_2"; at most 255 bytes. Card ids
+  // without definition are skipped.
   std::string GetEffectDesc(TextLookup text) const;
 
   // The bonus of one card against this lineup in units of m_effectParam: one per matching effect card entry,

@@ -11,7 +11,8 @@ int CGBossShowInfoManager::Load(const std::string& path) {
   const TiXmlElement* root = document.Error() ? nullptr : document.FirstChildElement("SpecialBossLevelInfo");
   const TiXmlElement* list = root ? root->FirstChildElement("BossInfoList") : nullptr;
   if (!list) return 0;
-  for (const TiXmlElement* e = list->FirstChildElement("BossInfo"); e; e = e->NextSiblingElement("BossInfo")) {
+  for (const TiXmlElement* e = list->FirstChildElement("BossInfo"); e;
+       e = e->NextSiblingElement("BossInfo")) {
     m_shows.emplace_back();
     m_shows.back().Load(e);
   }

@@ -15,7 +15,8 @@ bool CGBattleFieldInfo::Load(const TiXmlElement* element, const CGLevelInfoManag
   m_y = XmlDataFile::Int(element, "y", 0);
   m_backGround = XmlDataFile::Int(element, "BackGround", 0);
   m_ai = XmlDataFile::Int(element, "AI", 0);
-  for (const TiXmlElement* e = element->FirstChildElement("BattleId"); e; e = e->NextSiblingElement("BattleId")) {
+  for (const TiXmlElement* e = element->FirstChildElement("BattleId"); e;
+       e = e->NextSiblingElement("BattleId")) {
     int id = 0;
     const CGLevelInfo* level = XmlDataFile::QueryInt(e, "id", id) ? tables.GetLevelInfo(id) : nullptr;
     if (level) m_levels.push_back(level);

@@ -18,11 +18,9 @@ CGOptionalRewards tradeableRewards(const TiXmlElement* element, const char* name
 
 bool CGCampaignInfo::Load(const TiXmlElement* element, bool campaignTrade) {
   if (!XmlDataFile::QueryInt(element, "id", m_id)) return false;
-  XmlDataFile::QueryInts(element, {{"x", &m_x},
-                                   {"y", &m_y},
-                                   {"daycount", &m_daycount},
-                                   {"BackGround", &m_backGround},
-                                   {"AI", &m_ai}});
+  XmlDataFile::QueryInts(
+      element,
+      {{"x", &m_x}, {"y", &m_y}, {"daycount", &m_daycount}, {"BackGround", &m_backGround}, {"AI", &m_ai}});
   m_name = XmlDataFile::String(element, "name");
   m_desc = XmlDataFile::String(element, "desc");
   m_warning = XmlDataFile::String(element, "warning");

@@ -11,7 +11,8 @@ class TiXmlElement;
 // A campaign (`Campaign` element): a tower of floors fought one after another.
 class CGCampaignInfo {
  public:
-  // Reads a fresh record. False when it has no "id" or a floor fails. Card and card-pool rewards take `campaignTrade`.
+  // Reads a fresh record. False when it has no "id" or a floor fails. Card and card-pool rewards take
+  // `campaignTrade`.
   bool Load(const TiXmlElement* element, bool campaignTrade);
 
   int GetFloorCount() const { return static_cast<int>(m_floors.size()); }

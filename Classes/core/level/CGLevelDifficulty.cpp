@@ -12,7 +12,8 @@ bool CGLevelDifficulty::Load(const TiXmlElement* element, bool battleTrade) {
   if (const TiXmlElement* battle = element->FirstChildElement("Battle")) {
     if (!m_battle.Load(battle)) return false;
   }
-  for (const TiXmlElement* e = element->FirstChildElement("Condition"); e; e = e->NextSiblingElement("Condition")) {
+  for (const TiXmlElement* e = element->FirstChildElement("Condition"); e;
+       e = e->NextSiblingElement("Condition")) {
     m_conditions.emplace_back();
     m_conditions.back().Load(e);
   }

@@ -21,7 +21,8 @@ bool CGLevelInfo::Load(const TiXmlElement* element, bool battleTrade) {
     m_explore.emplace();
     if (!m_explore->Load(explore)) return false;
   }
-  for (const TiXmlElement* e = element->FirstChildElement("Difficulty"); e; e = e->NextSiblingElement("Difficulty")) {
+  for (const TiXmlElement* e = element->FirstChildElement("Difficulty"); e;
+       e = e->NextSiblingElement("Difficulty")) {
     m_difficulties.emplace_back();
     if (!m_difficulties.back().Load(e, battleTrade)) return false;
   }

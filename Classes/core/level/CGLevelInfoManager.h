@@ -15,8 +15,8 @@ class CGPlayerLevelProcess;
 // The story map of "LevelInfo.xml": story levels, campaigns, battle fields and weekday events, each by id.
 //
 // Entries live until the next Load or Clear: look them up by id when needed rather than keeping pointers.
-// A campaign reached through a weekday event is addressed as event id x 1000000 + campaign id; every lookup by
-// campaign id takes the id modulo 1000000 unless it says otherwise.
+// A campaign reached through a weekday event is addressed as event id x 1000000 + campaign id; every lookup
+// by campaign id takes the id modulo 1000000 unless it says otherwise.
 class CGLevelInfoManager : public CGSingleton<CGLevelInfoManager> {
  public:
   static constexpr int kWorkdayCampaignFactor = 1000000;

@@ -15,13 +15,16 @@ bool CGWorkdayEventInfo::Load(const TiXmlElement* element, const CGLevelInfoMana
   m_tip2 = XmlDataFile::String(element, "tip2");
   for (const TiXmlElement* e = element->FirstChildElement("Time"); e; e = e->NextSiblingElement("Time")) {
     CGWeekHour window;
-    if (XmlDataFile::QueryInt(e, "starttime", window.m_start) && XmlDataFile::QueryInt(e, "endtime", window.m_end)) {
+    if (XmlDataFile::QueryInt(e, "starttime", window.m_start) &&
+        XmlDataFile::QueryInt(e, "endtime", window.m_end)) {
       m_times.AddWeekTime(window);
     }
   }
-  for (const TiXmlElement* e = element->FirstChildElement("CampaignId"); e; e = e->NextSiblingElement("CampaignId")) {
+  for (const TiXmlElement* e = element->FirstChildElement("CampaignId"); e;
+       e = e->NextSiblingElement("CampaignId")) {
     int id = 0;
-    const CGCampaignInfo* campaign = XmlDataFile::QueryInt(e, "id", id) ? tables.GetCampaignInfo(id) : nullptr;
+    const CGCampaignInfo* campaign =
+        XmlDataFile::QueryInt(e, "id", id) ? tables.GetCampaignInfo(id) : nullptr;
     if (campaign) m_campaigns.push_back(campaign);
   }
   return true;

@@ -24,6 +24,11 @@ class CGPlayerLevelProcess {
     WIRE_FIELDS(m_campaignId, m_currentFloor, m_resetCount, m_value, m_resetTime)
   };
 
+  // Stars of a level: its positive difficulty flags (0..3); 0 without record.
+  int GetStarCount(int levelId) const;
+  // Stars over all level records.
+  int GetStarCount() const;
+
   std::map<int, SLevelProcess> m_levels;
   std::map<int, SCampaignProcess> m_campaigns;
 

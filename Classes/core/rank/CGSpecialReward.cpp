@@ -29,7 +29,8 @@ int CGSpecialReward::Load(const TiXmlElement* element) {
     reward.m_rewards.Load(e);
     insertByKey(m_rankRewards, reward, &CGRankReward::m_rankStart);
   }
-  for (const TiXmlElement* e = element->FirstChildElement("PtsReward"); e; e = e->NextSiblingElement("PtsReward")) {
+  for (const TiXmlElement* e = element->FirstChildElement("PtsReward"); e;
+       e = e->NextSiblingElement("PtsReward")) {
     CGPtsReward reward;
     XmlDataFile::QueryInt(e, "pts", reward.m_pts);
     reward.m_rewards.Load(e);

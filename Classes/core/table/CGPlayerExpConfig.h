@@ -9,7 +9,7 @@
 class CGPlayerExpConfig : public CGSingleton<CGPlayerExpConfig> {
  public:
   struct SExpConfig {
-    int m_exp = 0;   // experience needed to leave the level
+    int m_exp = 0;  // experience needed to leave the level
     int m_ap = 0;
     int m_cost = 0;  // lineup cost limit
     int m_slot = 0;  // lineup slots

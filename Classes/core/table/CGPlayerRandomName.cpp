@@ -5,10 +5,6 @@
 #include "common/CGDateTime.h"
 #include "core/data/CGTextLineFile.h"
 
-std::vector<std::string> CGPlayerRandomName::s_surnames;
-std::vector<std::string> CGPlayerRandomName::s_maleNames;
-std::vector<std::string> CGPlayerRandomName::s_femaleNames;
-
 namespace {
 
 void loadIfEmpty(const char* path, std::vector<std::string>& names) {
@@ -22,24 +18,24 @@ const std::string& draw(const std::vector<std::string>& names) {
 }  // namespace
 
 void CGPlayerRandomName::Load() {
-  loadIfEmpty(kSurnameFile, s_surnames);
-  loadIfEmpty(kMaleFile, s_maleNames);
-  loadIfEmpty(kFemaleFile, s_femaleNames);
+  loadIfEmpty(kSurnameFile, m_surnames);
+  loadIfEmpty(kMaleFile, m_maleNames);
+  loadIfEmpty(kFemaleFile, m_femaleNames);
   srand48(CGDateTime::getCurrentTime());
 }
 
-std::string CGPlayerRandomName::GetRandomMaleName() { return Compose(s_maleNames); }
+std::string CGPlayerRandomName::GetRandomMaleName() const { return Compose(m_maleNames); }
 
-std::string CGPlayerRandomName::GetRandomFemaleName() { return Compose(s_femaleNames); }
+std::string CGPlayerRandomName::GetRandomFemaleName() const { return Compose(m_femaleNames); }
 
 void CGPlayerRandomName::Clear() {
-  s_surnames.clear();
-  s_maleNames.clear();
-  s_femaleNames.clear();
+  m_surnames.clear();
+  m_maleNames.clear();
+  m_femaleNames.clear();
 }
 
-std::string CGPlayerRandomName::Compose(const std::vector<std::string>& givenNames) {
-  if (s_surnames.empty() || givenNames.empty()) return std::string();
-  std::string name = draw(s_surnames);
+std::string CGPlayerRandomName::Compose(const std::vector<std::string>& givenNames) const {
+  if (m_surnames.empty() || givenNames.empty()) return std::string();
+  std::string name = draw(m_surnames);
   return name + draw(givenNames);
 }

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-// Random player names made of a surname and a given name from three text files of one name per line. Loaded on
-// first use by the player creation and rename screens.
-class CGPlayerRandomName {
+#include "common/CGSingleton.h"
+
+// Random player names made of a surname and a given name from three text files of one name per line. Created
+// at start-up and loaded on first use by the player creation and rename screens.
+class CGPlayerRandomName : public CGSingleton<CGPlayerRandomName> {
  public:
   static constexpr const char* kSurnameFile = "Lastname.txt";
   static constexpr const char* kMaleFile = "Firstmalename.txt";
@@ -13,16 +15,16 @@ class CGPlayerRandomName {
 
   // Reads every list that is still empty (a missing file leaves its list empty), then seeds lrand48 with the
   // current time.
-  static void Load();
+  void Load();
   // Surname then given name, the surname drawn first; empty when either list is empty.
-  static std::string GetRandomMaleName();
-  static std::string GetRandomFemaleName();
-  static void Clear();
+  std::string GetRandomMaleName() const;
+  std::string GetRandomFemaleName() const;
+  void Clear();
 
-  static std::vector<std::string> s_surnames;
-  static std::vector<std::string> s_maleNames;
-  static std::vector<std::string> s_femaleNames;
+  std::vector<std::string> m_surnames;
+  std::vector<std::string> m_maleNames;
+  std::vector<std::string> m_femaleNames;
 
  private:
-  static std::string Compose(const std::vector<std::string>& givenNames);
+  std::string Compose(const std::vector<std::string>& givenNames) const;
 };

@@ -12,7 +12,8 @@ int CGVipManager::Load(const std::string& path) {
   const TiXmlElement* root = XmlDataFile::OpenRoot(path, "Vip", document);
   if (!root) return 0;
   CGVipInfo previous;
-  for (const TiXmlElement* e = root->FirstChildElement("VipReward"); e; e = e->NextSiblingElement("VipReward")) {
+  for (const TiXmlElement* e = root->FirstChildElement("VipReward"); e;
+       e = e->NextSiblingElement("VipReward")) {
     CGVipInfo info = previous;
     info.m_desc.clear();
     XmlDataFile::QueryInts(e, {{"level", &info.m_level},

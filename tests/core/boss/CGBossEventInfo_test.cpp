@@ -19,7 +19,8 @@ TEST(CGBossEventInfo, AppearanceOnNowOrNext) {
     int boss;
   };
   // Sunday 23:00 (167): the Monday appearance is next, 10 - 167 + 168 = 11 hours away.
-  for (Case c : {Case{12, 1}, Case{10, 1}, Case{14, 2}, Case{15, 2}, Case{36, 2}, Case{38, 1}, Case{167, 1}}) {
+  for (Case c :
+       {Case{12, 1}, Case{10, 1}, Case{14, 2}, Case{15, 2}, Case{36, 2}, Case{38, 1}, Case{167, 1}}) {
     EXPECT_EQ(event.GetBossEventInfoAt(c.weekHour).m_bossInfoId, c.boss) << c.weekHour;
   }
   EXPECT_EQ(event.m_bossLevels.front().m_bossInfoId, 1);  // held in ascending start
@@ -35,7 +36,8 @@ TEST(CGBossEventInfo, WrappingAppearance) {
 }
 
 TEST(CGBossEventInfo, NoAppearanceGivesZeros) {
-  CGBossEventInfo event = loaded("<SpecialLevel><BossLevel bossid='3' starttime='5' endtime='5'/></SpecialLevel>");
+  CGBossEventInfo event =
+      loaded("<SpecialLevel><BossLevel bossid='3' starttime='5' endtime='5'/></SpecialLevel>");
   BossEventInfo none = event.GetBossEventInfoAt(1);
   EXPECT_EQ(none.m_bossInfoId, 0);
   EXPECT_EQ(none.m_startHour, 0);
@@ -61,7 +63,8 @@ TEST(CGBossEventInfo, HpPercentByPlayersOnline) {
     int online;
     int percent;
   };
-  for (Case c : {Case{50, 80}, Case{101, 100}, Case{700, 100}, Case{900, 100}, Case{901, 100}, Case{0, 100}}) {
+  for (Case c :
+       {Case{50, 80}, Case{101, 100}, Case{700, 100}, Case{900, 100}, Case{901, 100}, Case{0, 100}}) {
     EXPECT_EQ(event.GetCurrentHpPercent(c.online), c.percent) << c.online;
   }
   ASSERT_EQ(event.m_hpSections.size(), 3u);

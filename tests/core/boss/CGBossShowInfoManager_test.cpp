@@ -22,7 +22,8 @@ const char* fakeText(const char* key) {
 const char kShows[] =
     "<SpecialBossLevelInfo><BossInfoList>"
     "<BossInfo id='7' name='Colossus' limitTurn='30' baseHP='20000' effectParam='10'>"
-    "<SpecialCard id='1'/><SpecialCard id='998'/><SpecialCard id='2'/><SpecialForce id='1'/><SpecialForce id='3'/>"
+    "<SpecialCard id='1'/><SpecialCard id='998'/><SpecialCard id='2'/><SpecialForce id='1'/><SpecialForce "
+    "id='3'/>"
     "<SpecialSex id='1'/><SpecialSex id='2'/>"
     "<Battle name='Ancient' icon='5' level='40' HP='20000' StrategyID='2' StrategyLevel='3' AI='4'>"
     "<Card id='501' level='10' star='3'/><Card id='7'/></Battle></BossInfo>"

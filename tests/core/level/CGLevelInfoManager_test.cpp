@@ -85,7 +85,7 @@ TEST_F(CGLevelInfoManagerTest, RewardsAreAdjustedAtLoad) {
   ASSERT_TRUE(first.m_reward && first.m_firstReward);
   EXPECT_TRUE(first.m_reward->GetReward(0).m_card.m_tradeable);
   EXPECT_TRUE(first.m_reward->GetReward(1).m_poolreward.m_tradeable);
-  EXPECT_FALSE(first.m_firstReward->GetReward(0).m_card.m_tradeable);  // never tradeable
+  EXPECT_FALSE(first.m_firstReward->GetReward(0).m_card.m_tradeable);        // never tradeable
   EXPECT_FALSE(first.m_firstReward->GetReward(1).m_poolreward.m_tradeable);  // pools keep their flag
 
   struct Range {
@@ -159,8 +159,9 @@ TEST_F(CGLevelInfoManagerTest, CampaignNeedsEveryLevelOfItsFieldCleared) {
 }
 
 TEST_F(CGLevelInfoManagerTest, WorkdayCampaignsOpenInTheirWindows) {
-  ASSERT_EQ(m_levels.GetWorkdayEventInfo(3)->m_times.GetWindows().size(), 1u);  // a Time without end is skipped
-  ASSERT_EQ(m_levels.GetWorkdayEventInfo(3)->m_campaigns.size(), 1u);         // campaign 55 does not exist
+  ASSERT_EQ(m_levels.GetWorkdayEventInfo(3)->m_times.GetWindows().size(),
+            1u);                                                       // a Time without end is skipped
+  ASSERT_EQ(m_levels.GetWorkdayEventInfo(3)->m_campaigns.size(), 1u);  // campaign 55 does not exist
   EXPECT_TRUE(m_levels.IsWorkdayEvent(13));
   EXPECT_TRUE(m_levels.IsWorkdayEvent(5000013));
   EXPECT_FALSE(m_levels.IsWorkdayEvent(12));
@@ -169,8 +170,9 @@ TEST_F(CGLevelInfoManagerTest, WorkdayCampaignsOpenInTheirWindows) {
     bool open;
   };
   // 2014-03-08 is a Saturday: 10:00 is week hour 130.
-  for (Case c : {Case{"2014-3-8-10-0-0", true}, Case{"2014-3-7-23-59-59", false}, Case{"2014-3-8-0-0-0", true},
-                 Case{"2014-3-9-0-0-0", false}, Case{"2014-3-10-12-0-0", false}}) {
+  for (Case c :
+       {Case{"2014-3-8-10-0-0", true}, Case{"2014-3-7-23-59-59", false}, Case{"2014-3-8-0-0-0", true},
+        Case{"2014-3-9-0-0-0", false}, Case{"2014-3-10-12-0-0", false}}) {
     testsupport::FixedGameClock clock(c.now);
     EXPECT_EQ(m_levels.IsCampaignOpen(13), c.open) << c.now;
     EXPECT_EQ(m_levels.IsCampaignOpen(3000013), c.open) << c.now;

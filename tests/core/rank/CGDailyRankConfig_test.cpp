@@ -8,14 +8,15 @@ namespace {
 
 TEST(CGDailyRankConfig, TemplatesNeedBothBandEndsAndDefaultToTheWholeCentury) {
   testsupport::MemoryFiles files;
-  files.Put("DailyRank.xml",
-            "<DailyRank name='Daily' pp='2'>"
-            "<RankRewardTemplate onlinestart='1' onlineend='100'>"
-            "<RankReward rankstart='1' rankend='1'><Gold value='10'/></RankReward></RankRewardTemplate>"
-            "<RankRewardTemplate onlinestart='101'><RankReward rankstart='1' rankend='1'/></RankRewardTemplate>"
-            "<RankRewardTemplate onlinestart='101' onlineend='500' starttime='2014-3-1-0-0-0'>"
-            "<RankReward rankstart='1' rankend='5'><Gold value='20'/></RankReward></RankRewardTemplate>"
-            "</DailyRank>");
+  files.Put(
+      "DailyRank.xml",
+      "<DailyRank name='Daily' pp='2'>"
+      "<RankRewardTemplate onlinestart='1' onlineend='100'>"
+      "<RankReward rankstart='1' rankend='1'><Gold value='10'/></RankReward></RankRewardTemplate>"
+      "<RankRewardTemplate onlinestart='101'><RankReward rankstart='1' rankend='1'/></RankRewardTemplate>"
+      "<RankRewardTemplate onlinestart='101' onlineend='500' starttime='2014-3-1-0-0-0'>"
+      "<RankReward rankstart='1' rankend='5'><Gold value='20'/></RankReward></RankRewardTemplate>"
+      "</DailyRank>");
   CGDailyRankConfig config;
   ASSERT_EQ(config.Load("DailyRank.xml"), 1);
   EXPECT_EQ(config.m_name, "Daily");

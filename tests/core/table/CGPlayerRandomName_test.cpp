@@ -8,9 +8,8 @@ namespace {
 
 class CGPlayerRandomNameTest : public ::testing::Test {
  protected:
-  void SetUp() override { CGPlayerRandomName::Clear(); }
-  void TearDown() override { CGPlayerRandomName::Clear(); }
   testsupport::MemoryFiles m_files;
+  CGPlayerRandomName m_names;
 };
 
 TEST_F(CGPlayerRandomNameTest, NameFilesSplitIntoLines) {
@@ -20,34 +19,38 @@ TEST_F(CGPlayerRandomNameTest, NameFilesSplitIntoLines) {
   };
   const Case cases[] = {
       {"\xEF\xBB\xBF", {}},
-      {"\xEF\xBB\xBF" "Li\nWang", {"Li", "Wang"}},
-      {"\xEF\xBB\xBF" "Li\nWang\n", {"Li", "Wang"}},
+      {"\xEF\xBB\xBF"
+       "Li\nWang",
+       {"Li", "Wang"}},
+      {"\xEF\xBB\xBF"
+       "Li\nWang\n",
+       {"Li", "Wang"}},
       {"Li\r\nWang\r\n", {"Li", "Wang"}},  // no mark: the first bytes are a name
       {"\n\nZhao\n\n", {"Zhao"}},
   };
   for (const Case& c : cases) {
-    CGPlayerRandomName::Clear();
+    m_names.Clear();
     m_files.Put(CGPlayerRandomName::kSurnameFile, c.text);
-    CGPlayerRandomName::Load();
-    EXPECT_EQ(CGPlayerRandomName::s_surnames, c.names) << c.text;
+    m_names.Load();
+    EXPECT_EQ(m_names.m_surnames, c.names) << c.text;
   }
 }
 
 TEST_F(CGPlayerRandomNameTest, NameIsSurnameThenGivenName) {
   m_files.Put(CGPlayerRandomName::kSurnameFile, "Li\n");
   m_files.Put(CGPlayerRandomName::kMaleFile, "Bo\n");
-  CGPlayerRandomName::Load();
-  EXPECT_EQ(CGPlayerRandomName::GetRandomMaleName(), "LiBo");
-  EXPECT_EQ(CGPlayerRandomName::GetRandomFemaleName(), "");  // no female file
+  m_names.Load();
+  EXPECT_EQ(m_names.GetRandomMaleName(), "LiBo");
+  EXPECT_EQ(m_names.GetRandomFemaleName(), "");  // no female file
 }
 
 TEST_F(CGPlayerRandomNameTest, LoadedListsAreNotReadAgain) {
   m_files.Put(CGPlayerRandomName::kSurnameFile, "Li\n");
-  CGPlayerRandomName::Load();
+  m_names.Load();
   m_files.Put(CGPlayerRandomName::kSurnameFile, "Wang\nZhao\n");
-  CGPlayerRandomName::Load();
-  EXPECT_EQ(CGPlayerRandomName::s_surnames, std::vector<std::string>{"Li"});
-  EXPECT_EQ(CGPlayerRandomName::GetRandomMaleName(), "");
+  m_names.Load();
+  EXPECT_EQ(m_names.m_surnames, std::vector<std::string>{"Li"});
+  EXPECT_EQ(m_names.GetRandomMaleName(), "");
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ TEST_F(CGVipManagerTest, LevelByPayIsTheHighestLimitReached) {
     int paid;
     int level;
   };
-  for (Case c : {Case{-5, 0}, Case{0, 0}, Case{99, 0}, Case{100, 1}, Case{499, 1}, Case{500, 2}, Case{1 << 30, 2}}) {
+  for (Case c :
+       {Case{-5, 0}, Case{0, 0}, Case{99, 0}, Case{100, 1}, Case{499, 1}, Case{500, 2}, Case{1 << 30, 2}}) {
     EXPECT_EQ(m_vip.getVipLevelByPay(c.paid), c.level) << c.paid;
   }
 }
