@@ -24,11 +24,6 @@ class CGPlayerLevelProcess {
     WIRE_FIELDS(m_campaignId, m_currentFloor, m_resetCount, m_value, m_resetTime)
   };
 
-  // Stars of a level: its positive difficulty flags (0..3); 0 without record.
-  int GetStarCount(int levelId) const;
-  // Stars over all level records.
-  int GetStarCount() const;
-
   std::map<int, SLevelProcess> m_levels;
   std::map<int, SCampaignProcess> m_campaigns;
 
@@ -37,6 +32,10 @@ class CGPlayerLevelProcess {
     auto found = m_levels.find(levelId);
     return found != m_levels.end() && found->second.m_difficultyClear[0] != 0;
   }
+  // Stars of a level: its positive difficulty flags (0..3); 0 without record.
+  int GetStarCount(int levelId) const;
+  // Stars over all level records.
+  int GetStarCount() const;
 
   // Each map: i32 count and its entries; an id read twice keeps its first entry.
   WIRE_FIELDS(wire::keyedBy<wire::CountWidth::I32>(m_levels, &SLevelProcess::m_levelId),
