@@ -89,6 +89,11 @@ void CGPlayerClientInfoManager::UpdateReward(const CGPlayerBaseInfo& baseInfo,
   m_playerInfo.UpdateReward(baseInfo, rewards);
 }
 
+int CGPlayerClientInfoManager::size_achievedReward() const {
+  return static_cast<int>(std::count_if(m_nextRewards.begin(), m_nextRewards.end(),
+                                        [](const CGRewardInfo& entry) { return entry.m_bReached; }));
+}
+
 const CGSpecialReward* CGPlayerClientInfoManager::GetCurrentBossReward() const {
   const CGBossEventInfo* event = GetCurrentBossEventInfo();
   if (event == nullptr) return nullptr;

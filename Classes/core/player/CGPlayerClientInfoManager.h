@@ -15,6 +15,7 @@
 #include "core/activity/CGPlayerBillboardInfo.h"
 #include "core/player/CGPlayerInfo.h"
 #include "core/player/CardSelectInfo.h"
+#include "core/reward/CGRewardInfo.h"
 #include "core/shop/CGShopInfo.h"
 #include "core/shop/CGShopStruct.h"
 
@@ -78,6 +79,9 @@ class CGPlayerClientInfoManager : public CGSingleton<CGPlayerClientInfoManager> 
 
   // The reply's base record replaces the player's and its rewards join the collection.
   void UpdateReward(const CGPlayerBaseInfo& baseInfo, const CGGeneralRewardsReturn& rewards);
+
+  // The entries of m_nextRewards that the player has reached.
+  int size_achievedReward() const;
 
   // The reward of the current boss event for the number of players in it (of the week, respectively) at the
   // server time now: the first template whose band and date window hold them, else the first template; null
@@ -171,6 +175,7 @@ class CGPlayerClientInfoManager : public CGSingleton<CGPlayerClientInfoManager> 
   // Rewards.
   CGPlayerBaseInfo m_oldBaseInfo;
   CGPlayerBaseInfo m_newBaseInfo;
+  std::vector<CGRewardInfo> m_nextRewards;  // the next entry of each reward rule
   int m_currentReward = 0;
   bool m_resetRewardLayerOffset = false;
 
