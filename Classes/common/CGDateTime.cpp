@@ -7,10 +7,10 @@
 #include "common/GameClock.h"
 
 namespace {
-std::atomic<long> g_serverTimeOffset{0};
+std::atomic<int64_t> g_serverTimeOffset{0};
 }
 
-long CGDateTime::getCurrentTime() { return static_cast<long>(GameClock::nowSeconds()); }
+int64_t CGDateTime::getCurrentTime() { return static_cast<int64_t>(GameClock::nowSeconds()); }
 
 CGDateTime CGDateTime::getCurrentDatetime() {
   CGDateTime now;
@@ -18,7 +18,7 @@ CGDateTime CGDateTime::getCurrentDatetime() {
   return now;
 }
 
-long CGDateTime::getCurrentServerTime() { return getCurrentTime() + g_serverTimeOffset.load(); }
+int64_t CGDateTime::getCurrentServerTime() { return getCurrentTime() + g_serverTimeOffset.load(); }
 
 CGDateTime CGDateTime::getCurrentServerDatetime() {
   CGDateTime now;
@@ -26,11 +26,11 @@ CGDateTime CGDateTime::getCurrentServerDatetime() {
   return now;
 }
 
-void CGDateTime::SetServerTimeOffset(long seconds) { g_serverTimeOffset.store(seconds); }
+void CGDateTime::SetServerTimeOffset(int64_t seconds) { g_serverTimeOffset.store(seconds); }
 
-long CGDateTime::GetServerTimeOffset() { return g_serverTimeOffset.load(); }
+int64_t CGDateTime::GetServerTimeOffset() { return g_serverTimeOffset.load(); }
 
-void CGDateTime::SetTime_t(long t) {
+void CGDateTime::SetTime_t(int64_t t) {
   time_t seconds = static_cast<time_t>(t);
   tm local{};
   if (!localtime_r(&seconds, &local)) return;
@@ -45,7 +45,7 @@ void CGDateTime::SetTime_t(long t) {
   m_yday = static_cast<short>(local.tm_yday);
 }
 
-long CGDateTime::GetTime_t() const {
+int64_t CGDateTime::GetTime_t() const {
   tm local{};
   local.tm_year = m_year - 1900;
   local.tm_mon = m_month - 1;
@@ -54,7 +54,7 @@ long CGDateTime::GetTime_t() const {
   local.tm_min = m_minute;
   local.tm_sec = m_second;
   local.tm_isdst = 0;
-  return static_cast<long>(mktime(&local));
+  return static_cast<int64_t>(mktime(&local));
 }
 
 int CGDateTime::GetWeekHour() const { return m_wday * 24 + m_hour; }
@@ -82,7 +82,7 @@ bool CGDateTime::isEquel(const CGDateTime& other) const {
          m_minute == other.m_minute && m_second == other.m_second;
 }
 
-long CGDateTime::TimeSpan(const CGDateTime& a, const CGDateTime& b) { return a.GetTime_t() - b.GetTime_t(); }
+int64_t CGDateTime::TimeSpan(const CGDateTime& a, const CGDateTime& b) { return a.GetTime_t() - b.GetTime_t(); }
 
 bool CGDateTime::IsSameDay(const CGDateTime& a, const CGDateTime& b) {
   return a.m_year == b.m_year && a.m_month == b.m_month && a.m_day == b.m_day;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // A calendar value in the device's local time zone. Only the six calendar fields travel on the wire;
@@ -16,20 +17,20 @@ class CGDateTime {
   short m_yday = 0;
 
   // Seconds since the epoch now, from GameClock.
-  static long getCurrentTime();
+  static int64_t getCurrentTime();
   static CGDateTime getCurrentDatetime();
   // Now on the server's clock: local now shifted by the offset measured at login.
-  static long getCurrentServerTime();
+  static int64_t getCurrentServerTime();
   static CGDateTime getCurrentServerDatetime();
   // Server time minus local time, in seconds; the player model sets it from the login reply.
-  static void SetServerTimeOffset(long seconds);
-  static long GetServerTimeOffset();
+  static void SetServerTimeOffset(int64_t seconds);
+  static int64_t GetServerTimeOffset();
 
   // Fills all eight fields from the local-time breakdown of t; a time the C library cannot break down
   // leaves the fields unchanged.
-  void SetTime_t(long t);
+  void SetTime_t(int64_t t);
   // The six calendar fields read as local time, daylight saving time not in force; -1 when not representable.
-  long GetTime_t() const;
+  int64_t GetTime_t() const;
   int GetWeekHour() const;
 
   // "year-month-day-hour-minute-second" in decimal; the value is then normalised through GetTime_t.
@@ -38,6 +39,6 @@ class CGDateTime {
   std::string GetTime_Str() const;
 
   bool isEquel(const CGDateTime& other) const;
-  static long TimeSpan(const CGDateTime& a, const CGDateTime& b);
+  static int64_t TimeSpan(const CGDateTime& a, const CGDateTime& b);
   static bool IsSameDay(const CGDateTime& a, const CGDateTime& b);
 };

@@ -146,7 +146,7 @@ bool SocketPackageIn::readDateTime(CGDateTime& v, bool move) {
   for (int i = 0; i < 6; ++i) *fields[i] = WireBytes::load<int16_t>(at + 2 * i);
   value.m_wday = v.m_wday;
   value.m_yday = v.m_yday;
-  long seconds = value.GetTime_t();
+  int64_t seconds = value.GetTime_t();
   if (seconds >= 0) value.SetTime_t(seconds);
   v = value;
   if (move) m_position += 12;

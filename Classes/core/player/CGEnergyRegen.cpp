@@ -5,9 +5,9 @@ int CGEnergyRegen::Regenerate(int value, CGDateTime& since, int limit, int perio
   const long long periods = (now - static_cast<long long>(since.GetTime_t())) / periodSeconds;
   if (periods <= 0) return value;
   if (value + periods < limit) {
-    since.SetTime_t(static_cast<long>(since.GetTime_t() + periods * periodSeconds));
+    since.SetTime_t(static_cast<int64_t>(since.GetTime_t() + periods * periodSeconds));
     return static_cast<int>(value + periods);
   }
-  since.SetTime_t(static_cast<long>(now));
+  since.SetTime_t(static_cast<int64_t>(now));
   return limit;
 }

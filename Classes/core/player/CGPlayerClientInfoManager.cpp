@@ -42,7 +42,7 @@ void CGPlayerClientInfoManager::SetServerTime(const CGDateTime& serverTime) {
   }
   m_serverTime = seconds;
   m_localTimeAtServerTime = CGDateTime::getCurrentTime();
-  CGDateTime::SetServerTimeOffset(static_cast<long>(m_serverTime - m_localTimeAtServerTime));
+  CGDateTime::SetServerTimeOffset(static_cast<int64_t>(m_serverTime - m_localTimeAtServerTime));
 }
 
 long long CGPlayerClientInfoManager::GetServerTime_t() const {
@@ -51,7 +51,7 @@ long long CGPlayerClientInfoManager::GetServerTime_t() const {
 
 CGDateTime CGPlayerClientInfoManager::GetServerTime() const {
   CGDateTime now;
-  now.SetTime_t(static_cast<long>(GetServerTime_t()));
+  now.SetTime_t(static_cast<int64_t>(GetServerTime_t()));
   return now;
 }
 

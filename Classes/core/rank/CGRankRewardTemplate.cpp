@@ -37,6 +37,6 @@ void CGRankRewardTemplate::LoadAll(const TiXmlElement* parent, std::vector<CGRan
 }
 
 bool CGRankRewardTemplate::IsValidAt(const CGDateTime& when) const {
-  long at = when.GetTime_t();
+  int64_t at = when.GetTime_t();
   return m_startTime.GetTime_t() <= at && at < m_endTime.GetTime_t();
 }
