@@ -40,3 +40,19 @@ function(game_program_sources folder name out)
   endif()
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
+
+# game_tolua_package(<target> <pkg> <name>): generates the tolua++ binding tolua_<name>_open from <pkg> at build
+# time and compiles it into <target>.
+function(game_tolua_package target pkg name)
+  set(out ${CMAKE_BINARY_DIR}/tolua/tolua_${name}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/tolua
+    COMMAND ${TOLUA_EXECUTABLE} -n ${name} -o ${out} ${pkg}
+    DEPENDS ${pkg}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "tolua++ ${name}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+  # Generated code: not ours to warn about.
+  set_source_files_properties(${out} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "-w")
+endfunction()
