@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "HostOptions.h"
+#include "HostPlatform.h"
 #include "HostRunner.h"
 #include "startup/CGApplication.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   options.resources = GAME_RESOURCES_DIR;
   options.placeholderArt = GAME_PLACEHOLDER_ART_DIR;
   if (!HostOptions::parse(argc, argv, options)) return 2;
+  HostPlatform platform(options.quiet);
   HostRunner runner(options, [] { return std::make_unique<CGApplication>(); });
   return runner.run();
 }

@@ -1,6 +1,7 @@
 // Native entry points that the Android application's Java side calls.
 #include <jni.h>
 
+#include "JniJavaCaller.h"
 #include "engine/platform/JniHelper.h"
 #include "startup/CGNativeStart.h"
 
@@ -8,6 +9,8 @@ extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
   zivo::JniHelper::setJavaVM(vm);
+  JniJavaCaller::Shared().SetJavaVM(vm);
+  zivo::JniHelper::setJavaCaller(&JniJavaCaller::Shared());
   return JNI_VERSION_1_4;
 }
 

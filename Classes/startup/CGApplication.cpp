@@ -5,10 +5,13 @@
 #include "core/config/CGFilePath.h"
 #include "core/config/CGUserConfig.h"
 #include "core/net/WebClient.h"
+#include "core/platform/CGPlatformScreens.h"
+#include "core/platform/CPlatformFunction.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "startup/CGGamePlatformScreens.h"
 #include "startup/CGGameScreens.h"
 #include "startup/CGSceneFit.h"
 #include "startup/CGStartupSingletons.h"
@@ -21,7 +24,8 @@ void CGApplication::InstallLogSink() {
 bool CGApplication::applicationDidFinishLaunching() {
   InstallLogSink();
   GameCommon::GameLog("applicationDidFinishLaunching");
-  // The crash report of the platform bridge is installed here, before anything else can fail.
+  CPlatformFunction::InitCrashReport();
+  CGPlatformScreens::Install(&CGGamePlatformScreens::Shared());
 
   CGFilePath::CreateFileUtils();
   GameCommon::GameLog("start-up: file lookup installed, writable folder %s", CGFilePath::s_writablePath.c_str());

@@ -54,4 +54,26 @@ uint32_t Utf8::codePoint(const std::string& character) {
   return value;
 }
 
+std::u16string Utf8::toUtf16(const std::string& text) {
+  constexpr char16_t kReplacement = 0xFFFD;
+  static constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  std::u16string result;
+  result.reserve(text.size());
+  for (size_t offset = 0; offset < text.size();) {
+    size_t length = characterLength(text, offset);
+    char32_t code = codePoint(text.substr(offset, length));
+    bool malformed = length == 1 ? code >= 0x80 : code < kShortest[length];
+    if (malformed || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = kReplacement;
+    if (code > 0xFFFF) {
+      code -= 0x10000;
+      result.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+      result.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+    } else {
+      result.push_back(static_cast<char16_t>(code));
+    }
+    offset += length;
+  }
+  return result;
+}
+
 }  // namespace zivo

@@ -18,6 +18,9 @@ class Utf8 {
   static std::vector<std::string> characters(const std::string& text);
   // The code point of one character as `characters` splits them (a malformed byte stands for itself).
   static uint32_t codePoint(const std::string& character);
+  // The text as UTF-16; characters beyond the first plane become surrogate pairs and every malformed
+  // character becomes U+FFFD.
+  static std::u16string toUtf16(const std::string& text);
 };
 
 }  // namespace zivo
