@@ -7,6 +7,7 @@
 #include "core/net/WebClient.h"
 #include "core/platform/CGPlatformScreens.h"
 #include "core/platform/CPlatformFunction.h"
+#include "core/sound/CGSoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -16,6 +17,7 @@
 #include "startup/CGSceneFit.h"
 #include "startup/CGStartupSingletons.h"
 #include "ui/scene/LoginScene.h"
+#include "ui/widget/CGControlButton.h"
 
 void CGApplication::InstallLogSink() {
   GameCommon::SetLogSink([](const char* line) { zivo::logLine(line); });
@@ -49,6 +51,7 @@ bool CGApplication::applicationDidFinishLaunching() {
   CGUserConfig::Create()->Load();
 
   for (const std::string& name : CGStartupSingletons::CreateAll()) GameCommon::GameLog("start-up: %s", name.c_str());
+  CGControlButton::SetSoundEffectPlayer([](int effect) { CGSoundManager::GetInstance()->PlaySE(effect, false); });
 
   CGGameScreens::Register();
   LoginScene* scene = LoginScene::create();
@@ -67,11 +70,11 @@ bool CGApplication::applicationDidFinishLaunching() {
 
 void CGApplication::applicationDidEnterBackground() {
   zivo::Director::getInstance()->stopAnimation();
-  // The background music pauses here once the sound manager exists.
+  if (CGSoundManager* sound = CGSoundManager::GetInstance()) sound->PauseBGM();
 }
 
 void CGApplication::applicationWillEnterForeground() {
   zivo::Director::getInstance()->startAnimation();
+  if (CGSoundManager* sound = CGSoundManager::GetInstance()) sound->ResumeBGM();
   WebClient::GetInstance()->SetCheckTime();
-  // The music resumes here once the sound manager exists.
 }

@@ -12,6 +12,8 @@
 #include "core/rank/CGDailyRankConfig.h"
 #include "core/reward/CGRewardManager.h"
 #include "core/shop/CGPayManager.h"
+#include "core/social/CGSocialManager.h"
+#include "core/sound/CGSoundManager.h"
 #include "core/table/CGBagConfig.h"
 #include "core/table/CGPlayerExpConfig.h"
 #include "core/table/CGPlayerRandomName.h"
@@ -47,14 +49,14 @@ const std::vector<CGStartupSingletons::Entry>& CGStartupSingletons::Order() {
       {"CGSpecialLevelShow", nullptr},
       {"CGCommonConfig", &createIfAbsent<CGCommonConfig>},
       {"CGWordFilter", &createIfAbsent<CGWordFilter>},
-      {"CGSoundManager", nullptr},
+      {"CGSoundManager", &createIfAbsent<CGSoundManager>},
       {"CGPlayerRandomName", &createIfAbsent<CGPlayerRandomName>},
       {"CGPayManager", &createIfAbsent<CGPayManager>},
       {"CGGameOpenLogger", nullptr},
       {"CGDailyRankConfig", &createIfAbsent<CGDailyRankConfig>},
       {"CGBagConfig", &createIfAbsent<CGBagConfig>},
       {"CGVipManager", &createIfAbsent<CGVipManager>},
-      {"CGSocialManager", nullptr},
+      {"CGSocialManager", &createIfAbsent<CGSocialManager>},
       {"CGShareConfig", nullptr},
       {"CGBossShowInfoManager", &createIfAbsent<CGBossShowInfoManager>},
       {"CGBossEventInfoManager", &createIfAbsent<CGBossEventInfoManager>},

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FakePlatformScreens.h"
+#include "support/FakePlatformScreens.h"
 #include "engine/platform/JavaCallRecorder.h"
 #include "engine/platform/JniHelper.h"
 #include "support/LogCapture.h"
@@ -129,7 +129,7 @@ TEST_F(AccessPlatFormTest, AMissingJavaMethodCallsNothing) {
 }
 
 TEST_F(AccessPlatFormTest, NativeCallbacksSetTheFieldsAndDriveTheScreens) {
-  FakePlatformScreens screens;
+  testsupport::FakePlatformScreens screens;
   testsupport::LogCapture log;
   AccessPlatForm::OnSetAccountName("account");
   AccessPlatForm::OnSetNickName("nick");
@@ -160,7 +160,7 @@ TEST_F(AccessPlatFormTest, SpecialCasesOfThreeStores) {
   const Case cases[] = {{13, 0, "box DONT_SUPPORT_PAYFUNC"}, {14, 1, "EndGame"}, {15, 2, "EndGame"},
                         {13, 1, nullptr}, {14, 0, nullptr}, {15, 1, nullptr}, {2, 0, nullptr}, {14, 2, nullptr}};
   for (const Case& c : cases) {
-    FakePlatformScreens screens;
+    testsupport::FakePlatformScreens screens;
     AccessPlatForm::loginType = c.type;
     AccessPlatForm::PlatSpecificCallback(c.code);
     if (c.effect) {

@@ -5,6 +5,8 @@
 
 #include "core/platform/CGPlatformScreens.h"
 
+namespace testsupport {
+
 // Records what the platform asked of the screens; installed while it lives.
 class FakePlatformScreens : public CGPlatformScreens {
  public:
@@ -19,3 +21,5 @@ class FakePlatformScreens : public CGPlatformScreens {
 
   std::vector<std::string> m_calls;
 };
+
+}  // namespace testsupport
