@@ -3,6 +3,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/base/ValueBox.h"
+#include "engine/script/LuaEngine.h"
 #include "engine/script/ScriptEngineManager.h"
 
 namespace {
@@ -60,4 +61,21 @@ void CGLuaScriptBridge::CallHandler(int handler, const std::string& argument) {
 
 void CGLuaScriptBridge::ReleaseHandler(int handler) {
   if (zivo::ScriptEngine* engine = InstalledEngine()) engine->removeScriptHandler(handler);
+}
+
+std::optional<bool> CGLuaScriptBridge::CallHandlerWithArgs(int handler, const std::vector<CGScriptArg>& args) {
+  auto* engine = dynamic_cast<zivo::LuaEngine*>(InstalledEngine());
+  if (!engine) return std::nullopt;
+  zivo::LuaStack* stack = engine->getLuaStack();
+  for (const CGScriptArg& arg : args) {
+    if (arg.m_object) {
+      stack->pushObject(arg.m_object, arg.m_typeName ? arg.m_typeName : zivo::LuaStack::kObjectTypeName);
+    } else {
+      stack->pushInt(arg.m_int);
+    }
+  }
+  zivo::Array* results = zivo::Array::create();
+  stack->executeFunctionReturnArray(handler, static_cast<int>(args.size()), 1, results);
+  if (auto* answer = dynamic_cast<zivo::Bool*>(results->objectAtIndex(0))) return answer->getValue();
+  return std::nullopt;
 }

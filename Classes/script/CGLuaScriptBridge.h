@@ -23,6 +23,8 @@ class CGLuaScriptBridge : public CGScriptBridge {
   void CallHandler(int handler, int argument) override;
   void CallHandler(int handler, const std::string& argument) override;
   void ReleaseHandler(int handler) override;
+  // Objects go under their type names (the engine's base type without one); no arguments: no call.
+  std::optional<bool> CallHandlerWithArgs(int handler, const std::vector<CGScriptArg>& args) override;
 
  private:
   // The first result of the global called with `argument`, or null (the result array is autoreleased).

@@ -4,6 +4,7 @@
 #include "core/config/CGClientConfig.h"
 #include "core/config/CGFilePath.h"
 #include "core/config/CGUserConfig.h"
+#include "core/net/CGGameOpenLogger.h"
 #include "core/net/WebClient.h"
 #include "core/platform/CGPlatformScreens.h"
 #include "core/platform/CPlatformFunction.h"
@@ -59,7 +60,7 @@ bool CGApplication::applicationDidFinishLaunching() {
     GameCommon::GameLog("start-up: the root scene cannot be made");
     return false;
   }
-  // The game-open record is sent here once the request client exists.
+  CGGameOpenLogger::GetInstance()->Log();
   director->runWithScene(scene);
 
   CGSceneFit fit = CGSceneFit::Compute(view->getDesignResolutionSize(), view->getFrameSize());

@@ -8,6 +8,7 @@
 #include "core/data/CGCommonConfig.h"
 #include "core/data/CGWordFilter.h"
 #include "core/level/CGLevelInfoManager.h"
+#include "core/net/CGGameOpenLogger.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "core/rank/CGDailyRankConfig.h"
 #include "core/reward/CGRewardManager.h"
@@ -52,7 +53,7 @@ const std::vector<CGStartupSingletons::Entry>& CGStartupSingletons::Order() {
       {"CGSoundManager", &createIfAbsent<CGSoundManager>},
       {"CGPlayerRandomName", &createIfAbsent<CGPlayerRandomName>},
       {"CGPayManager", &createIfAbsent<CGPayManager>},
-      {"CGGameOpenLogger", nullptr},
+      {"CGGameOpenLogger", &createIfAbsent<CGGameOpenLogger>},
       {"CGDailyRankConfig", &createIfAbsent<CGDailyRankConfig>},
       {"CGBagConfig", &createIfAbsent<CGBagConfig>},
       {"CGVipManager", &createIfAbsent<CGVipManager>},

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/app/Zivo2dPtr.h"
+#include "core/net/CGSocketPackageInObject.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/script/LuaEngine.h"
 #include "engine/script/ScriptEngineManager.h"
@@ -146,6 +147,30 @@ TEST_F(CGLuaScriptBridgeTest, HandlersGetTheirArgumentAndStopAfterRelease) {
   bridge().ReleaseHandler(handler);
   bridge().CallHandler(handler, 1);
   EXPECT_EQ(global("calls"), "2");
+}
+
+TEST_F(CGLuaScriptBridgeTest, RequestHandlersGetTypedObjectsAndAnswerWithABoolean) {
+  start("function LoadConfig() return true end "
+        "function onReply(code, reader) got = code .. ':' .. tolua.type(reader) return code == 0 end "
+        "function silent(code) got = 'silent ' .. code end");
+  auto handlerOf = [this](const char* name) {
+    lua_getglobal(L(), name);
+    int handler = toluafix_ref_function(L(), -1, 0);
+    lua_pop(L(), 1);
+    return handler;
+  };
+  int reply = handlerOf("onReply");
+  CGSocketPackageInObject* reader = CGSocketPackageInObject::create(nullptr);
+  EXPECT_EQ(bridge().CallHandlerWithArgs(
+                reply, {CGScriptArg::Int(0), CGScriptArg::Object(reader, CGSocketPackageInObject::kTypeName)}),
+            std::optional<bool>(true));
+  EXPECT_EQ(global("got"), "0:CGSocketPackageInObject");
+  CGSocketPackageInObject* untyped = CGSocketPackageInObject::create(nullptr);
+  EXPECT_EQ(bridge().CallHandlerWithArgs(reply, {CGScriptArg::Int(6), CGScriptArg::Object(untyped, nullptr)}),
+            std::optional<bool>(false));
+  EXPECT_EQ(global("got"), "6:zivo::Ref");
+  EXPECT_EQ(bridge().CallHandlerWithArgs(handlerOf("silent"), {CGScriptArg::Int(2)}), std::nullopt);
+  EXPECT_EQ(global("got"), "silent 2");
 }
 
 TEST_F(CGLuaScriptBridgeTest, ANewStartBeginsFromAFreshStateAndDropsOldHandlers) {

@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/director/Director.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchInput.h"
@@ -55,6 +58,15 @@ int EngineTest::stepSeconds(double seconds, float dt) {
     ++frames;
   }
   return frames;
+}
+
+bool EngineTest::stepUntil(const std::function<bool()>& done, double timeoutSeconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return done();
 }
 
 zivo::Scene* EngineTest::runScene(zivo::Scene* scene) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Vec2.h"
@@ -29,6 +30,9 @@ class EngineTest : public ::testing::Test {
   void step(int frames = 1, float dt = kFrame);
   // Runs whole frames until at least `seconds` have passed; answers the number of frames.
   int stepSeconds(double seconds, float dt = kFrame);
+  // Runs frames, with a short sleep between them for other threads (HTTP, loading), until `done` holds or
+  // `timeoutSeconds` of wall-clock time passed; answers `done()`.
+  bool stepUntil(const std::function<bool()>& done, double timeoutSeconds = 10);
   // Hands the scene (a new empty one when null) to the director and runs one frame, so it is on stage.
   zivo::Scene* runScene(zivo::Scene* scene = nullptr);
 

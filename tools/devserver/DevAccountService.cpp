@@ -87,8 +87,8 @@ void DevAccountService::Register(DevHandlerTable& table) {
 
   table.Add<PackageMessageGameOpen, PackageMessageReturnGameOpen>(
       DevHandlerTable::E_OPEN,
-      [](const PackageMessageGameOpen&, PackageMessageReturnGameOpen&, DevContext& context) {
-        context.m_world.CountGameOpen();
+      [](const PackageMessageGameOpen& record, PackageMessageReturnGameOpen&, DevContext& context) {
+        context.m_world.RecordGameOpen(record.m_sendCount, record.m_deviceKey, record.m_account);
         return static_cast<int>(rc::E_SUCCESS);
       });
 

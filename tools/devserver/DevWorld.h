@@ -41,8 +41,12 @@ class DevWorld {
   std::map<long long, cardbattle::CardWareInfo>& Wares() { return m_wares; }
   std::map<long long, int>& WareSellers() { return m_wareSellers; }
   std::vector<CGNoticeData>& Notices() { return m_notices; }
-  int GameOpenCount() const { return m_gameOpenCount; }
-  void CountGameOpen() { ++m_gameOpenCount; }
+  // The game-open records received, in order ("count key account").
+  int GameOpenCount() const { return static_cast<int>(m_gameOpens.size()); }
+  const std::vector<std::string>& GameOpens() const { return m_gameOpens; }
+  void RecordGameOpen(int count, const std::string& deviceKey, const std::string& account) {
+    m_gameOpens.push_back(std::to_string(count) + " " + deviceKey + " " + account);
+  }
 
  private:
   std::mt19937 m_random;
@@ -55,5 +59,5 @@ class DevWorld {
   std::map<long long, cardbattle::CardWareInfo> m_wares;
   std::map<long long, int> m_wareSellers;  // ware id -> player id
   std::vector<CGNoticeData> m_notices;
-  int m_gameOpenCount = 0;
+  std::vector<std::string> m_gameOpens;
 };

@@ -116,15 +116,6 @@ class WebClientTest : public testsupport::EngineTest {
   }
 
   WebClient* client() { return WebClient::GetInstance(); }
-  // Steps frames until `done` holds (or ten seconds passed).
-  bool stepUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-      step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
   bool waitIdle() {
     return stepUntil([this] { return !client()->IsSending() && !client()->IsSendingBackGround(); });
   }
