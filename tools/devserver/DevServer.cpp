@@ -70,6 +70,11 @@ void DevServer::Serve() { m_http->listen_after_bind(); }
 int DevServer::Start() {
   if (Bind() <= 0) return 0;
   m_thread = std::thread([this] { Serve(); });
+  // A stop before the serving thread runs would be lost (the library only stops a running server), and the
+  // join in Stop would wait for ever.
+  for (int waited = 0; !m_http->is_running() && waited < 5000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return m_port;
 }
 

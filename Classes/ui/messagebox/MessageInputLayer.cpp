@@ -4,7 +4,6 @@
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "ui/widget/CGControlButton.h"
 #include "ui/widget/CGVisibleArea.h"
@@ -15,17 +14,8 @@ const int MessageInputLayer::s_no = 1;
 
 namespace {
 CGControlButton* dialogButton(const char* normal, const char* pressed) {
-  CGControlButton* button = CGControlButton::create();
-  if (!button) return nullptr;
-  if (auto* sprite = zivo::Scale9Sprite::create(normal)) {
-    button->setBackgroundSpriteForState(sprite, zivo::E_CONTROL_STATE_NORMAL);
-  }
-  for (zivo::ControlState state : {zivo::E_CONTROL_STATE_HIGHLIGHTED, zivo::E_CONTROL_STATE_SELECTED}) {
-    if (auto* sprite = zivo::Scale9Sprite::create(pressed)) button->setBackgroundSpriteForState(sprite, state);
-  }
-  button->setAdjustBackgroundImage(false);
-  button->setZoomOnTouchDown(false);
-  button->setTouchPriority(MessageInputLayer::kControlTouchPriority);
+  CGControlButton* button = CGControlButton::CreateWithImages(normal, pressed);
+  if (button) button->setTouchPriority(MessageInputLayer::kControlTouchPriority);
   return button;
 }
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/base/Create.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "ui/scene/LoginScene.h"
 #include "ui/widget/CGControlButton.h"
 
@@ -22,26 +21,13 @@ CGReturnLayer* CGReturnLayer::create(int own, int back, const std::string& title
 
 bool CGReturnLayer::init() {
   if (!CGTitledLayer::init()) return false;
-  m_returnButton = CGControlButton::create();
+  m_returnButton = CGControlButton::CreateWithImages("UI/LevelMenu/ReturnBtn1.png", "UI/LevelMenu/ReturnBtn2.png",
+                                                     "UI/LevelMenu/ReturnBtn3.png");
   if (!m_returnButton) return false;
-  if (auto* normal = zivo::Scale9Sprite::create("UI/LevelMenu/ReturnBtn1.png")) {
-    m_returnButton->setBackgroundSpriteForState(normal, zivo::E_CONTROL_STATE_NORMAL);
-  }
-  if (auto* pressed = zivo::Scale9Sprite::create("UI/LevelMenu/ReturnBtn2.png")) {
-    m_returnButton->setBackgroundSpriteForState(pressed, zivo::E_CONTROL_STATE_HIGHLIGHTED);
-  }
-  if (auto* selected = zivo::Scale9Sprite::create("UI/LevelMenu/ReturnBtn2.png")) {
-    m_returnButton->setBackgroundSpriteForState(selected, zivo::E_CONTROL_STATE_SELECTED);
-  }
-  if (auto* disabled = zivo::Scale9Sprite::create("UI/LevelMenu/ReturnBtn3.png")) {
-    m_returnButton->setBackgroundSpriteForState(disabled, zivo::E_CONTROL_STATE_DISABLED);
-  }
   m_returnButton->addTargetWithActionForControlEvents(this, &CGReturnLayer::onReturn,
                                                       zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
   m_returnButton->setAnchorPoint(zivo::Vec2(0, 0));
   m_returnButton->setPosition(kButtonX, kButtonY);
-  m_returnButton->setAdjustBackgroundImage(false);
-  m_returnButton->setZoomOnTouchDown(false);
   m_returnButton->setName("returnButton");
   addChild(m_returnButton);
   return true;

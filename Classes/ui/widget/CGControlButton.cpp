@@ -2,6 +2,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Scale9Sprite.h"
 
 namespace {
 CGControlButton::SoundEffectPlayer& soundEffectPlayer() {
@@ -21,6 +22,25 @@ CGControlButton* CGControlButton::create(const std::string& title, const std::st
 }
 
 CGControlButton* CGControlButton::create(zivo::Scale9Sprite* background) { return CreateAs<CGControlButton>(background); }
+
+CGControlButton* CGControlButton::CreateWithImages(const std::string& normal, const std::string& pressed,
+                                                   const std::string& disabled) {
+  CGControlButton* button = create();
+  if (!button) return nullptr;
+  const std::pair<const std::string&, zivo::ControlState> states[] = {
+      {normal, zivo::E_CONTROL_STATE_NORMAL},
+      {pressed, zivo::E_CONTROL_STATE_HIGHLIGHTED},
+      {pressed, zivo::E_CONTROL_STATE_SELECTED},
+      {disabled, zivo::E_CONTROL_STATE_DISABLED},
+  };
+  for (const auto& [image, state] : states) {
+    if (image.empty()) continue;
+    if (auto* sprite = zivo::Scale9Sprite::create(image)) button->setBackgroundSpriteForState(sprite, state);
+  }
+  button->setAdjustBackgroundImage(false);
+  button->setZoomOnTouchDown(false);
+  return button;
+}
 
 void CGControlButton::SetSoundEffectPlayer(SoundEffectPlayer player) { soundEffectPlayer() = std::move(player); }
 

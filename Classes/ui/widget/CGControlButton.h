@@ -19,6 +19,10 @@ class CGControlButton : public zivo::ControlButton {
   static CGControlButton* create(zivo::Node* label, zivo::Scale9Sprite* background);
   static CGControlButton* create(const std::string& title, const std::string& fontName, float fontSize);
   static CGControlButton* create(zivo::Scale9Sprite* background);
+  // The button of most screens: the pictures of the normal state, of the highlighted and selected states, and
+  // of the disabled state (empty: none), without background adjustment or zoom on touch.
+  static CGControlButton* CreateWithImages(const std::string& normal, const std::string& pressed,
+                                           const std::string& disabled = "");
 
   bool touchBegan(zivo::Touch* touch) override;
   void touchMoved(zivo::Touch* touch) override;
