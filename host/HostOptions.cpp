@@ -23,7 +23,8 @@ bool readSize(const char* text, int& width, int& height) {
 
 const char* HostOptions::usage() {
   return "usage: game-host [--frames N] [--trace-every N] [--size WIDTHxHEIGHT] [--resources DIR]\n"
-         "                 [--writable DIR] [--input FILE] [--screenshot DIR] [--quiet]\n";
+         "                 [--config DIR] [--writable DIR] [--input FILE] [--screenshot DIR] [--realtime]\n"
+         "                 [--quiet]\n";
 }
 
 bool HostOptions::parse(int argc, char** argv, HostOptions& options) {
@@ -31,8 +32,8 @@ bool HostOptions::parse(int argc, char** argv, HostOptions& options) {
     std::string option = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     bool ok = true;
-    if (option == "--quiet") {
-      options.quiet = true;
+    if (option == "--quiet" || option == "--realtime") {
+      (option == "--quiet" ? options.quiet : options.realtime) = true;
       continue;
     }
     if (!value) {
@@ -45,6 +46,8 @@ bool HostOptions::parse(int argc, char** argv, HostOptions& options) {
       ok = readSize(value, options.frameWidth, options.frameHeight);
     } else if (option == "--resources") {
       options.resources = value;
+    } else if (option == "--config") {
+      options.configRoot = value;
     } else if (option == "--writable") {
       options.writable = value;
     } else if (option == "--input") {

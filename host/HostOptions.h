@@ -16,6 +16,11 @@ struct HostOptions {
   std::string screenshotDir;
   // A resource root searched after all others, for placeholder art; empty: none.
   std::string placeholderArt;
+  // A folder searched before the resources (a ClientConfig.xml naming a local server, say); empty: none.
+  std::string configRoot;
+  // Frames are paced to the wall clock at the director's interval, so that the HTTP and loading threads
+  // have the time they would have on a device.
+  bool realtime = false;
   bool quiet = false;
 
   // False (after a message on stderr) for an unknown option or a bad value.

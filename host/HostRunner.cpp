@@ -1,10 +1,13 @@
 #include "HostRunner.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
 #include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
@@ -28,6 +31,7 @@ int HostRunner::run() {
   zivo::FileUtils* files = zivo::FileUtils::getInstance();
   if (!m_options.resources.empty()) files->setSearchRoots({m_options.resources});
   if (!m_options.placeholderArt.empty()) files->addSearchRoot(m_options.placeholderArt);
+  if (!m_options.configRoot.empty()) files->addSearchRoot(m_options.configRoot, true);
   if (!m_options.writable.empty()) files->setWritablePath(m_options.writable);
   if (!m_options.inputScript.empty() && !m_input.load(m_options.inputScript)) return 1;
   if (!m_options.screenshotDir.empty()) {
@@ -41,7 +45,13 @@ int HostRunner::run() {
   }
   zivo::Director* director = zivo::Director::getInstance();
   int frame = 1;
+  auto due = std::chrono::steady_clock::now();
   for (; frame <= m_options.frames; ++frame) {
+    if (m_options.realtime) {
+      due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(director->getAnimationInterval()));
+      std::this_thread::sleep_until(due);
+    }
     for (const InputScript::Event& event : m_input.eventsAt(frame)) play(event);
     director->mainLoop(static_cast<float>(director->getAnimationInterval()));
     if (director->hasEnded()) {
@@ -69,6 +79,9 @@ void HostRunner::play(const InputScript::Event& event) {
       view->handleTouchBegan(0, event.x, event.y);
       view->handleTouchEnded(0, event.x, event.y);
       break;
+    case InputScript::Event::E_TAP_NODE:
+      tapNode(event.name);
+      break;
     case InputScript::Event::E_DOWN:
       view->handleTouchBegan(event.id, event.x, event.y);
       break;
@@ -90,6 +103,24 @@ void HostRunner::play(const InputScript::Event& event) {
     case InputScript::Event::E_FOREGROUND:
       if (m_application) m_application->applicationWillEnterForeground();
       break;
+  }
+}
+
+void HostRunner::tapNode(const std::string& name) {
+  zivo::Director* director = zivo::Director::getInstance();
+  zivo::Scene* scene = director->getRunningScene();
+  zivo::Node* node = scene ? scene->findDescendantByName(name) : nullptr;
+  if (!node) {
+    if (!m_options.quiet) std::printf("game-host: no node %s to tap\n", name.c_str());
+    return;
+  }
+  const zivo::Size& size = node->getContentSize();
+  zivo::Vec2 point = node->convertToWorldSpace(zivo::Vec2(size.width / 2, size.height / 2));
+  director->getTouchInput()->began(0, point);
+  director->getTouchInput()->ended(0, point);
+  if (!m_options.quiet) {
+    std::printf("game-host: tapped %s\n", name.c_str());
+    std::fflush(stdout);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "HostOptions.h"
 #include "InputScript.h"
@@ -27,6 +28,8 @@ class HostRunner {
  private:
   bool startRenderer();
   void play(const InputScript::Event& event);
+  // Taps the centre of the first node of that name on screen.
+  void tapNode(const std::string& name);
   void trace(int frame) const;
 
   HostOptions m_options;

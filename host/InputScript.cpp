@@ -13,6 +13,9 @@ bool parseLine(const std::string& line, InputScript::Event& event) {
   if (kind == "tap") {
     event.kind = Event::E_TAP;
     if (!(words >> event.x >> event.y)) return false;
+  } else if (kind == "tap-node") {
+    event.kind = Event::E_TAP_NODE;
+    if (!(words >> event.name)) return false;
   } else if (kind == "down" || kind == "move" || kind == "up") {
     event.kind = kind == "down" ? Event::E_DOWN : kind == "move" ? Event::E_MOVE : Event::E_UP;
     if (!(words >> event.id >> event.x >> event.y)) return false;

@@ -5,6 +5,7 @@
 
 // Touches, keys and life-cycle events the host plays at given frames, one per line:
 //   <frame> tap <x> <y>            down and up of finger 0, in frame pixels (origin top left)
+//   <frame> tap-node <name>         down and up on the centre of the first node of that name
 //   <frame> down|move|up <id> <x> <y>
 //   <frame> back | menu             the device keys
 //   <frame> background | foreground the application leaving and coming back
@@ -12,12 +13,13 @@
 class InputScript {
  public:
   struct Event {
-    enum Kind { E_TAP, E_DOWN, E_MOVE, E_UP, E_BACK, E_MENU, E_BACKGROUND, E_FOREGROUND };
+    enum Kind { E_TAP, E_TAP_NODE, E_DOWN, E_MOVE, E_UP, E_BACK, E_MENU, E_BACKGROUND, E_FOREGROUND };
     int frame = 0;
     Kind kind = E_TAP;
     int id = 0;
     float x = 0;
     float y = 0;
+    std::string name;
   };
 
   // False (after a message on stderr) when the file cannot be read or a line is malformed.

@@ -92,6 +92,14 @@ Node* Node::getChildByTag(int tag) const {
   return nullptr;
 }
 
+Node* Node::findDescendantByName(const std::string& name) {
+  if (m_name == name) return this;
+  for (Node* child : getChildren()) {
+    if (Node* found = child->findDescendantByName(name)) return found;
+  }
+  return nullptr;
+}
+
 Node* Node::getChildByName(const std::string& name) const {
   for (Node* child : getChildren()) {
     if (child->m_name == name) return child;

@@ -47,6 +47,8 @@ class Node : public Ref {
   virtual void addChild(Node* child, int zOrder, int tag);
   Node* getChildByTag(int tag) const;
   Node* getChildByName(const std::string& name) const;
+  // This node or the first of its descendants (depth first, in drawing order) with that name, or null.
+  Node* findDescendantByName(const std::string& name);
   const std::vector<Node*>& getChildren() const;
   size_t getChildrenCount() const { return m_children.size(); }
   Node* getParent() const { return m_parent; }

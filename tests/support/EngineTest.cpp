@@ -99,12 +99,7 @@ zivo::Vec2 EngineTest::worldCentre(const zivo::Node* node) {
 }
 
 zivo::Node* EngineTest::findByName(zivo::Node* root, const std::string& name) {
-  if (!root) return nullptr;
-  if (root->getName() == name) return root;
-  for (zivo::Node* child : root->getChildren()) {
-    if (zivo::Node* found = findByName(child, name)) return found;
-  }
-  return nullptr;
+  return root ? root->findDescendantByName(name) : nullptr;
 }
 
 }  // namespace testsupport

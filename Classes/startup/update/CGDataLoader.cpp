@@ -15,6 +15,7 @@
 #include "core/data/CGWordFilter.h"
 #include "core/level/CGLevelInfoManager.h"
 #include "core/rank/CGDailyRankConfig.h"
+#include "core/reward/CGRewardManager.h"
 #include "core/shop/CGPayManager.h"
 #include "core/table/CGBagConfig.h"
 #include "core/table/CGPlayerExpConfig.h"
@@ -45,7 +46,7 @@ const std::vector<CGDataLoader::Table>& CGDataLoader::Tables() {
       {"NumberConfig.xml", nullptr, &LoadInto<cardbattle::NumberConfig>},
       {"DialogText.xml", nullptr, nullptr},  // DialogTextInfoManager
       {"fonts/tipstext.xml", nullptr, &LoadInto<TipsTextManager>},
-      {"Rewards.xml", nullptr, nullptr},  // CGRewardManager
+      {"Rewards.xml", nullptr, &LoadInto<CGRewardManager>},
       {"SpecialLevelShow.xml", nullptr, nullptr},  // CGSpecialLevelShow
       {"CommonConfig.xml", nullptr, &LoadInto<CGCommonConfig>},
       {"wordblock.txt", nullptr, &LoadInto<CGWordFilter>},
