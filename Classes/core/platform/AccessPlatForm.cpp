@@ -32,6 +32,12 @@ void CallWithText(const char* method, const std::string& text) {
   Call(method, "(Ljava/lang/String;)V", {JavaArg::String(text)});
 }
 
+// Logs "<method> <text>" and passes the text.
+void ReportText(const char* method, const std::string& text) {
+  GameCommon::GameLog("%s %s", method, text.c_str());
+  CallWithText(method, text);
+}
+
 std::string Hex(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(value));
@@ -80,32 +86,15 @@ void AccessPlatForm::PlatSpecialCase(int value) {
   Call("PlatformSpecialCase", "(I)V", {JavaArg::Int(value)});
 }
 
-void AccessPlatForm::PlatformSetRoleID(int id) {
-  std::string text = Hex(id);
-  GameCommon::GameLog("PlatformSetRoleID %s", text.c_str());
-  CallWithText("PlatformSetRoleID", text);
-}
+void AccessPlatForm::PlatformSetRoleID(int id) { ReportText("PlatformSetRoleID", Hex(id)); }
 
-void AccessPlatForm::PlatformSetRoleName(std::string name) {
-  GameCommon::GameLog("PlatformSetRoleName %s", name.c_str());
-  CallWithText("PlatformSetRoleName", name);
-}
+void AccessPlatForm::PlatformSetRoleName(std::string name) { ReportText("PlatformSetRoleName", name); }
 
-void AccessPlatForm::PlatformSetLevel(int level) {
-  std::string text = Hex(level);
-  GameCommon::GameLog("PlatformSetLevel %s", text.c_str());
-  CallWithText("PlatformSetLevel", text);
-}
+void AccessPlatForm::PlatformSetLevel(int level) { ReportText("PlatformSetLevel", Hex(level)); }
 
-void AccessPlatForm::PlatformSetServerID(std::string id) {
-  GameCommon::GameLog("PlatformSetServerID %s", id.c_str());
-  CallWithText("PlatformSetServerID", id);
-}
+void AccessPlatForm::PlatformSetServerID(std::string id) { ReportText("PlatformSetServerID", id); }
 
-void AccessPlatForm::PlatformSetServerName(std::string name) {
-  GameCommon::GameLog("PlatformSetServerName %s", name.c_str());
-  CallWithText("PlatformSetServerName", name);
-}
+void AccessPlatForm::PlatformSetServerName(std::string name) { ReportText("PlatformSetServerName", name); }
 
 void AccessPlatForm::PlatformSetAccessToken(std::string token) { CallWithText("PlatformSetAccessToken", token); }
 

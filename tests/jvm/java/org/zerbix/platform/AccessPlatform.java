@@ -1,22 +1,19 @@
 package org.zerbix.platform;
 
-import java.util.ArrayList;
-import java.util.List;
+import jvmtest.CallLog;
 
 /** Stand-in of the platform class: records the game's calls and declares the game's native callbacks. */
 public class AccessPlatform {
-    private static final List<String> calls = new ArrayList<>();
+    private static final CallLog calls = new CallLog();
     /** The last text argument, exactly as it arrived. */
     public static String lastText;
 
-    private static synchronized void record(String call) {
+    private static void record(String call) {
         calls.add(call);
     }
 
-    public static synchronized String[] takeCalls() {
-        String[] taken = calls.toArray(new String[0]);
-        calls.clear();
-        return taken;
+    public static String[] takeCalls() {
+        return calls.take();
     }
 
     private static void recordText(String method, String text) {

@@ -1,20 +1,17 @@
 package org.zerbix.platform;
 
-import java.util.ArrayList;
-import java.util.List;
+import jvmtest.CallLog;
 
 /** Stand-in of the web and crash class: records the game's calls. */
 public class GameUrl {
-    private static final List<String> calls = new ArrayList<>();
+    private static final CallLog calls = new CallLog();
 
-    private static synchronized void record(String call) {
+    private static void record(String call) {
         calls.add(call);
     }
 
-    public static synchronized String[] takeCalls() {
-        String[] taken = calls.toArray(new String[0]);
-        calls.clear();
-        return taken;
+    public static String[] takeCalls() {
+        return calls.take();
     }
 
     public static void openURL(String url) {
