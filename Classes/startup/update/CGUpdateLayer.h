@@ -44,8 +44,8 @@ class CGUpdateLayer : public CGScreenLayer {
   void execLoadConfig(float delta);
   void EndLogo(float delta);
 
-  // Whether a downloaded file is the text table (its last 15 characters, lower-cased, are "textstrings.xml"
-  // behind a folder), which is then read again on its next use.
+  // Whether a downloaded file replaces the text table, which is then read again on its next use: a name longer
+  // than "textstrings.xml" that ends in it, in any case ("fonts/textstrings.xml", not "textstrings.xml").
   static bool IsTextTable(const std::string& name);
 
   // What the screen is doing, for tests and the host's trace.
