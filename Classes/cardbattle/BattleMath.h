@@ -24,4 +24,12 @@ inline int MulDiv(int a, int b, int divisor) {
   return Wrap32(static_cast<int64_t>(a) * static_cast<int64_t>(b) / divisor);
 }
 
+// a + b and a * b of the rules' 32-bit values, wrapped.
+inline int Add32(int64_t a, int64_t b) { return Wrap32(a + b); }
+inline int Mul32(int64_t a, int64_t b) { return Wrap32(static_cast<int64_t>(Wrap32(a)) * Wrap32(b)); }
+inline int Neg32(int value) { return Wrap32(-static_cast<int64_t>(value)); }
+
+// The amount of a skill parameter: as it stands, or that many percent of `base` when `percent` is set.
+inline int AmountOrPercent(int amount, bool percent, int base) { return percent ? MulDiv(amount, base, 100) : amount; }
+
 }  // namespace cardbattle

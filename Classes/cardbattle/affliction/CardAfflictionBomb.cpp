@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
 #include "cardbattle/battle/GameEventEffect.h"
@@ -24,7 +25,7 @@ bool CardAfflictionBomb::exec(CardBattle*) {
       }
     }
   }
-  GameEventEffect::Post(41, nullptr, targets);
+  GameEventEffect::Post(E_EVENT_FIRE_TICK, nullptr, targets);
   for (Card* target : targets) target->BeginReceiveMagicDamage(nullptr, damage);
   return true;
 }

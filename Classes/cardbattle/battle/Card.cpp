@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
 #include "cardbattle/battle/GameEventEffect.h"
@@ -32,12 +33,6 @@ const int kCover = 220;
 const int kCoverLink = 221;
 const int kAntiMagic = 230;
 const int kAntiAffliction = 240;
-
-const int kEventWallHit = 0;
-const int kEventAttackCard = 11;
-const int kEventRefreshCards = 12;
-const int kEventRefreshAttributes = 13;
-const int kEventCardMoved = 14;
 
 // Visits the passives of a trigger type in run order until `visit` returns true. By index: a trigger may add or
 // remove skills of the card, and removed ones stay alive until the step ends.
@@ -191,7 +186,7 @@ void Card::AddAttackBonusOneTurn(int delta) { m_attackBonus = Wrap32(static_cast
 
 void Card::AttackBonusOneTurnClear() {
   if (m_attackBonus == 0) return;
-  GameEventEffect::Post(kEventRefreshAttributes, nullptr, {this});
+  GameEventEffect::Post(E_EVENT_REFRESH_ATTRIBUTES, nullptr, {this});
   m_attackBonus = 0;
 }
 
@@ -493,7 +488,7 @@ void Card::execNoEffectAffliction(CardBattle* battle) {
     changed = true;
   }
   if (changed || m_afflictions[CardAffliction::E_BOMB] != nullptr) {
-    GameEventEffect::Post(kEventRefreshCards, nullptr, {this});
+    GameEventEffect::Post(E_EVENT_REFRESH_CARDS, nullptr, {this});
   }
 }
 
@@ -547,7 +542,7 @@ void Card::OnLeaveField(bool keepCurse) {
 }
 
 void Card::OnDied() {
-  GameEventEffect::Post(kEventCardMoved, this);
+  GameEventEffect::Post(E_EVENT_CARD_MOVED, this);
   if (isNoPassive()) return;
   ForEachPassive(m_skills, PassiveSkill::E_TRIGGER_DIED, [&](PassiveSkill* passive) {
     Trigger(passive, this);
@@ -559,7 +554,7 @@ void Card::OnDied() {
 // ---- attack
 
 void Card::DoAttackCard(Card* target) {
-  GameEventEffect::Post(kEventAttackCard, this, {target});
+  GameEventEffect::Post(E_EVENT_ATTACK_CARD, this, {target});
   bool dodged = false;
   int damage = target->BeginReceiveNormalDamage(this, dodged);
   if (damage >= 0) OnAttackedCard(target, damage);
@@ -567,7 +562,7 @@ void Card::DoAttackCard(Card* target) {
 }
 
 void Card::DoAttackPlayer(CardBattlePlayer* side) {
-  GameEventEffect::Post(kEventWallHit, this);
+  GameEventEffect::Post(E_EVENT_WALL_HIT, this);
   side->PlayerReceiveDamage(GetAttackPower());
   GameCommon::GameLog("[%s] Attack EnemyPlayer %d: hp:%d", m_name, side->m_side, side->m_hp);
 }

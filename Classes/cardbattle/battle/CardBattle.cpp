@@ -4,6 +4,7 @@
 
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/affliction/CardAffliction.h"
+#include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
 #include "cardbattle/battle/GameEventEffect.h"
@@ -13,16 +14,6 @@
 #include "common/GameCommon.h"
 
 namespace cardbattle {
-
-namespace {
-
-const int kEventWallHit = 0;
-const int kEventTurnStart = 5;
-const int kEventRefreshCards = 12;
-const int kEventRefreshAttributes = 13;
-const int kEventCardMoved = 14;
-
-}  // namespace
 
 CardBattle::CardBattle() = default;
 
@@ -156,27 +147,27 @@ bool CardBattle::ExecCardDamageTemp() {
     case CardDamageTemp::E_NORMAL:
       if (target != nullptr) {
         int dealt = target->ReceiveNormalDamage(attacker, record.m_damage);
-        GameEventEffect::Post(kEventRefreshCards, nullptr, {target});
+        GameEventEffect::Post(E_EVENT_REFRESH_CARDS, nullptr, {target});
         if (attacker != nullptr) attacker->OnAttackedCard(target, dealt);
       }
       break;
     case CardDamageTemp::E_MAGIC:
       if (target != nullptr) {
         target->ReceiveMagicDamage(attacker, record.m_damage);
-        GameEventEffect::Post(kEventRefreshCards, nullptr, {target});
+        GameEventEffect::Post(E_EVENT_REFRESH_CARDS, nullptr, {target});
       }
       break;
     case CardDamageTemp::E_CARD_WALL:
       if (attacker != nullptr) {
         CardBattlePlayer* side = target != nullptr ? target->m_owner : attacker->m_owner->GetEnemyPlayer();
         if (side != nullptr) side->PlayerReceiveDamage(record.m_damage);
-        GameEventEffect::Post(kEventWallHit, attacker);
+        GameEventEffect::Post(E_EVENT_WALL_HIT, attacker);
       }
       break;
     case CardDamageTemp::E_ENEMY_WALL:
       if (attacker != nullptr) {
         if (CardBattlePlayer* side = attacker->m_owner->GetEnemyPlayer()) side->PlayerReceiveDamage(record.m_damage);
-        GameEventEffect::Post(kEventRefreshAttributes, nullptr);
+        GameEventEffect::Post(E_EVENT_REFRESH_ATTRIBUTES, nullptr);
       }
       break;
     default:
@@ -193,7 +184,7 @@ bool CardBattle::ExecMovingCard() {
   if (card->m_state == Card::E_DEAD) {
     card->OnDied();
   } else {
-    GameEventEffect::Post(kEventCardMoved, card);
+    GameEventEffect::Post(E_EVENT_CARD_MOVED, card);
   }
   return true;
 }
@@ -244,7 +235,7 @@ void CardBattle::ExecDrawPhase() {
   if (m_attacker == nullptr) return;
   std::deque<Card*> field = m_attacker->m_field;
   for (Card* card : field) card->RemoveTempSkills();
-  GameEventEffect::Post(kEventTurnStart, nullptr);
+  GameEventEffect::Post(E_EVENT_TURN_START, nullptr);
   m_attacker->DrawCardFromDeck();
 }
 

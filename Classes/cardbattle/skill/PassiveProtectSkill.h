@@ -7,8 +7,12 @@ namespace cardbattle {
 // A passive that changes incoming damage when it succeeds (trigger types 2 and 12).
 class PassiveProtectSkill : public PassiveSkill {
  public:
+  PassiveProtectSkill() = default;
   virtual int calcDamage(int damage) { return damage; }
   PassiveProtectSkill* AsProtect() override { return this; }
+
+ protected:
+  explicit PassiveProtectSkill(int prototype) : PassiveSkill(prototype) {}
 };
 
 }  // namespace cardbattle

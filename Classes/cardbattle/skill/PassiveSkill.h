@@ -30,6 +30,7 @@ class PassiveSkill : public PrototypeSkill {
     E_TRIGGER_WALL_DAMAGED = 15,
   };
 
+  PassiveSkill() = default;
   void exec(CardBattle*) override { m_finished = true; }
   PassiveSkill* AsPassive() override { return this; }
   virtual void onTrigger(Card* card) {
@@ -44,6 +45,20 @@ class PassiveSkill : public PrototypeSkill {
   bool m_success = false;
   bool m_finished = false;
   std::list<Card*> m_pending;
+
+ protected:
+  // Also takes the trigger type from the class's row of the prototype table.
+  explicit PassiveSkill(int prototype);
+
+  // The base onTrigger, then the class's parameters: with too few the class's line is logged and the skill
+  // fails without reading anything.
+  bool AcceptTrigger(Card* card);
+  // The base exec, then whether the class's parameters are there (the trigger has logged when they are not).
+  bool BeginExec(CardBattle* battle);
+  // Appends a card to the pending list (nothing for null).
+  void Collect(Card* card);
+  // The oldest damage the attack hooks queued, removed from the list; m_value when the list is empty.
+  int TakeFirstDamage();
 };
 
 }  // namespace cardbattle

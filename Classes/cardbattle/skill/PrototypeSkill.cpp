@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
+#include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
 #include "cardbattle/battle/GameEventEffect.h"
 #include "cardbattle/data/CardSkill.h"
+#include "cardbattle/skill/SkillPrototypeTable.h"
+#include "common/GameCommon.h"
 
 namespace cardbattle {
+
+PrototypeSkill::PrototypeSkill(int prototype) : m_prototype(prototype), m_class(SkillPrototypeTable::Find(prototype)) {
+  if (m_class == nullptr) return;
+  m_prototype = m_class->stored;
+  m_order = m_class->order;
+  m_isMagic = m_class->magic;
+}
 
 bool PrototypeSkill::hasSkillCondition() const { return m_info != nullptr && !m_info->m_conditions.empty(); }
 
@@ -20,9 +30,10 @@ int PrototypeSkill::GetEffectActiveID(int fallback) const {
   return m_info != nullptr && m_info->m_effectActive > 0 ? m_info->m_effectActive : fallback;
 }
 
-void PrototypeSkill::playActiveEffect(int fallback) {
-  int code = GetEffectActiveID(fallback);
-  if (code > 0 && m_owner != nullptr) GameEventEffect::Post(code, nullptr, {m_owner});
+void PrototypeSkill::playActiveEffect(int fallback) { PostToOwner(GetEffectActiveID(fallback), nullptr); }
+
+void PrototypeSkill::PostToOwner(int code, Card* source) {
+  if (code > 0 && m_owner != nullptr) GameEventEffect::Post(code, source, {m_owner});
 }
 
 bool PrototypeSkill::checkSuccess(int percent, CardBattle* battle) { return percent >= battle->GetRandomValue(100); }
@@ -39,9 +50,66 @@ bool PrototypeSkill::checkskillCondition() {
   for (Card* card : m_owner->m_owner->GetAllCardsInField()) {
     if (std::find(found.begin(), found.end(), card) != found.end()) inFieldOrder.push_back(card);
   }
-  GameEventEffect::Post(301, nullptr, {m_owner});
-  GameEventEffect::Post(300, m_owner, inFieldOrder);
+  GameEventEffect::Post(E_EVENT_CONDITION_OWNER, nullptr, {m_owner});
+  GameEventEffect::Post(E_EVENT_CONDITION_CARDS, m_owner, inFieldOrder);
   return true;
+}
+
+CardBattle* PrototypeSkill::Battle() const {
+  return m_owner != nullptr && m_owner->m_owner != nullptr ? m_owner->m_owner->m_battle : nullptr;
+}
+
+CardBattlePlayer* PrototypeSkill::OwnSide() const { return m_owner != nullptr ? m_owner->m_owner : nullptr; }
+
+CardBattlePlayer* PrototypeSkill::EnemySide() const {
+  CardBattlePlayer* own = OwnSide();
+  return own != nullptr ? own->GetEnemyPlayer() : nullptr;
+}
+
+Card* PrototypeSkill::OppositeCard() const {
+  CardBattlePlayer* own = OwnSide();
+  return own != nullptr ? own->FindOppositeCard(m_owner) : nullptr;
+}
+
+int PrototypeSkill::Param(size_t index) const { return index < m_params.size() ? m_params[index] : 0; }
+
+bool PrototypeSkill::HasClassParams() const {
+  return m_class == nullptr || m_params.size() >= static_cast<size_t>(m_class->minParams);
+}
+
+bool PrototypeSkill::CheckParamCount() const {
+  if (HasClassParams()) return true;
+  if (m_class->paramError != nullptr) GameCommon::GameLog("%s", m_class->paramError);
+  return false;
+}
+
+bool PrototypeSkill::Chance(int percent) {
+  CardBattle* battle = Battle();
+  return battle != nullptr && checkSuccess(percent, battle);
+}
+
+int PrototypeSkill::Roll(int range) {
+  CardBattle* battle = Battle();
+  return battle != nullptr ? battle->GetRandomValue(range) : 0;
+}
+
+int PrototypeSkill::EffectCode(int slot) const {
+  bool inRange = m_class != nullptr && slot >= 0 && slot < SkillPrototypeInfo::kEffectSlots;
+  return GetEffectID(inRange ? m_class->effects[slot] : 0);
+}
+
+int PrototypeSkill::ActiveCode(int slot) const {
+  bool inRange = m_class != nullptr && slot >= 0 && slot < SkillPrototypeInfo::kActiveEffectSlots;
+  return GetEffectActiveID(inRange ? m_class->activeEffects[slot] : 0);
+}
+
+void PrototypeSkill::PlayActive(int slot) { PostToOwner(ActiveCode(slot), nullptr); }
+
+void PrototypeSkill::PostActive(Card* source, int slot) { PostToOwner(ActiveCode(slot), source); }
+
+void PrototypeSkill::RaiseOwnAttack(Card* source, int amount, int slot) {
+  GameEventEffect::Post(EffectCode(slot), source, {m_owner});
+  m_owner->AttackChange(amount);
 }
 
 }  // namespace cardbattle

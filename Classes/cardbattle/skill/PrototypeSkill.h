@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace cardbattle {
@@ -7,9 +8,12 @@ namespace cardbattle {
 class ActiveSkill;
 class Card;
 class CardBattle;
+class CardBattlePlayer;
 class CardSkill;
 class PassiveProtectSkill;
 class PassiveSkill;
+class PassiveSkillAura;
+struct SkillPrototypeInfo;
 
 // Base of every battle skill. A card owns its skills; the battle's queues only point at them.
 class PrototypeSkill {
@@ -23,6 +27,7 @@ class PrototypeSkill {
   virtual ActiveSkill* AsActive() { return nullptr; }
   virtual PassiveSkill* AsPassive() { return nullptr; }
   virtual PassiveProtectSkill* AsProtect() { return nullptr; }
+  virtual PassiveSkillAura* AsAura() { return nullptr; }
   void reset() {}
   bool hasSkillCondition() const;
 
@@ -33,9 +38,38 @@ class PrototypeSkill {
   void playActiveEffect(int fallback);
   // percent >= battle->GetRandomValue(100): one table read.
   bool checkSuccess(int percent, CardBattle* battle);
-  // Whether every condition of the definition holds on the owner's field. When they hold and named cards, posts
-  // event 301 [owner] and then 300 from the owner with those cards in field order.
+  // Whether every condition of the definition holds on the owner's field. When they hold and named cards,
+  // posts event 301 [owner] and then 300 from the owner with those cards in field order.
   bool checkskillCondition();
+
+  // The class's row of the prototype table; null for skills made outside it.
+  const SkillPrototypeInfo* ClassInfo() const { return m_class; }
+
+  // What the skill bodies work with: the owner's battle and sides, the parameters, the class's effect codes.
+  CardBattle* Battle() const;
+  CardBattlePlayer* OwnSide() const;
+  CardBattlePlayer* EnemySide() const;
+  // The enemy's on-field card at the owner's position, or null.
+  Card* OppositeCard() const;
+  // Parameter `index` (p0, p1, ...); 0 past the list.
+  int Param(size_t index) const;
+  bool HasParams(size_t count) const { return m_params.size() >= count; }
+  // Whether the definition gives as many parameters as the class needs; CheckParamCount also logs the class's
+  // line when it does not.
+  bool HasClassParams() const;
+  bool CheckParamCount() const;
+  // A chance test (one table read) or a mapped roll 0..range (one table read) on the owner's battle.
+  bool Chance(int percent);
+  int Roll(int range);
+  // GetEffectID / GetEffectActiveID with the class's fallback of that slot.
+  int EffectCode(int slot = 0) const;
+  int ActiveCode(int slot = 0) const;
+  // playActiveEffect with the class's fallback of that slot.
+  void PlayActive(int slot = 0);
+  // ActiveCode(slot) from `source` with the owner as target, when the code is above 0.
+  void PostActive(Card* source, int slot = 0);
+  // Effect code of `slot` from `source` to the owner, and a permanent attack change of `amount`.
+  void RaiseOwnAttack(Card* source, int amount, int slot = 0);
 
   const CardSkill* m_info = nullptr;
   std::vector<int> m_params;
@@ -46,6 +80,16 @@ class PrototypeSkill {
   bool m_isSummon = false;
   bool m_isTemp = false;
   bool m_isOnce = false;
+
+ protected:
+  PrototypeSkill() = default;
+  // Takes the stored prototype, order key and magic flag from the class's row of the prototype table.
+  explicit PrototypeSkill(int prototype);
+
+ private:
+  void PostToOwner(int code, Card* source);
+
+  const SkillPrototypeInfo* m_class = nullptr;
 };
 
 }  // namespace cardbattle

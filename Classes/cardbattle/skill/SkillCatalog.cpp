@@ -1,10 +1,14 @@
 #include "cardbattle/skill/SkillFactory.h"
+#include "cardbattle/skill/SkillPrototypeTable.h"
 
 namespace cardbattle {
 
-// The active and passive skill classes are listed here, one maker per prototype:
-//   makers[1] = &SkillFactory::Make<ActiveSkillSingleDamage>;
+// Every skill class of the prototype table.
 template <>
-void SkillFactory::RegisterBuiltins(SkillFactory::Makers&) {}
+void SkillFactory::RegisterBuiltins(SkillFactory::Makers& makers) {
+  for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end(); ++row) {
+    makers[row->prototype] = row->make;
+  }
+}
 
 }  // namespace cardbattle

@@ -1,5 +1,8 @@
 #include "cardbattle/strategy/PrototypeStrategy.h"
 
+#include "cardbattle/battle/BattleEventCode.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/GameEventEffect.h"
 #include "cardbattle/data/CardBattleStrategy.h"
 #include "common/GameCommon.h"
@@ -7,8 +10,7 @@
 namespace cardbattle {
 
 namespace {
-const int kUseEventByRare[] = {8, 7, 4};
-const int kCooldownEvent = 6;
+const int kUseEventByRare[] = {E_EVENT_STRATEGY_RARITY_0, E_EVENT_STRATEGY_RARITY_1, E_EVENT_STRATEGY_RARITY_2};
 }  // namespace
 
 void PrototypeStrategy::exec(CardBattle*) {
@@ -21,18 +23,32 @@ void PrototypeStrategy::exec(CardBattle*) {
 bool PrototypeStrategy::checkCD() {
   if (m_cd >= 2) {
     --m_cd;
-    GameEventEffect::Post(kCooldownEvent, nullptr);
+    GameEventEffect::Post(E_EVENT_STRATEGY_COOLDOWN, nullptr);
     return false;
   }
   if (m_cd == 1) {
     m_cd = 0;
-    GameEventEffect::Post(kCooldownEvent, nullptr);
+    GameEventEffect::Post(E_EVENT_STRATEGY_COOLDOWN, nullptr);
     return true;
   }
   if (m_cd == 0) return true;
   m_cd = m_cdLength;
-  GameEventEffect::Post(kCooldownEvent, nullptr);
+  GameEventEffect::Post(E_EVENT_STRATEGY_COOLDOWN, nullptr);
   return false;
+}
+
+bool PrototypeStrategy::HasParam() const {
+  if (m_paramError == nullptr || !m_params.empty()) return true;
+  GameCommon::GameLog("%s", m_paramError);
+  return false;
+}
+
+bool PrototypeStrategy::ParamChance(CardBattle* battle) const { return GetParam() >= battle->GetRandomValue(100); }
+
+void PrototypeStrategy::AfflictEach(CardBattle* battle, const std::vector<Card*>& cards, int kind) const {
+  for (Card* card : cards) {
+    if (ParamChance(battle)) card->BeginReceiveAffliction(kind, 1);
+  }
 }
 
 int PrototypeStrategy::GetParam() const { return m_info ? m_info->GetParamLeveled(0, m_level) : 0; }

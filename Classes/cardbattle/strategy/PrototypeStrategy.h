@@ -4,12 +4,14 @@
 
 namespace cardbattle {
 
+class Card;
 class CardBattle;
 class CardBattleStrategy;
 
 // The battle object of a side's strategy: it cools down once per own turn and then fires once.
 class PrototypeStrategy {
  public:
+  PrototypeStrategy() = default;
   virtual ~PrototypeStrategy() = default;
 
   // The common start of every strategy: logs, restarts the cooldown and posts the use event of the rarity
@@ -26,6 +28,22 @@ class PrototypeStrategy {
   int m_cd = -1;
   int m_cdLength = 0;
   int m_level = 0;
+
+ protected:
+  // `kind` is the class's number; a class that needs the definition's parameter names the line it logs without
+  // one.
+  PrototypeStrategy(int kind, const char* paramError) : m_kind(kind), m_paramError(paramError) {}
+
+  // Whether the class can apply its effect: true unless it needs a parameter and the definition has none (then the
+  // class's line is logged).
+  bool HasParam() const;
+  // The levelled parameter as a chance: one table read.
+  bool ParamChance(CardBattle* battle) const;
+  // Each card in order: the affliction (value 1) on the parameter's chance, through its magic defences.
+  void AfflictEach(CardBattle* battle, const std::vector<Card*>& cards, int kind) const;
+
+ private:
+  const char* m_paramError = nullptr;
 };
 
 }  // namespace cardbattle

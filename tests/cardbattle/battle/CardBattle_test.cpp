@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cardbattle/records/CardBattlePlayerInfo.h"
+#include "cardbattle/strategy/PrototypeStrategy.h"
 #include "support/BattleTables.h"
 #include "support/BattleTestKit.h"
 #include "support/LogCapture.h"
@@ -48,8 +49,12 @@ TEST_F(CardBattleTest, RandomValueMapping) {
       int mapped = battle.GetRandomValue(range);
       EXPECT_GE(mapped, previous) << range;
       EXPECT_LE(mapped, range) << range;
-      if (v == 1) EXPECT_EQ(mapped, 0);
-      if (v == 100) EXPECT_EQ(mapped, range);
+      if (v == 1) {
+        EXPECT_EQ(mapped, 0);
+      }
+      if (v == 100) {
+        EXPECT_EQ(mapped, range);
+      }
       previous = mapped;
     }
   }
@@ -145,7 +150,7 @@ TEST_F(CardBattleTest, CancelledPassiveNeverRuns) {
   battle->Start();
   battle->ExecTurn();
   Card* card = battle->m_player1->m_hand.front();
-  card->AddTempSkill(21, 70, 0);  // the fixture's dodge definition; no class is registered for it
+  card->AddTempSkill(12345, 70, 0);  // no such definition
   EXPECT_FALSE(card->m_hasTempSkills) << "a skill that cannot be created is not added";
 
   auto* passive = Attach(card, new ScriptedPassive(250, PassiveSkill::E_TRIGGER_ATTACK_DAMAGED));
@@ -303,7 +308,10 @@ TEST_F(CardBattleTest, InitPlayerInfosSetsWallsAndStrategies) {
   EXPECT_EQ(battle.m_player1->m_hp, 1234);
   EXPECT_EQ(battle.m_player1->m_maxHp, 1234);
   EXPECT_EQ(battle.m_player2->m_hp, CardBattlePlayer::kDefaultHp);
-  EXPECT_EQ(battle.m_player1->m_strategy, nullptr) << "no strategy class is registered for prototype 1";
+  ASSERT_NE(battle.m_player1->m_strategy, nullptr);
+  EXPECT_EQ(battle.m_player1->m_strategy->m_cdLength, 4) << "Pre 2 + PrePL 1 x (level 3 - 1)";
+  EXPECT_EQ(battle.m_player1->m_strategyStartRound, 4);
+  EXPECT_EQ(battle.m_player2->m_strategy, nullptr);
   EXPECT_EQ(battle.m_player1->m_side, 1);
   EXPECT_EQ(battle.m_player2->m_side, 2);
 }

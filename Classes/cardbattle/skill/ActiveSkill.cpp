@@ -1,0 +1,63 @@
+#include "cardbattle/skill/ActiveSkill.h"
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+bool ActiveSkill::ReadyToRun() const { return m_info != nullptr && m_owner != nullptr && CheckParamCount(); }
+
+std::vector<Card*> ActiveSkill::OppositeOrRandom(int n, int random) {
+  CardBattlePlayer* own = OwnSide();
+  return own != nullptr ? own->ChooseOppositeOrRamdomCards(n, random != 0, m_owner) : std::vector<Card*>();
+}
+
+void ActiveSkill::MagicDamageEach(const std::vector<Card*>& targets, int amount, int spread) {
+  for (Card* target : targets) target->BeginReceiveMagicDamage(m_owner, Add32(amount, Roll(spread)));
+}
+
+void ActiveSkill::DamageThenAfflict(Card* target, int amount, int percent, int kind, int value) {
+  if (target->BeginReceiveMagicDamage(m_owner, amount) >= 0 && Chance(percent)) {
+    target->BeginReceiveAffliction(kind, value);
+  }
+}
+
+void ActiveSkill::AfflictOnChance(Card* target, int percent, int kind, int value) {
+  if (Chance(percent)) target->BeginReceiveAffliction(kind, value);
+}
+
+void ActiveSkill::AfflictEach(const std::vector<Card*>& targets, int percent, int kind) {
+  GameEventEffect::Post(EffectCode(), m_owner, targets);
+  for (Card* target : targets) AfflictOnChance(target, percent, kind);
+}
+
+void ActiveSkill::GrantAttackBonus(int amount) {
+  GameEventEffect::Post(EffectCode(), m_owner, {m_owner});
+  m_owner->AddAttackBonusOneTurn(amount);
+}
+
+void ActiveSkill::LowerAttackEach(const std::vector<Card*>& targets, int amount) {
+  GameEventEffect::Post(EffectCode(), m_owner, targets);
+  for (Card* target : targets) {
+    if (target->CheckCanBeMagic(nullptr, -1)) target->AttackChange(Neg32(amount));
+  }
+}
+
+void ActiveSkill::ExecuteCard(Card* target) {
+  PostActive(m_owner);
+  GameEventEffect::Post(EffectCode(), m_owner, {target});
+  if (target->CheckCanBeMagic(nullptr, -1)) target->ReceiveDamageExcute();
+}
+
+Card* ActiveSkill::ChooseHandCard(CardBattlePlayer* side, int rule) {
+  if (side == nullptr) return nullptr;
+  if (rule == 0) return side->ChooseOneCardFastestInHand();
+  if (rule == 1) return side->ChooseOneCardSlowestInHand();
+  return side->ChooseOneCardInHand();
+}
+
+int ActiveSkill::RollDie() { return Roll(100) % 6 + 1; }
+
+}  // namespace cardbattle

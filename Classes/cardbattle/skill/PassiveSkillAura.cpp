@@ -1,0 +1,12 @@
+#include "cardbattle/skill/PassiveSkillAura.h"
+
+#include "cardbattle/battle/Card.h"
+
+namespace cardbattle {
+
+void PassiveSkillAura::onTrigger(Card* card) {
+  if (!AcceptTrigger(card)) return;
+  m_isAdding = m_owner != nullptr && m_owner->IsOnField();
+}
+
+}  // namespace cardbattle

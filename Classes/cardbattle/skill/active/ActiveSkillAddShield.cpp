@@ -1,0 +1,28 @@
+#include "cardbattle/skill/active/ActiveSkillAddShield.h"
+
+#include <vector>
+
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillAddShield::ActiveSkillAddShield() : ActiveSkill(80) {}
+
+void ActiveSkillAddShield::exec(CardBattle*) {
+  if (!ReadyToRun()) return;
+  CardBattlePlayer* own = OwnSide();
+  std::vector<Card*> targets;
+  if (Param(3) != 1) {
+    targets = own->ChooseCardsInField(Param(2), nullptr);
+  } else if (Card* weakest = own->ChooseOneCardHpLowest()) {
+    targets.push_back(weakest);
+  }
+  if (targets.empty() || !Chance(Param(0)) || !checkskillCondition()) return;
+  PlayActive();
+  GameEventEffect::Post(EffectCode(), m_owner, targets);
+  for (Card* target : targets) target->setShield(Param(1));
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Shields the weakest or random own cards.
+class ActiveSkillAddShield : public ActiveSkill {
+ public:
+  ActiveSkillAddShield();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

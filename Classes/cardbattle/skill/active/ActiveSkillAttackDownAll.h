@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Lowers the attack of every enemy card for the battle.
+class ActiveSkillAttackDownAll : public ActiveSkill {
+ public:
+  ActiveSkillAttackDownAll();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,19 @@
+#include "cardbattle/skill/active/ActiveSkillAttackWall.h"
+
+#include "cardbattle/battle/BattleEventCode.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/battle/CardDamageTemp.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillAttackWall::ActiveSkillAttackWall() : ActiveSkill(56) {}
+
+void ActiveSkillAttackWall::exec(CardBattle* battle) {
+  if (!ReadyToRun() || !Chance(Param(1)) || !checkskillCondition()) return;
+  GameEventEffect::Post(E_EVENT_WALL_ATTACK_SKILL, m_owner);
+  battle->AddCardDamageTemp(CardDamageTemp(CardDamageTemp::E_ENEMY_WALL, Param(0), m_owner, nullptr));
+}
+
+}  // namespace cardbattle

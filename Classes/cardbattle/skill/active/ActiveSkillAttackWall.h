@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Damage to the enemy wall, applied in a later step.
+class ActiveSkillAttackWall : public ActiveSkill {
+ public:
+  ActiveSkillAttackWall();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,29 @@
+#include "cardbattle/skill/active/ActiveSkillBomb.h"
+
+#include <vector>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/affliction/CardAffliction.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillBomb::ActiveSkillBomb() : ActiveSkill(74) {}
+
+void ActiveSkillBomb::exec(CardBattle*) {
+  if (!ReadyToRun()) return;
+  std::vector<Card*> targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);
+  if (targets.empty() || !checkskillCondition()) return;
+  PlayActive();
+  GameEventEffect::Post(EffectCode(), m_owner, targets);
+  int bomb = Add32(Mul32(Param(1), 100), Param(3) % 100);
+  for (Card* target : targets) {
+    if (target->m_afflictions[CardAffliction::E_BOMB] == nullptr) {
+      AfflictOnChance(target, Param(0), CardAffliction::E_BOMB, bomb);
+    }
+  }
+}
+
+}  // namespace cardbattle

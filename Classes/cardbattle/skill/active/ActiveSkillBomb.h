@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Plants bombs on random enemy cards.
+class ActiveSkillBomb : public ActiveSkill {
+ public:
+  ActiveSkillBomb();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,19 @@
+#include "cardbattle/skill/active/ActiveSkillCdIncrease.h"
+
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillCdIncrease::ActiveSkillCdIncrease() : ActiveSkill(63) {}
+
+void ActiveSkillCdIncrease::exec(CardBattle*) {
+  if (!ReadyToRun() || !Chance(Param(0))) return;
+  Card* card = ChooseHandCard(EnemySide(), Param(2));
+  if (card == nullptr || !checkskillCondition()) return;
+  GameEventEffect::Post(EffectCode(), m_owner, {card});
+  if (card->CheckCanBeMagic(nullptr, -1)) card->changePrepareTurns(Param(1));
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Lengthens the wait of an enemy hand card.
+class ActiveSkillCdIncrease : public ActiveSkill {
+ public:
+  ActiveSkillCdIncrease();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

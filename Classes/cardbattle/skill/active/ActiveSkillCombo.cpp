@@ -1,0 +1,32 @@
+#include "cardbattle/skill/active/ActiveSkillCombo.h"
+
+#include <vector>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/BattleEventCode.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillCombo::ActiveSkillCombo() : ActiveSkill(71) {}
+
+void ActiveSkillCombo::exec(CardBattle*) {
+  if (!ReadyToRun() || !Chance(Param(0))) return;
+  std::vector<Card*> targets;
+  if (Param(3) == 0 || Param(3) == 1) {
+    targets = OppositeOrRandom(1, Param(3));
+  } else if (Card* weakest = EnemySide()->ChooseOneCardHpLowest()) {
+    targets.push_back(weakest);
+  }
+  if (targets.empty() || !checkskillCondition()) return;
+  int hits = Param(1);
+  int perHit = MulDiv(Param(2), m_owner->GetAttackPower(), 100);
+  PlayActive();
+  GameEventEffect::Post(EffectCode(), nullptr, targets, Add32(hits, Mul32(perHit, 100)));
+  GameEventEffect::Post(E_EVENT_REFRESH_ATTRIBUTES, nullptr, targets);
+  for (Card* target : targets) target->ReceiveDivineDamage(Mul32(hits, perHit), m_owner);
+}
+
+}  // namespace cardbattle

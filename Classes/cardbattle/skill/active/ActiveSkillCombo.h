@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Several hits past every defence on one enemy card.
+class ActiveSkillCombo : public ActiveSkill {
+ public:
+  ActiveSkillCombo();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

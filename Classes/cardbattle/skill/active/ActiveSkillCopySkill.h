@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Runs once a copy of a magic skill of the opposite card.
+class ActiveSkillCopySkill : public ActiveSkill {
+ public:
+  ActiveSkillCopySkill();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

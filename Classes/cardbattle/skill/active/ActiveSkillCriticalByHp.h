@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// A one-turn attack bonus against an opposite card with more (or less) HP.
+class ActiveSkillCriticalByHp : public ActiveSkill {
+ public:
+  ActiveSkillCriticalByHp();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

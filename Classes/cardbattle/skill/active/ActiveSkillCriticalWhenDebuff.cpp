@@ -1,0 +1,19 @@
+#include "cardbattle/skill/active/ActiveSkillCriticalWhenDebuff.h"
+
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillCriticalWhenDebuff::ActiveSkillCriticalWhenDebuff() : ActiveSkill(81) {}
+
+void ActiveSkillCriticalWhenDebuff::exec(CardBattle*) {
+  if (!ReadyToRun()) return;
+  Card* opposite = OppositeCard();
+  if (opposite == nullptr || !opposite->IsAfflicted() || !checkskillCondition()) return;
+  PlayActive();
+  GameEventEffect::Post(EffectCode(), m_owner);
+  m_owner->AddAttackBonusOneTurn(Param(0));
+}
+
+}  // namespace cardbattle

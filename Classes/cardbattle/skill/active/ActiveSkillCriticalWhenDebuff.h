@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// A one-turn attack bonus against an afflicted opposite card.
+class ActiveSkillCriticalWhenDebuff : public ActiveSkill {
+ public:
+  ActiveSkillCriticalWhenDebuff();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Executes one enemy card with less HP than the owner.
+class ActiveSkillExcutWeakThanSelf : public ActiveSkill {
+ public:
+  ActiveSkillExcutWeakThanSelf();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Executes one enemy card at or below an HP limit (or an HP percentage).
+class ActiveSkillExcute : public ActiveSkill {
+ public:
+  ActiveSkillExcute();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,25 @@
+#include "cardbattle/skill/active/ActiveSkillFire.h"
+
+#include <vector>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/affliction/CardAffliction.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillFire::ActiveSkillFire() : ActiveSkill(3) {}
+
+void ActiveSkillFire::exec(CardBattle*) {
+  if (!ReadyToRun()) return;
+  std::vector<Card*> targets = OppositeOrRandom(Param(2), Param(5));
+  if (targets.empty() || !checkskillCondition()) return;
+  PlayActive();
+  GameEventEffect::Post(EffectCode(), m_owner, targets);
+  for (Card* target : targets) {
+    DamageThenAfflict(target, Add32(Param(0), Roll(Param(1))), Param(3), CardAffliction::E_FIRE, Param(4));
+  }
+}
+
+}  // namespace cardbattle

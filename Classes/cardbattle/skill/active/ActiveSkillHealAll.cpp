@@ -1,0 +1,34 @@
+#include "cardbattle/skill/active/ActiveSkillHealAll.h"
+
+#include <vector>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/BattleEventCode.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillHealAll::ActiveSkillHealAll() : ActiveSkill(51) {}
+
+void ActiveSkillHealAll::exec(CardBattle*) {
+  if (!ReadyToRun() || !Chance(Param(2))) return;
+  std::vector<Card*> targets;
+  for (Card* card : OwnSide()->GetAllCardsInField()) {
+    if (!card->IsFullHp()) targets.push_back(card);
+  }
+  if (targets.empty() || !checkskillCondition()) return;
+  PlayActive();
+  if (GetEffectID(0) == E_EVENT_HEAL_ALL_OWNER) {
+    GameEventEffect::Post(E_EVENT_HEAL_ALL_OWNER, nullptr, {m_owner});
+    GameEventEffect::Post(E_EVENT_HEAL_ALL_CARDS, nullptr, targets);
+    GameEventEffect::Post(E_EVENT_REFRESH_ATTRIBUTES, nullptr, targets);
+  } else {
+    GameEventEffect::Post(EffectCode(), m_owner, targets);
+  }
+  int extra = Roll(Param(1));
+  for (Card* target : targets) target->ReceiveHeal(Add32(Param(0), extra));
+}
+
+}  // namespace cardbattle

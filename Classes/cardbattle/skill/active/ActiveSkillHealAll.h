@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Heals every hurt own card by one rolled amount.
+class ActiveSkillHealAll : public ActiveSkill {
+ public:
+  ActiveSkillHealAll();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,16 @@
+#include "cardbattle/skill/active/ActiveSkillHealSelf.h"
+
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillHealSelf::ActiveSkillHealSelf() : ActiveSkill(52) {}
+
+void ActiveSkillHealSelf::exec(CardBattle*) {
+  if (!ReadyToRun() || !Chance(Param(1)) || m_owner->IsFullHp() || !checkskillCondition()) return;
+  GameEventEffect::Post(EffectCode(), m_owner, {m_owner});
+  m_owner->ReceiveHeal(Param(0));
+}
+
+}  // namespace cardbattle

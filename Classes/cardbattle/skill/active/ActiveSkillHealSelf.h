@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Heals the owner.
+class ActiveSkillHealSelf : public ActiveSkill {
+ public:
+  ActiveSkillHealSelf();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,23 @@
+#include "cardbattle/skill/active/ActiveSkillMultiDamage.h"
+
+#include <vector>
+
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillMultiDamage::ActiveSkillMultiDamage() : ActiveSkill(2) {}
+
+void ActiveSkillMultiDamage::exec(CardBattle* battle) {
+  if (!ReadyToRun() || !Chance(Param(3))) return;
+  std::vector<Card*> targets = battle->m_defender->ChooseCardsInField(Param(2), nullptr);
+  if (targets.empty() || !checkskillCondition()) return;
+  PlayActive();
+  GameEventEffect::Post(EffectCode(), m_owner, targets);
+  MagicDamageEach(targets, Param(0), Param(1));
+}
+
+}  // namespace cardbattle

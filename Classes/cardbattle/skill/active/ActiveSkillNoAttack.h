@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Keeps the opposite or random cards from attacking.
+class ActiveSkillNoAttack : public ActiveSkill {
+ public:
+  ActiveSkillNoAttack();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

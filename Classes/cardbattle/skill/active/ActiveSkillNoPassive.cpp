@@ -1,0 +1,20 @@
+#include "cardbattle/skill/active/ActiveSkillNoPassive.h"
+
+#include <vector>
+
+#include "cardbattle/affliction/CardAffliction.h"
+#include "cardbattle/battle/Card.h"
+
+namespace cardbattle {
+
+ActiveSkillNoPassive::ActiveSkillNoPassive() : ActiveSkill(69) {}
+
+void ActiveSkillNoPassive::exec(CardBattle*) {
+  if (!ReadyToRun()) return;
+  std::vector<Card*> targets = OppositeOrRandom(Param(1), Param(2));
+  if (targets.empty() || !checkskillCondition()) return;
+  PlayActive();
+  AfflictEach(targets, Param(0), CardAffliction::E_NO_PASSIVE);
+}
+
+}  // namespace cardbattle

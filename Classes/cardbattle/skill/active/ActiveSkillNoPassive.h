@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Blocks the passive skills of the opposite or random cards.
+class ActiveSkillNoPassive : public ActiveSkill {
+ public:
+  ActiveSkillNoPassive();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

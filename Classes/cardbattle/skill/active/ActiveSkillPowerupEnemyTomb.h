@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Attack for the battle by the number of enemy dead cards.
+class ActiveSkillPowerupEnemyTomb : public ActiveSkill {
+ public:
+  ActiveSkillPowerupEnemyTomb();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,22 @@
+#include "cardbattle/skill/active/ActiveSkillPowerupSelf.h"
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillPowerupSelf::ActiveSkillPowerupSelf() : ActiveSkill(43) {}
+
+void ActiveSkillPowerupSelf::exec(CardBattle*) {
+  if (!ReadyToRun() || !checkskillCondition()) return;
+  bool percent = Param(1) != 0;
+  if (Param(2) != 0) {
+    GameEventEffect::Post(EffectCode(0), m_owner, {m_owner});
+    m_owner->HpMaxChange(AmountOrPercent(Param(0), percent, m_owner->m_baseHp));
+  } else {
+    RaiseOwnAttack(m_owner, AmountOrPercent(Param(0), percent, m_owner->m_baseAttack), 1);
+  }
+}
+
+}  // namespace cardbattle

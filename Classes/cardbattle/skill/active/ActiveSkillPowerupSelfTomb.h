@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Attack for the battle by the number of own dead cards.
+class ActiveSkillPowerupSelfTomb : public ActiveSkill {
+ public:
+  ActiveSkillPowerupSelfTomb();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,30 @@
+#include "cardbattle/skill/active/ActiveSkillPowerupUnity.h"
+
+#include <vector>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+
+namespace cardbattle {
+
+ActiveSkillPowerupUnity::ActiveSkillPowerupUnity() : ActiveSkill(79) {}
+
+void ActiveSkillPowerupUnity::exec(CardBattle*) {
+  if (!ReadyToRun()) return;
+  CardBattlePlayer* own = OwnSide();
+  std::vector<Card*> partners = Param(3) == 1 ? own->ChooseCardsSameCountryInField(5, m_owner->m_faction, m_owner)
+                                              : own->ChooseCardsInField(5, m_owner);
+  if (partners.empty() || !checkskillCondition()) return;
+  int count = static_cast<int>(partners.size());
+  bool percent = Param(1) != 0;
+  if (Param(2) != 0) {
+    PlayActive(0);
+    m_owner->HpMaxChange(Mul32(AmountOrPercent(Param(0), percent, m_owner->m_baseHp), count));
+  } else {
+    PlayActive(1);
+    RaiseOwnAttack(nullptr, Mul32(AmountOrPercent(Param(0), percent, m_owner->m_baseAttack), count));
+  }
+}
+
+}  // namespace cardbattle

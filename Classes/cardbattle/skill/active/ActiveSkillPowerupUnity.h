@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// HP limit or attack for the battle by the number of own partner cards.
+class ActiveSkillPowerupUnity : public ActiveSkill {
+ public:
+  ActiveSkillPowerupUnity();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Clears every affliction of some afflicted own cards.
+class ActiveSkillRecover : public ActiveSkill {
+ public:
+  ActiveSkillRecover();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

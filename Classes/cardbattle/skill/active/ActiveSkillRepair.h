@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Repairs the own wall.
+class ActiveSkillRepair : public ActiveSkill {
+ public:
+  ActiveSkillRepair();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Puts a dead own card back on top of the deck.
+class ActiveSkillReviveToDeck : public ActiveSkill {
+ public:
+  ActiveSkillReviveToDeck();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,28 @@
+#include "cardbattle/skill/active/ActiveSkillShotAndDrain.h"
+
+#include <vector>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/BattleEventCode.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillShotAndDrain::ActiveSkillShotAndDrain() : ActiveSkill(73) {}
+
+void ActiveSkillShotAndDrain::exec(CardBattle*) {
+  if (!ReadyToRun()) return;
+  std::vector<Card*> targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);
+  if (targets.empty() || !checkskillCondition()) return;
+  PlayActive();
+  GameEventEffect::Post(EffectCode(), nullptr, targets);
+  int dealt = 0;
+  for (Card* target : targets) dealt = Add32(dealt, target->ReceiveDivineDamage(Param(1), m_owner));
+  if (dealt <= 0 || m_owner->IsFullHp()) return;
+  GameEventEffect::Post(E_EVENT_DRAIN_HEAL, nullptr, {m_owner});
+  m_owner->ReceiveHeal(MulDiv(dealt, Param(3), 100));
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// Magic damage to the opposite card or a random enemy card.
+class ActiveSkillSingleDamage : public ActiveSkill {
+ public:
+  ActiveSkillSingleDamage();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

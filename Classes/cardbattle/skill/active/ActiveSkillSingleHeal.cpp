@@ -1,0 +1,29 @@
+#include "cardbattle/skill/active/ActiveSkillSingleHeal.h"
+
+#include <vector>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillSingleHeal::ActiveSkillSingleHeal() : ActiveSkill(50) {}
+
+void ActiveSkillSingleHeal::exec(CardBattle*) {
+  if (!ReadyToRun() || !Chance(Param(2))) return;
+  CardBattlePlayer* own = OwnSide();
+  Card* target = nullptr;
+  if (!HasParams(4) || Param(3) != 0) {
+    target = own->ChooseOneCardHpLowestPercent();
+  } else {
+    std::vector<Card*> found = own->ChooseCardsBetweenHPpercent(1, 0, 99);
+    if (!found.empty()) target = found.front();
+  }
+  if (target == nullptr || target->IsFullHp() || !checkskillCondition()) return;
+  GameEventEffect::Post(EffectCode(), m_owner, {target});
+  target->ReceiveHeal(Add32(Param(0), Roll(Param(1))));
+}
+
+}  // namespace cardbattle

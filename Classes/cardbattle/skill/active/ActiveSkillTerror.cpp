@@ -1,0 +1,25 @@
+#include "cardbattle/skill/active/ActiveSkillTerror.h"
+
+#include <vector>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillTerror::ActiveSkillTerror() : ActiveSkill(15) {}
+
+void ActiveSkillTerror::exec(CardBattle*) {
+  if (!ReadyToRun()) return;
+  std::vector<Card*> targets = OppositeOrRandom(Param(3), Param(4));
+  if (targets.empty() || !checkskillCondition()) return;
+  PlayActive();
+  GameEventEffect::Post(EffectCode(), m_owner, targets);
+  int cost = AmountOrPercent(Param(1), Param(2) != 0, m_owner->m_hp);
+  int damage = MulDiv(cost, Param(0), 100);
+  m_owner->ReceiveDivineDamage(cost, m_owner);
+  for (Card* target : targets) target->BeginReceiveMagicDamage(m_owner, damage);
+}
+
+}  // namespace cardbattle

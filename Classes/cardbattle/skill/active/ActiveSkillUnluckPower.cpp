@@ -1,0 +1,26 @@
+#include "cardbattle/skill/active/ActiveSkillUnluckPower.h"
+
+#include <vector>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/BattleEventCode.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+ActiveSkillUnluckPower::ActiveSkillUnluckPower() : ActiveSkill(76) {}
+
+void ActiveSkillUnluckPower::exec(CardBattle*) {
+  if (!ReadyToRun() || !Chance(Param(0))) return;
+  std::vector<Card*> targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);
+  if (targets.empty() || !checkskillCondition()) return;
+  int die = RollDie();
+  PlayActive();
+  GameEventEffect::Post(E_EVENT_DICE_DOWN, m_owner, targets, die);
+  GameEventEffect::Post(EffectCode(), m_owner, targets);
+  for (Card* target : targets) target->AttackChange(Neg32(Mul32(die, Param(1))));
+}
+
+}  // namespace cardbattle

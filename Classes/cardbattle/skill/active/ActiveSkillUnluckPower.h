@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/ActiveSkill.h"
+
+namespace cardbattle {
+
+// A die decides how much attack random enemy cards lose.
+class ActiveSkillUnluckPower : public ActiveSkill {
+ public:
+  ActiveSkillUnluckPower();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

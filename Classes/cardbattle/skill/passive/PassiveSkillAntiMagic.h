@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveSkill.h"
+
+namespace cardbattle {
+
+// Refuses every magic aimed at the owner.
+class PassiveSkillAntiMagic : public PassiveSkill {
+ public:
+  PassiveSkillAntiMagic();
+  void onTrigger(Card* card) override;
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,27 @@
+#include "cardbattle/skill/passive/PassiveSkillAttackDrainHP.h"
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+PassiveSkillAttackDrainHP::PassiveSkillAttackDrainHP() : PassiveSkill(250) {}
+
+void PassiveSkillAttackDrainHP::onTrigger(Card* target) {
+  if (!AcceptTrigger(target)) return;
+  Collect(target);
+  m_success = true;
+  // The roll is part of the table's order even though it decides nothing.
+  if (HasParams(2)) Chance(Param(1));
+}
+
+void PassiveSkillAttackDrainHP::exec(CardBattle* battle) {
+  bool ready = BeginExec(battle);
+  m_value = TakeFirstDamage();
+  if (!ready || !m_owner->IsOnField() || m_owner->IsFullHp()) return;
+  GameEventEffect::Post(EffectCode(), m_owner, {m_owner});
+  m_owner->ReceiveHeal(MulDiv(m_value, Param(0), 100));
+}
+
+}  // namespace cardbattle

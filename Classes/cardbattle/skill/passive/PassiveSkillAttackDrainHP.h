@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveSkill.h"
+
+namespace cardbattle {
+
+// Heals the owner by a share of the damage its attack dealt.
+class PassiveSkillAttackDrainHP : public PassiveSkill {
+ public:
+  PassiveSkillAttackDrainHP();
+  void onTrigger(Card* card) override;
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveSkill.h"
+
+namespace cardbattle {
+
+// On a chance the own wall heals by a share of the damage its attack dealt.
+class PassiveSkillAttackDrainHpToWall : public PassiveSkill {
+ public:
+  PassiveSkillAttackDrainHpToWall();
+  void onTrigger(Card* card) override;
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

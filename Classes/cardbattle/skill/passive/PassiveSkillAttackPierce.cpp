@@ -1,0 +1,27 @@
+#include "cardbattle/skill/passive/PassiveSkillAttackPierce.h"
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+PassiveSkillAttackPierce::PassiveSkillAttackPierce() : PassiveSkill(251) {}
+
+void PassiveSkillAttackPierce::onTrigger(Card* target) {
+  if (!AcceptTrigger(target)) return;
+  Collect(target);
+  m_success = true;
+}
+
+void PassiveSkillAttackPierce::exec(CardBattle* battle) {
+  bool ready = BeginExec(battle);
+  m_value = TakeFirstDamage();
+  if (!ready) return;
+  GameEventEffect::Post(EffectCode(), nullptr);
+  battle->m_defender->PlayerReceiveDamage(MulDiv(m_value, Param(0), 100));
+}
+
+}  // namespace cardbattle

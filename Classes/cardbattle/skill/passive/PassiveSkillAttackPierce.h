@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveSkill.h"
+
+namespace cardbattle {
+
+// A share of the damage its attack dealt also hits the defending wall.
+class PassiveSkillAttackPierce : public PassiveSkill {
+ public:
+  PassiveSkillAttackPierce();
+  void onTrigger(Card* card) override;
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,21 @@
+#include "cardbattle/skill/passive/PassiveSkillAttackPowerupSelf.h"
+
+#include "cardbattle/battle/Card.h"
+
+namespace cardbattle {
+
+PassiveSkillAttackPowerupSelf::PassiveSkillAttackPowerupSelf() : PassiveSkillAttackPowerupSelf(252) {}
+
+PassiveSkillAttackPowerupSelf::PassiveSkillAttackPowerupSelf(int prototype) : PassiveSkill(prototype) {}
+
+void PassiveSkillAttackPowerupSelf::onTrigger(Card* card) {
+  if (!AcceptTrigger(card)) return;
+  Collect(card);
+  m_success = true;
+}
+
+void PassiveSkillAttackPowerupSelf::exec(CardBattle* battle) {
+  if (BeginExec(battle) && m_owner->IsOnField()) RaiseOwnAttack(nullptr, Param(0));
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,9 @@
+#include "cardbattle/skill/passive/PassiveSkillAuraAttackUp.h"
+
+#include "cardbattle/battle/Card.h"
+
+namespace cardbattle {
+
+PassiveSkillAuraAttackUp::PassiveSkillAuraAttackUp() : PassiveSkillStatAura(300, E_STAT_ATTACK) {}
+
+}  // namespace cardbattle

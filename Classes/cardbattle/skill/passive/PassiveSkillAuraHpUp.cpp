@@ -1,0 +1,9 @@
+#include "cardbattle/skill/passive/PassiveSkillAuraHpUp.h"
+
+#include "cardbattle/battle/Card.h"
+
+namespace cardbattle {
+
+PassiveSkillAuraHpUp::PassiveSkillAuraHpUp() : PassiveSkillStatAura(301, E_STAT_HP) {}
+
+}  // namespace cardbattle

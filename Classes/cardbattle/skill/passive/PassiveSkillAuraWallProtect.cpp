@@ -1,0 +1,18 @@
+#include "cardbattle/skill/passive/PassiveSkillAuraWallProtect.h"
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+
+namespace cardbattle {
+
+PassiveSkillAuraWallProtect::PassiveSkillAuraWallProtect() : PassiveSkillAura(310) {}
+
+void PassiveSkillAuraWallProtect::exec(CardBattle* battle) {
+  if (!BeginExec(battle) || m_isAdding == m_protecting) return;
+  // Applied once however often the owner's arrival or departure is told before this runs.
+  m_protecting = m_isAdding;
+  OwnSide()->ChangePlayerDamageRate(Neg32(Param(0)), m_protecting);
+}
+
+}  // namespace cardbattle

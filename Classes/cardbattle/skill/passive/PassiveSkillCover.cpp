@@ -1,0 +1,40 @@
+#include "cardbattle/skill/passive/PassiveSkillCover.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/BattleEventCode.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+PassiveSkillCover::PassiveSkillCover() : PassiveSkillCover(220) {}
+
+PassiveSkillCover::PassiveSkillCover(int prototype) : PassiveSkill(prototype) {}
+
+void PassiveSkillCover::onTrigger(Card* attacker) {
+  if (!AcceptTrigger(attacker)) return;
+  m_pending.push_back(m_owner);
+  m_success = false;
+  if (OwnSide()->GetAllCardsInField().size() < 2 || !Chance(Param(0))) return;
+  std::vector<Card*> partners = ChoosePartners(1);
+  if (partners.empty()) return;
+  Card* partner = partners.front();
+  m_success = true;
+  PlayActive();
+  GameEventEffect::Post(E_EVENT_ATTACK_CARD, nullptr, {partner});
+  int damage = m_value;
+  if (HasParams(3)) damage = Add32(damage, -static_cast<int64_t>(MulDiv(damage, Param(2), 100)));
+  m_value = partner->ReceiveDivineDamage(damage, attacker);
+}
+
+std::vector<Card*> PassiveSkillCover::ChoosePartners(int count) {
+  CardBattlePlayer* own = OwnSide();
+  return Param(1) != 0 ? own->ChooseCardsSameCountryInField(count, m_owner->m_faction, m_owner)
+                       : own->ChooseCardsInField(count, m_owner);
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "cardbattle/skill/PassiveSkill.h"
+
+namespace cardbattle {
+
+// On a chance a partner card takes the hit instead of the owner, perhaps reduced.
+class PassiveSkillCover : public PassiveSkill {
+ public:
+  PassiveSkillCover();
+  void onTrigger(Card* card) override;
+
+ protected:
+  explicit PassiveSkillCover(int prototype);
+  // Up to `count` other own field cards: of the owner's faction when p1 is set.
+  std::vector<Card*> ChoosePartners(int count);
+};
+
+}  // namespace cardbattle

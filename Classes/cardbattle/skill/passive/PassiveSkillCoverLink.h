@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/passive/PassiveSkillCover.h"
+
+namespace cardbattle {
+
+// Partner cards share the hit with the owner.
+class PassiveSkillCoverLink : public PassiveSkillCover {
+ public:
+  PassiveSkillCoverLink();
+  void onTrigger(Card* card) override;
+};
+
+}  // namespace cardbattle

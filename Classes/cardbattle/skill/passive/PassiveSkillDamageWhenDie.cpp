@@ -1,0 +1,35 @@
+#include "cardbattle/skill/passive/PassiveSkillDamageWhenDie.h"
+
+#include <vector>
+
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+PassiveSkillDamageWhenDie::PassiveSkillDamageWhenDie() : PassiveSkill(337) {}
+
+void PassiveSkillDamageWhenDie::onTrigger(Card* card) {
+  if (!AcceptTrigger(card)) return;
+  m_value = m_owner->m_position;
+  m_success = true;
+}
+
+void PassiveSkillDamageWhenDie::exec(CardBattle* battle) {
+  if (!BeginExec(battle)) return;
+  CardBattlePlayer* enemy = EnemySide();
+  std::vector<Card*> targets;
+  if (Param(2) == 0) {
+    if (Card* opposite = enemy->FindCardByIndex(m_value)) targets.push_back(opposite);
+  } else if (Param(2) == 1) {
+    targets = enemy->ChooseCardsInField(Param(1), nullptr);
+  } else if (Card* weakest = enemy->ChooseOneCardHpLowest()) {
+    targets.push_back(weakest);
+  }
+  if (targets.empty() || !checkskillCondition()) return;
+  GameEventEffect::Post(EffectCode(), m_owner, targets);
+  for (Card* target : targets) target->BeginReceiveMagicDamage(m_owner, Param(0));
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,16 @@
+#include "cardbattle/skill/passive/PassiveSkillDodge.h"
+
+#include "cardbattle/battle/Card.h"
+
+namespace cardbattle {
+
+PassiveSkillDodge::PassiveSkillDodge() : PassiveSkill(203) {}
+
+void PassiveSkillDodge::onTrigger(Card* attacker) {
+  if (!AcceptTrigger(attacker)) return;
+  Collect(attacker);
+  m_success = !(attacker != nullptr && attacker->m_mustHit) && Chance(Param(0));
+  if (m_success) PlayActive();
+}
+
+}  // namespace cardbattle

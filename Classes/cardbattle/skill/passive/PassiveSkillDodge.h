@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveSkill.h"
+
+namespace cardbattle {
+
+// Dodges an attack on a chance, unless the attacker cannot miss.
+class PassiveSkillDodge : public PassiveSkill {
+ public:
+  PassiveSkillDodge();
+  void onTrigger(Card* card) override;
+};
+
+}  // namespace cardbattle

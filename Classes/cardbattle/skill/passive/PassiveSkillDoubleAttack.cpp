@@ -1,0 +1,23 @@
+#include "cardbattle/skill/passive/PassiveSkillDoubleAttack.h"
+
+#include "cardbattle/battle/Card.h"
+
+namespace cardbattle {
+
+PassiveSkillDoubleAttack::PassiveSkillDoubleAttack() : PassiveSkill(260) {}
+
+void PassiveSkillDoubleAttack::onTrigger(Card* card) { AcceptTrigger(card); }
+
+void PassiveSkillDoubleAttack::exec(CardBattle* battle) {
+  if (!BeginExec(battle)) return;
+  if (m_skipNext) {
+    m_skipNext = false;
+    return;
+  }
+  m_skipNext = true;
+  if (OppositeCard() == nullptr || !Chance(Param(0))) return;
+  PlayActive();
+  m_owner->ResetAttackPhase();
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveSkill.h"
+
+namespace cardbattle {
+
+// Answers a lethal hit without an effect of its own.
+class PassiveSkillHelp : public PassiveSkill {
+ public:
+  PassiveSkillHelp();
+  void onTrigger(Card* card) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,9 @@
+#include "cardbattle/skill/passive/PassiveSkillMagicDamageAbsorb.h"
+
+#include "cardbattle/battle/Card.h"
+
+namespace cardbattle {
+
+PassiveSkillMagicDamageAbsorb::PassiveSkillMagicDamageAbsorb() : PassiveSkillNormalDamageAbsorb(331, true) {}
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveSkill.h"
+
+namespace cardbattle {
+
+// Dodges magic aimed at the owner on a chance.
+class PassiveSkillMagicDodge : public PassiveSkill {
+ public:
+  PassiveSkillMagicDodge();
+  void onTrigger(Card* card) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,28 @@
+#include "cardbattle/skill/passive/PassiveSkillMagicReflect.h"
+
+#include <list>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+PassiveSkillMagicReflect::PassiveSkillMagicReflect() : PassiveSkill(232) {}
+
+void PassiveSkillMagicReflect::onTrigger(Card* caster) {
+  if (!AcceptTrigger(caster)) return;
+  Collect(caster);
+  m_success = caster != nullptr;
+}
+
+void PassiveSkillMagicReflect::exec(CardBattle* battle) {
+  if (!BeginExec(battle) || !m_success || !Chance(Param(0)) || m_value <= 0) return;
+  GameEventEffect::Post(EffectCode(0), m_owner, {m_owner});
+  int amount = Param(2) != 0 ? MulDiv(m_value, Param(1), 100) : Param(1);
+  std::list<Card*> casters = m_pending;
+  for (Card* caster : casters) caster->ReceiveDivineDamage(amount, m_owner);
+  GameEventEffect::Post(EffectCode(1), nullptr, m_pending);
+}
+
+}  // namespace cardbattle

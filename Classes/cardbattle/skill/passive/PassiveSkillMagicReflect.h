@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveSkill.h"
+
+namespace cardbattle {
+
+// On a chance reflects magic damage onto its caster.
+class PassiveSkillMagicReflect : public PassiveSkill {
+ public:
+  PassiveSkillMagicReflect();
+  void onTrigger(Card* card) override;
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

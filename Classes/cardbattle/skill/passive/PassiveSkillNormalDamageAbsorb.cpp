@@ -1,0 +1,42 @@
+#include "cardbattle/skill/passive/PassiveSkillNormalDamageAbsorb.h"
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/GameEventEffect.h"
+#include "cardbattle/data/CardBaseInfo.h"
+
+namespace cardbattle {
+
+PassiveSkillNormalDamageAbsorb::PassiveSkillNormalDamageAbsorb() : PassiveSkillNormalDamageAbsorb(330, false) {}
+
+PassiveSkillNormalDamageAbsorb::PassiveSkillNormalDamageAbsorb(int prototype, bool retestOnExec)
+    : PassiveSkill(prototype), m_retestOnExec(retestOnExec) {}
+
+void PassiveSkillNormalDamageAbsorb::onTrigger(Card* attacker) {
+  if (!AcceptTrigger(attacker)) return;
+  Collect(attacker);
+  m_success = m_value >= 1 && Chance(Param(1)) && GenderAllows(attacker);
+}
+
+void PassiveSkillNormalDamageAbsorb::exec(CardBattle* battle) {
+  if (!BeginExec(battle) || !m_success) return;
+  if (m_retestOnExec && !GenderAllows(m_triggerCard)) return;
+  int amount = MulDiv(m_value, Param(0), 100);
+  if (!HasParams(3) || Param(2) != 0) {
+    m_owner->ReceiveHeal(amount);
+  } else {
+    m_owner->AttackChange(amount);
+  }
+  GameEventEffect::Post(EffectCode(), nullptr, {m_owner});
+}
+
+bool PassiveSkillNormalDamageAbsorb::GenderAllows(const Card* other) const {
+  if (!HasParams(4)) return true;
+  if (other == nullptr || other->m_baseInfo == nullptr) return false;
+  bool female = other->m_baseInfo->IsFemale();
+  if (Param(3) == 0) return !female;
+  if (Param(3) == 1) return female;
+  return true;
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,29 @@
+#include "cardbattle/skill/passive/PassiveSkillPowerupDie.h"
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+PassiveSkillPowerupDie::PassiveSkillPowerupDie() : PassiveSkill(341) {}
+
+void PassiveSkillPowerupDie::onTrigger(Card* dead) {
+  if (!AcceptTrigger(dead)) return;
+  m_success = dead != nullptr && dead->m_owner != OwnSide();
+}
+
+void PassiveSkillPowerupDie::exec(CardBattle* battle) {
+  if (!BeginExec(battle) || !m_success || !m_owner->IsOnField()) return;
+  PlayActive();
+  GameEventEffect::Post(EffectCode(), m_owner, {m_owner});
+  bool percent = Param(1) != 0;
+  if (Param(2) != 0) {
+    m_owner->HpMaxChange(AmountOrPercent(Param(0), percent, m_owner->m_baseHp));
+  } else {
+    m_owner->AttackChange(AmountOrPercent(Param(0), percent, m_owner->m_baseAttack));
+  }
+}
+
+}  // namespace cardbattle

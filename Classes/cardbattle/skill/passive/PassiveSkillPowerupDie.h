@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveSkill.h"
+
+namespace cardbattle {
+
+// Each enemy death raises the owner's HP limit or attack.
+class PassiveSkillPowerupDie : public PassiveSkill {
+ public:
+  PassiveSkillPowerupDie();
+  void onTrigger(Card* card) override;
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveProtectSkill.h"
+
+namespace cardbattle {
+
+// Takes a share off an attack, on a chance, perhaps only against one faction.
+class PassiveSkillReduceNormalDamage : public PassiveProtectSkill {
+ public:
+  PassiveSkillReduceNormalDamage();
+  void onTrigger(Card* card) override;
+  int calcDamage(int damage) override;
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveProtectSkill.h"
+
+namespace cardbattle {
+
+// Takes a fixed amount off an attack, on a chance.
+class PassiveSkillReduceNormalDamageFix : public PassiveProtectSkill {
+ public:
+  PassiveSkillReduceNormalDamageFix();
+  void onTrigger(Card* card) override;
+  int calcDamage(int damage) override;
+  void exec(CardBattle* battle) override;
+
+ protected:
+  explicit PassiveSkillReduceNormalDamageFix(int prototype);
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,13 @@
+#include "cardbattle/skill/passive/PassiveSkillReduceNormalDamageLimit.h"
+
+#include <algorithm>
+
+#include "cardbattle/battle/Card.h"
+
+namespace cardbattle {
+
+PassiveSkillReduceNormalDamageLimit::PassiveSkillReduceNormalDamageLimit() : PassiveSkillReduceNormalDamageFix(207) {}
+
+int PassiveSkillReduceNormalDamageLimit::calcDamage(int damage) { return std::min(damage, Param(0)); }
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/skill/passive/PassiveSkillReduceNormalDamageFix.h"
+
+namespace cardbattle {
+
+// Caps an attack at a fixed amount, on a chance.
+class PassiveSkillReduceNormalDamageLimit : public PassiveSkillReduceNormalDamageFix {
+ public:
+  PassiveSkillReduceNormalDamageLimit();
+  int calcDamage(int damage) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,28 @@
+#include "cardbattle/skill/passive/PassiveSkillRevengeCounter.h"
+
+#include <list>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+PassiveSkillRevengeCounter::PassiveSkillRevengeCounter() : PassiveSkill(204) {}
+
+void PassiveSkillRevengeCounter::onTrigger(Card* attacker) {
+  if (!AcceptTrigger(attacker)) return;
+  Collect(attacker);
+  m_success = attacker != nullptr;
+}
+
+void PassiveSkillRevengeCounter::exec(CardBattle* battle) {
+  if (!BeginExec(battle) || !m_success || !m_owner->isCardCanAttack() || !Chance(Param(0))) return;
+  int damage = MulDiv(Param(1), m_owner->GetAttackPower(), 100);
+  PlayActive();
+  GameEventEffect::Post(EffectCode(), m_owner, m_pending);
+  std::list<Card*> attackers = m_pending;
+  for (Card* attacker : attackers) attacker->ReceiveDivineDamage(damage, m_owner);
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,28 @@
+#include "cardbattle/skill/passive/PassiveSkillRevengeReflect.h"
+
+#include <list>
+
+#include "cardbattle/BattleMath.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+PassiveSkillRevengeReflect::PassiveSkillRevengeReflect() : PassiveSkill(205) {}
+
+void PassiveSkillRevengeReflect::onTrigger(Card* attacker) {
+  if (!AcceptTrigger(attacker)) return;
+  Collect(attacker);
+  m_attackerAttack = attacker != nullptr ? attacker->GetAttackPower() : 0;
+  m_success = attacker != nullptr && Chance(Param(0));
+}
+
+void PassiveSkillRevengeReflect::exec(CardBattle* battle) {
+  if (!BeginExec(battle) || !m_success) return;
+  int amount = Param(2) != 0 ? MulDiv(Param(1), m_value, 100) : Param(1);
+  std::list<Card*> attackers = m_pending;
+  for (Card* attacker : attackers) attacker->ReceiveDivineDamage(amount, m_owner);
+  GameEventEffect::Post(EffectCode(), m_owner, m_pending);
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,23 @@
+#include "cardbattle/skill/passive/PassiveSkillRevive.h"
+
+#include "cardbattle/affliction/CardAffliction.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+PassiveSkillRevive::PassiveSkillRevive() : PassiveSkill(202) {}
+
+void PassiveSkillRevive::onTrigger(Card* card) {
+  if (AcceptTrigger(card)) Collect(card);
+}
+
+void PassiveSkillRevive::exec(CardBattle* battle) {
+  if (!BeginExec(battle) || m_owner->m_state != Card::E_DEAD) return;
+  if (m_owner->GetAffliction(CardAffliction::E_CURSE) > 0 || !Chance(Param(0))) return;
+  GameEventEffect::Post(EffectCode(), nullptr, {m_owner});
+  OwnSide()->ReviveCard(m_owner);
+}
+
+}  // namespace cardbattle

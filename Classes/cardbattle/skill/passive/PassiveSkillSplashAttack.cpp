@@ -1,0 +1,46 @@
+#include "cardbattle/skill/passive/PassiveSkillSplashAttack.h"
+
+#include <vector>
+
+#include "cardbattle/battle/BattleEventCode.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+PassiveSkillSplashAttack::PassiveSkillSplashAttack() : PassiveSkill(270) {}
+
+void PassiveSkillSplashAttack::onTrigger(Card* card) { AcceptTrigger(card); }
+
+void PassiveSkillSplashAttack::exec(CardBattle* battle) {
+  if (!BeginExec(battle)) return;
+  CardBattlePlayer* defender = battle->m_defender;
+  Card* opposite = OppositeCard();
+  bool splash = Chance(Param(0));
+  std::vector<Card*> targets;
+  if (!splash) {
+    if (opposite != nullptr) targets.push_back(opposite);
+  } else if (Param(1) == 0) {
+    targets = OwnSide()->FindOpposite3Cards(defender, m_owner, true);
+  } else if (opposite != nullptr) {
+    targets = EnemySide()->GetAllCardsInField();
+  }
+  if (targets.empty()) {
+    m_owner->DoAttackPlayer(defender);
+    return;
+  }
+  if (splash) PostActive(m_owner);
+  GameEventEffect::Post(splash ? EffectCode() : E_EVENT_ATTACK_CARD, m_owner, targets);
+  bool landed = false;
+  for (Card* target : targets) {
+    bool dodged = false;
+    int damage = target->BeginReceiveNormalDamage(m_owner, dodged);
+    if (damage >= 1) m_owner->OnAttackedCard(target, damage);
+    if (damage >= 0 || !dodged) landed = true;
+  }
+  if (landed) m_owner->OnAfterAttackedCard(nullptr, 0);
+}
+
+}  // namespace cardbattle

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cardbattle/skill/PassiveSkill.h"
+
+namespace cardbattle {
+
+// On a chance the owner takes a hit meant for its side's wall.
+class PassiveSkillWallCover : public PassiveSkill {
+ public:
+  PassiveSkillWallCover();
+  void onTrigger(Card* card) override;
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

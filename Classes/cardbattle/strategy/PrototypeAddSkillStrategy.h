@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/strategy/PrototypeStrategy.h"
+
+namespace cardbattle {
+
+// Gives every own card a temporary skill until the side's next draw phase.
+class PrototypeAddSkillStrategy : public PrototypeStrategy {
+ public:
+  PrototypeAddSkillStrategy();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

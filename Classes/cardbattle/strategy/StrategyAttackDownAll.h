@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/strategy/PrototypeStrategy.h"
+
+namespace cardbattle {
+
+// Lowers the attack of every enemy card until its next battle phase ends.
+class StrategyAttackDownAll : public PrototypeStrategy {
+ public:
+  StrategyAttackDownAll();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

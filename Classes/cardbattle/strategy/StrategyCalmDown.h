@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/strategy/PrototypeStrategy.h"
+
+namespace cardbattle {
+
+// Wakes every stunned own card.
+class StrategyCalmDown : public PrototypeStrategy {
+ public:
+  StrategyCalmDown();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,30 @@
+#include "cardbattle/strategy/StrategyExcuteAll.h"
+
+#include <vector>
+
+#include "cardbattle/battle/BattleEventCode.h"
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventEffect.h"
+
+namespace cardbattle {
+
+StrategyExcuteAll::StrategyExcuteAll() : PrototypeStrategy(13, "StrategyExcuteAll Param Error") {}
+
+void StrategyExcuteAll::exec(CardBattle* battle) {
+  PrototypeStrategy::exec(battle);
+  if (!HasParam()) return;
+  std::vector<Card*> field = battle->m_defender->GetAllCardsInField();
+  if (field.empty()) return;
+  std::vector<Card*> targets;
+  for (Card* card : field) {
+    if (card->m_hp <= GetParam()) targets.push_back(card);
+  }
+  for (Card* target : targets) {
+    if (target->CheckCanBeMagic(nullptr, -1)) target->ReceiveDamageExcute();
+  }
+  GameEventEffect::Post(E_EVENT_EXECUTE_ALL, nullptr, targets);
+}
+
+}  // namespace cardbattle

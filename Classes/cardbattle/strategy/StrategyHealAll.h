@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/strategy/PrototypeStrategy.h"
+
+namespace cardbattle {
+
+// Heals every own card.
+class StrategyHealAll : public PrototypeStrategy {
+ public:
+  StrategyHealAll();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

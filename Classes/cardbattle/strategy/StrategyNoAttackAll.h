@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/strategy/PrototypeStrategy.h"
+
+namespace cardbattle {
+
+// On a chance per card, keeps enemy cards from attacking.
+class StrategyNoAttackAll : public PrototypeStrategy {
+ public:
+  StrategyNoAttackAll();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/strategy/PrototypeStrategy.h"
+
+namespace cardbattle {
+
+// Poisons every enemy card.
+class StrategyPoisonAll : public PrototypeStrategy {
+ public:
+  StrategyPoisonAll();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cardbattle/strategy/PrototypeStrategy.h"
+
+namespace cardbattle {
+
+// On a chance per card, clears the afflictions of up to five afflicted own cards.
+class StrategyRecover : public PrototypeStrategy {
+ public:
+  StrategyRecover();
+  void exec(CardBattle* battle) override;
+};
+
+}  // namespace cardbattle

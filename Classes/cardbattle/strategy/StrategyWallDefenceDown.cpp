@@ -1,0 +1,17 @@
+#include "cardbattle/strategy/StrategyWallDefenceDown.h"
+
+#include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
+
+namespace cardbattle {
+
+StrategyWallDefenceDown::StrategyWallDefenceDown() : PrototypeStrategy(8, "StrategyWallDefenceDown Param Error") {}
+
+void StrategyWallDefenceDown::exec(CardBattle* battle) {
+  PrototypeStrategy::exec(battle);
+  if (!HasParam()) return;
+  battle->m_defender->ChangePlayerDamageRate(GetParam(), true);
+}
+
+}  // namespace cardbattle
