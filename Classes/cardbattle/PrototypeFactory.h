@@ -19,7 +19,13 @@ class PrototypeFactory {
     auto found = makers.find(prototype);
     return found == makers.end() || found->second == nullptr ? nullptr : found->second();
   }
-  static void Register(int prototype, Maker maker) { Registry()[prototype] = maker; }
+  // Returns the maker it replaced (null when there was none).
+  static Maker Register(int prototype, Maker maker) {
+    Maker& slot = Registry()[prototype];
+    Maker previous = slot;
+    slot = maker;
+    return previous;
+  }
   static void Unregister(int prototype) { Registry().erase(prototype); }
 
   // The maker of a class with a default constructor.

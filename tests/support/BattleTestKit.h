@@ -15,6 +15,7 @@
 #include "cardbattle/skill/ActiveSkill.h"
 #include "cardbattle/skill/PassiveProtectSkill.h"
 #include "cardbattle/skill/PassiveSkill.h"
+#include "cardbattle/skill/SkillFactory.h"
 
 namespace testsupport {
 
@@ -121,6 +122,26 @@ class ScriptedActive : public cardbattle::ActiveSkill {
 
   int m_execs = 0;
   std::function<void(ScriptedActive&, cardbattle::CardBattle*)> m_onExec;
+};
+
+// Stands a test's own class in for a prototype while it lives, then puts the game's class back.
+class ScopedSkillMaker {
+ public:
+  ScopedSkillMaker(int prototype, cardbattle::SkillFactory::Maker maker)
+      : m_prototype(prototype), m_previous(cardbattle::SkillFactory::Register(prototype, maker)) {}
+  ~ScopedSkillMaker() {
+    if (m_previous != nullptr) {
+      cardbattle::SkillFactory::Register(m_prototype, m_previous);
+    } else {
+      cardbattle::SkillFactory::Unregister(m_prototype);
+    }
+  }
+  ScopedSkillMaker(const ScopedSkillMaker&) = delete;
+  ScopedSkillMaker& operator=(const ScopedSkillMaker&) = delete;
+
+ private:
+  int m_prototype;
+  cardbattle::SkillFactory::Maker m_previous;
 };
 
 // Gives a card a skill as its definition would: owned by the card, in run order (ties keep their order).

@@ -422,7 +422,7 @@ void Card::execBattlePhaseSkill(CardBattle* battle) {
     if (m_stealth > 0 && skill->m_prototype != kStealthSkill) continue;
     bool blocked = skill->IsMagicSkill() ? GetAffliction(CardAffliction::E_NO_MAGIC) > 0 : isNoPassive();
     if (blocked) continue;
-    skill->exec(battle);
+    battle->RunSkill(skill);
     // Past the skill that ran, wherever it stands now.
     auto found = std::find(m_skills.begin(), m_skills.end(), skill);
     m_skillCursor = found == m_skills.end() ? i : static_cast<size_t>(found - m_skills.begin()) + 1;

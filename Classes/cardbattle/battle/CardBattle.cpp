@@ -131,7 +131,7 @@ bool CardBattle::ExecPassiveSkillInList() {
     m_passiveQueue.pop_front();
     return true;
   }
-  head->exec(this);
+  RunSkill(head);
   // A skill that needs several steps stays at the head until it reports itself finished.
   if (head->m_finished && !m_passiveQueue.empty() && m_passiveQueue.front() == head) m_passiveQueue.pop_front();
   return true;
@@ -194,7 +194,7 @@ bool CardBattle::ExecSummonSkillInList() {
   // Taken off first: a skill retired while it runs leaves the queue without touching this entry.
   ActiveSkill* skill = m_summonQueue.front();
   m_summonQueue.pop_front();
-  if (skill != nullptr) skill->exec(this);
+  if (skill != nullptr) RunSkill(skill);
   return true;
 }
 
@@ -318,6 +318,11 @@ int CardBattle::WrapIndex(int value, int count) {
   return static_cast<int>(static_cast<unsigned>(value) % static_cast<unsigned>(count));
 }
 
+void CardBattle::RunSkill(PrototypeSkill* skill) {
+  if (m_skillRunListener) m_skillRunListener(*skill);
+  skill->exec(this);
+}
+
 Card* CardBattle::ChooseOneRandomCard(CardBattlePlayer* side) { return side ? side->ChooseOneCardInField() : nullptr; }
 
 // ---- queues and trigger lists
@@ -326,7 +331,7 @@ void CardBattle::TriggerPassiveSkill(PassiveSkill* skill, Card* card) {
   if (skill == nullptr) return;
   skill->onTrigger(card);
   if (skill->m_triggerType == PassiveSkill::E_TRIGGER_NORMAL_PROTECT) {
-    skill->exec(this);
+    RunSkill(skill);
   } else {
     m_passiveQueue.push_back(skill);
   }

@@ -40,6 +40,7 @@ class CardBattle {
     int result;
   };
   using RandomReadListener = std::function<void(const RandomRead&)>;
+  using SkillRunListener = std::function<void(const PrototypeSkill&)>;
 
   CardBattle();
   ~CardBattle();
@@ -68,6 +69,10 @@ class CardBattle {
   // An index 0..count-1 from a value that may be negative (the mapped read of an empty table), read unsigned.
   static int WrapIndex(int value, int count);
   void SetRandomReadListener(RandomReadListener listener) { m_randomReadListener = std::move(listener); }
+
+  // Runs a skill's exec; every run of a skill by the rules goes through here. The listener hears of each first.
+  void RunSkill(PrototypeSkill* skill);
+  void SetSkillRunListener(SkillRunListener listener) { m_skillRunListener = std::move(listener); }
 
   Card* ChooseOneRandomCard(CardBattlePlayer* side);
 
@@ -133,6 +138,7 @@ class CardBattle {
   std::list<Card*>* TriggerList(int kind);
 
   RandomReadListener m_randomReadListener;
+  SkillRunListener m_skillRunListener;
   std::vector<std::unique_ptr<PrototypeSkill>> m_retiredSkills;
   std::vector<std::unique_ptr<CardAffliction>> m_retiredAfflictions;
 };

@@ -6,21 +6,26 @@
 #include "cardbattle/battle/CardBattlePlayer.h"
 #include "cardbattle/battle/GameEventEffect.h"
 #include "cardbattle/battle/GameEventPost.h"
+#include "cardbattle/data/CardSkill.h"
+#include "cardbattle/skill/PrototypeSkill.h"
+#include "cardbattle/skill/SkillPrototypeInfo.h"
 
 namespace cardbattle {
 
-BattleTrace::BattleTrace(CardBattle& battle, LineSink sink)
+BattleTrace::BattleTrace(CardBattle& battle, LineSink sink, bool skillRuns)
     : m_battle(battle), m_sink(std::move(sink)), m_previousSink(GameCommon::pEvent) {
   GameCommon::pEvent = this;
   m_battle.SetRandomReadListener([this](const CardBattle::RandomRead& read) { OnRead(read); });
+  if (skillRuns) m_battle.SetSkillRunListener([this](const PrototypeSkill& skill) { OnSkillRun(skill); });
 }
 
 BattleTrace::~BattleTrace() {
   m_battle.SetRandomReadListener(nullptr);
+  m_battle.SetSkillRunListener(nullptr);
   GameCommon::pEvent = m_previousSink;
 }
 
-std::string BattleTrace::CardName(const Card* card) const {
+std::string BattleTrace::CardName(const Card* card) {
   if (card == nullptr) return "-";
   const CardBattlePlayer* side = card->m_owner;
   if (side == nullptr) return "?#" + std::to_string(card->m_cardId);
@@ -48,6 +53,13 @@ void BattleTrace::OnRead(const CardBattle::RandomRead& read) {
   std::string line = "R " + std::to_string(read.position) + " " + std::to_string(read.value);
   if (read.mapped) line += " %" + std::to_string(read.range) + "=" + std::to_string(read.result);
   m_sink(line);
+}
+
+void BattleTrace::OnSkillRun(const PrototypeSkill& skill) {
+  int id = skill.m_info != nullptr ? skill.m_info->m_id : 0;
+  // The class's own number: two classes store another's.
+  int prototype = skill.ClassInfo() != nullptr ? skill.ClassInfo()->prototype : skill.m_prototype;
+  m_sink("S " + CardName(skill.m_owner) + " " + std::to_string(id) + " p" + std::to_string(prototype));
 }
 
 }  // namespace cardbattle

@@ -67,10 +67,10 @@ TEST_F(CardTest, AttributesFromTheDefinition) {
 }
 
 TEST_F(CardTest, SkillsRunInKeyOrderAndEqualKeysKeepTheirOrder) {
-  SkillFactory::Register(1, &MakeOrdered<1, 5>);
-  SkillFactory::Register(203, &MakeOrdered<203, 5>);
-  SkillFactory::Register(206, &MakeOrdered<206, -1>);
-  SkillFactory::Register(231, &MakeOrdered<231, -10>);
+  ScopedSkillMaker first(1, &MakeOrdered<1, 5>);
+  ScopedSkillMaker second(203, &MakeOrdered<203, 5>);
+  ScopedSkillMaker third(206, &MakeOrdered<206, -1>);
+  ScopedSkillMaker fourth(231, &MakeOrdered<231, -10>);
   CardInfo record;
   record.m_CardID = 3;
   record.m_Level = 1;
@@ -97,15 +97,10 @@ TEST_F(CardTest, SkillsRunInKeyOrderAndEqualKeysKeepTheirOrder) {
   card.RemoveTempSkills();
   EXPECT_EQ(card.m_skills.size(), 3u);
   EXPECT_FALSE(card.m_hasTempSkills);
-  for (int prototype : {1, 203, 206, 231}) SkillFactory::Unregister(prototype);
 }
 
 TEST_F(CardTest, PassivePrototypesSetCardFlags) {
-  SkillFactory::Register(338, [] { return static_cast<PrototypeSkill*>(new ScriptedPassive(338, 9)); });
-  SkillFactory::Register(340, [] { return static_cast<PrototypeSkill*>(new ScriptedPassive(340, 0)); });
-  SkillFactory::Register(341, [] { return static_cast<PrototypeSkill*>(new ScriptedPassive(341, 14)); });
-  SkillFactory::Register(342, [] { return static_cast<PrototypeSkill*>(new ScriptedPassive(342, 15)); });
-  SkillFactory::Register(334, [] { return static_cast<PrototypeSkill*>(new ScriptedPassive(334, 0)); });
+  // The game's own classes: the flags come from the prototypes, whatever the classes do.
   CardInfo record;
   record.m_CardID = 8;
   record.m_Level = 1;
@@ -117,7 +112,6 @@ TEST_F(CardTest, PassivePrototypesSetCardFlags) {
   EXPECT_TRUE(card.m_coversWall);
   EXPECT_TRUE(card.m_mustHit);
   EXPECT_TRUE(card.m_ignoreReduce);
-  for (int prototype : {338, 340, 341, 342, 334}) SkillFactory::Unregister(prototype);
 }
 
 TEST_F(CardTest, StunnedCardSkipsSkillsAndAttackButTicks) {

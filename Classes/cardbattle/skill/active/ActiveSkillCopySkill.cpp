@@ -21,7 +21,7 @@ void ActiveSkillCopySkill::exec(CardBattle* battle) {
   if (copy->IsActiveSkill()) {
     PlayActive();
     GameEventEffect::Post(EffectCode(), nullptr, {m_owner});
-    copy->exec(battle);
+    battle->RunSkill(copy);
   }
   battle->RetireSkill(copy);
 }

@@ -1,0 +1,118 @@
+#include "cardbattle/skill/SkillPrototypeTable.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "cardbattle/skill/ActiveSkill.h"
+#include "cardbattle/skill/PassiveProtectSkill.h"
+#include "cardbattle/skill/PassiveSkillAura.h"
+#include "cardbattle/skill/SkillFactory.h"
+#include "support/LogCapture.h"
+#include "support/SkillBench.h"
+
+using namespace cardbattle;
+using testsupport::SkillBench;
+
+namespace {
+
+TEST(SkillPrototypeTableTest, EveryClassIsMadeAsItsRowSays) {
+  int actives = 0;
+  int passives = 0;
+  int previous = -1;
+  for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end(); ++row) {
+    SCOPED_TRACE("prototype " + std::to_string(row->prototype));
+    EXPECT_GT(row->prototype, previous) << "ordered by prototype";
+    previous = row->prototype;
+    EXPECT_EQ(SkillPrototypeTable::Find(row->prototype), row);
+    std::unique_ptr<PrototypeSkill> skill(SkillFactory::Create(row->prototype));
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->ClassInfo(), row);
+    EXPECT_EQ(skill->m_prototype, row->stored);
+    EXPECT_EQ(skill->m_order, row->order);
+    EXPECT_EQ(skill->m_isMagic, row->magic);
+    EXPECT_EQ(skill->IsActiveSkill(), row->prototype < 200);
+    EXPECT_EQ(skill->AsActive() != nullptr, row->base == SkillPrototypeInfo::E_ACTIVE);
+    EXPECT_EQ(skill->AsProtect() != nullptr, row->base == SkillPrototypeInfo::E_PROTECT);
+    EXPECT_EQ(skill->AsAura() != nullptr, row->base == SkillPrototypeInfo::E_AURA);
+    if (PassiveSkill* passive = skill->AsPassive()) {
+      EXPECT_EQ(passive->m_triggerType, row->trigger);
+      ++passives;
+    } else {
+      EXPECT_EQ(row->trigger, 0);
+      ++actives;
+    }
+    EXPECT_EQ(row->minParams > 0, row->paramError != nullptr) << "a class that needs parameters names its line";
+  }
+  EXPECT_EQ(actives, 48);
+  EXPECT_EQ(passives, 39);
+  EXPECT_EQ(SkillPrototypeTable::Find(16), nullptr);
+  EXPECT_EQ(SkillFactory::Create(199), nullptr);
+  EXPECT_EQ(SkillPrototypeTable::Find(6)->stored, 2) << "the damage-all class stores the multi-damage number";
+  EXPECT_EQ(SkillPrototypeTable::Find(301)->stored, 300) << "the HP aura stores the attack aura's number";
+}
+
+// Whatever the class, one parameter short of its list: its line is logged, nothing is read or posted, nothing
+// changes.
+TEST(SkillPrototypeTableTest, AShortParameterListIsRefusedAndReadsNothing) {
+  for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end(); ++row) {
+    if (row->minParams == 0) continue;
+    SCOPED_TRACE("prototype " + std::to_string(row->prototype));
+    SkillBench bench({1, 1, 1, 2}, {2, 2, 2, 1}, {1, 1, 1, 1}, 3, 3);
+    bench.ToHand(bench.own(), {2});
+    bench.ToHand(bench.enemy(), {2});
+    bench.Kill(bench.Own(2));
+    bench.Own(0)->m_hp = 100;
+    bench.Enemy(0)->ReceiveAffliction(CardAffliction::E_POISON, 5);
+    std::vector<int> params(static_cast<size_t>(row->minParams - 1), 1);
+    PrototypeSkill* skill = bench.Give(bench.Own(1), row->prototype, params);
+    ASSERT_NE(skill, nullptr);
+    std::string before = SkillBench::State(bench.Own(0)) + SkillBench::State(bench.Enemy(0));
+
+    testsupport::LogCapture log;
+    std::string trace = bench.Run([&] {
+      if (PassiveSkill* passive = skill->AsPassive()) {
+        bench.battle()->TriggerPassiveSkill(passive, bench.Enemy(1));
+        if (PassiveSkillAura* aura = skill->AsAura()) {
+          aura->onTriggerNewMember(bench.Own(0));
+          EXPECT_FALSE(aura->checkPositionInAura(bench.Own(0)) && row->prototype == 302);
+        }
+        EXPECT_FALSE(passive->m_success);
+      } else {
+        bench.battle()->RunSkill(skill);
+      }
+    });
+    EXPECT_TRUE(log.contains(row->paramError)) << row->paramError;
+    EXPECT_EQ(trace, "") << "no event, no table read";
+    EXPECT_EQ(SkillBench::State(bench.Own(0)) + SkillBench::State(bench.Enemy(0)), before);
+  }
+}
+
+TEST(SkillPrototypeTableTest, TheDefinitionsEffectCodesReplaceTheFallbacks) {
+  struct Case {
+    int effect;
+    int effectActive;
+    const char* events;
+  };
+  // Multi damage: play A(0), then E(17).
+  const Case cases[] = {
+      {-1, -1, "E 17 1.0#1 [2.0#2] v=-1\n"},
+      {0, 0, "E 17 1.0#1 [2.0#2] v=-1\n"},
+      {77, -1, "E 77 1.0#1 [2.0#2] v=-1\n"},
+      {-1, 88, "E 88 - [1.0#1] v=-1\nE 17 1.0#1 [2.0#2] v=-1\n"},
+  };
+  for (const Case& c : cases) {
+    SkillBench bench({1}, {2}, {1, 1});
+    bench.Give(bench.Own(0), 2, {10, 0, 1, 100}, c.effect, c.effectActive);
+    std::string trace = bench.Run([&] { bench.Exec(bench.Own(0)); });
+    std::string events;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+      if (line[0] == 'E') events += line + "\n";
+    }
+    EXPECT_EQ(events, c.events) << c.effect << " " << c.effectActive;
+  }
+}
+
+}  // namespace
