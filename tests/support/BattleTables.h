@@ -23,4 +23,13 @@ inline void LoadBattleTables(const std::string& cards = "cards.xml", const std::
   cardbattle::NumberConfig::Create()->Load(folder + "numbers.xml");
 }
 
+// Loads the battle tables of the sample resource pack (resources/).
+inline void LoadSampleTables() {
+  cardbattle::CardBaseInfo::LoadXml(resourcePath("CardBaseInfo.xml"));
+  cardbattle::CardSkill::LoadXml(resourcePath("CardSkill.xml"));
+  cardbattle::CardBattleStrategy::LoadXml(resourcePath("Strategy.xml"));
+  cardbattle::InscriptionBaseInfo::LoadXml(resourcePath("Inscription.xml"));
+  cardbattle::NumberConfig::Create()->Load(resourcePath("NumberConfig.xml"));
+}
+
 }  // namespace testsupport

@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "cardbattle/CardBattleServices.h"
+#include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/data/CardBattleStrategy.h"
 #include "cardbattle/replay/BattleTrace.h"
+#include "cardbattle/skill/PassiveSkill.h"
+#include "cardbattle/skill/SkillPrototypeTable.h"
+#include "cardbattle/strategy/PrototypeStrategy.h"
 #include "support/BattleTables.h"
 #include "support/ReadTextFile.h"
+#include "support/SkillBench.h"
 #include "support/TestPaths.h"
 #include "support/WireTestBytes.h"
 
@@ -17,7 +24,7 @@ using namespace cardbattle;
 
 namespace {
 
-// The trace of a whole battle followed by its outcome, as the replay tool prints them.
+// The trace of a whole battle (events, table reads, skill runs), its outcome and every card at the end.
 std::string TraceOf(const CardBattleReplayInfo& replay) {
   std::unique_ptr<CardBattle> battle = ReplayRunner::Build(replay);
   std::string text;
@@ -31,18 +38,42 @@ std::string TraceOf(const CardBattleReplayInfo& replay) {
   text += "turns " + std::to_string(outcome.turns) + "\n";
   text += "wall1 " + std::to_string(outcome.wall1) + "/" + std::to_string(outcome.maxWall1) + "\n";
   text += "wall2 " + std::to_string(outcome.wall2) + "/" + std::to_string(outcome.maxWall2) + "\n";
+  for (CardBattlePlayer* side : {battle->m_player1, battle->m_player2}) {
+    for (const Card* card : side->m_allCards) {
+      text += "C " + BattleTrace::CardName(card) + " " + testsupport::SkillBench::State(card) + "\n";
+    }
+  }
   return text;
 }
 
-class GoldenBattle : public ::testing::TestWithParam<const char*> {
+// A fixture battle with the tables it runs on: the small test tables or the sample resource pack. The replay is
+// tests/fixtures/cardbattle/battles/<name>.xml unless `resource` names a replay of the pack; the golden trace is
+// <name>.trace beside the fixtures.
+struct GoldenFixture {
+  const char* name;
+  bool sampleTables;
+  const char* resource = nullptr;
+};
+
+void PrintTo(const GoldenFixture& fixture, std::ostream* out) { *out << fixture.name; }
+
+class GoldenBattle : public ::testing::TestWithParam<GoldenFixture> {
  protected:
-  void SetUp() override { testsupport::LoadBattleTables(); }
+  void SetUp() override {
+    if (GetParam().sampleTables) {
+      testsupport::LoadSampleTables();
+    } else {
+      testsupport::LoadBattleTables();
+    }
+  }
 };
 
 TEST_P(GoldenBattle, TraceMatchesAndReplaysTheSame) {
-  const std::string name = GetParam();
+  const std::string name = GetParam().name;
   CardBattleReplayInfo replay;
-  ASSERT_TRUE(replay.LoadFromXml(testsupport::fixturePath("cardbattle/battles/" + name + ".xml")));
+  ASSERT_TRUE(replay.LoadFromXml(GetParam().resource
+                                     ? testsupport::resourcePath(GetParam().resource)
+                                     : testsupport::fixturePath("cardbattle/battles/" + name + ".xml")));
   std::string actual = TraceOf(replay);
   std::string expected = testsupport::ReadTextFile(testsupport::fixturePath("cardbattle/battles/" + name + ".trace"));
   if (actual != expected) {
@@ -68,7 +99,54 @@ TEST_P(GoldenBattle, TraceMatchesAndReplaysTheSame) {
   EXPECT_EQ(TraceOf(again), actual);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenBattle, ::testing::Values("wall_down", "turn_limit", "extra_cards"));
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, GoldenBattle,
+    ::testing::Values(GoldenFixture{"wall_down", false}, GoldenFixture{"turn_limit", false},
+                      GoldenFixture{"extra_cards", false}, GoldenFixture{"skills_1", true},
+                      GoldenFixture{"skills_2", true}, GoldenFixture{"skills_3", true}, GoldenFixture{"skills_4", true},
+                      GoldenFixture{"skills_5", true}, GoldenFixture{"skills_6", true}, GoldenFixture{"skills_7", true},
+                      GoldenFixture{"sample_short", true}, GoldenFixture{"sample_turn_limit", true},
+                      GoldenFixture{"sample_passives", true}, GoldenFixture{"demo", true, "FirstBattle.xml"}));
+
+// Between them the skills battles run every skill class (the three that only set card flags stand on the field)
+// and fire every strategy class.
+TEST(GoldenBattleCoverage, TheSkillsBattlesUseEveryClass) {
+  testsupport::LoadSampleTables();
+  std::set<int> ran;
+  std::set<int> onField;
+  std::set<int> strategies;
+  for (int i = 1; i <= 7; ++i) {
+    CardBattleReplayInfo replay;
+    ASSERT_TRUE(
+        replay.LoadFromXml(testsupport::fixturePath("cardbattle/battles/skills_" + std::to_string(i) + ".xml")));
+    std::unique_ptr<CardBattle> battle = ReplayRunner::Build(replay);
+    battle->SetSkillRunListener([&ran](const PrototypeSkill& skill) { ran.insert(skill.ClassInfo()->prototype); });
+    size_t listed = battle->m_player1->m_strategyTurns.size();
+    ReplayRunner::Outcome outcome = ReplayRunner::Run(*battle);
+    ASSERT_TRUE(outcome.finished);
+    // Side 1 fires on the replay's turns and takes each off its list; side 2 lists the turns it fired on.
+    if (battle->m_player1->m_strategyTurns.size() < listed) {
+      strategies.insert(battle->m_player1->m_strategy->m_info->m_prototype);
+    }
+    if (!battle->m_player2->m_strategyTurns.empty()) {
+      strategies.insert(battle->m_player2->m_strategy->m_info->m_prototype);
+    }
+    for (CardBattlePlayer* side : {battle->m_player1, battle->m_player2}) {
+      for (const Card* card : side->m_allCards) {
+        if (card->m_state == Card::E_IN_DECK) continue;
+        for (const PrototypeSkill* skill : card->m_skills) onField.insert(skill->ClassInfo()->prototype);
+      }
+    }
+  }
+  for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end(); ++row) {
+    if (row->trigger == PassiveSkill::E_TRIGGER_NONE && row->base != SkillPrototypeInfo::E_ACTIVE) {
+      EXPECT_TRUE(onField.count(row->prototype)) << "prototype " << row->prototype << " never reached the field";
+    } else {
+      EXPECT_TRUE(ran.count(row->prototype)) << "prototype " << row->prototype << " never ran";
+    }
+  }
+  EXPECT_EQ(strategies, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20}));
+}
 
 TEST(ReplayRunnerTest, StartsFromTheFirstByteAndStopsAtTheStepLimit) {
   testsupport::LoadBattleTables();
