@@ -1,10 +1,9 @@
 #include "cardbattle/affliction/CardAfflictionBomb.h"
 
-#include <vector>
-
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -16,7 +15,7 @@ bool CardAfflictionBomb::exec(CardBattle*) {
     --m_value;
     return false;
   }
-  std::vector<Card*> targets{m_card};
+  CardList targets{m_card};
   int position = m_card->m_position;
   if (position >= 0 && m_card->m_owner != nullptr) {
     for (Card* card : m_card->m_owner->GetAllCardsInField()) {

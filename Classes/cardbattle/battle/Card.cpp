@@ -329,11 +329,17 @@ void Card::AddTempSkill(int skillId, int value, int index) {
 }
 
 void Card::RemoveTempSkills() {
-  std::vector<PrototypeSkill*> kept;
-  std::vector<PrototypeSkill*> removed;
-  for (PrototypeSkill* skill : m_skills) (skill->m_isTemp ? removed : kept).push_back(skill);
-  m_skills.swap(kept);
-  for (PrototypeSkill* skill : removed) DropSkill(skill);
+  // In place: the permanent skills keep their order; the temporary ones go in theirs.
+  size_t kept = 0;
+  for (size_t i = 0; i < m_skills.size(); ++i) {
+    PrototypeSkill* skill = m_skills[i];
+    if (skill->m_isTemp) {
+      DropSkill(skill);
+    } else {
+      m_skills[kept++] = skill;
+    }
+  }
+  m_skills.resize(kept);
   m_skillCursor = 0;
   m_hasTempSkills = false;
 }
@@ -366,7 +372,8 @@ void Card::TriggerAttackEffectAura(Card* target, int damage, int skillId, int va
     return;
   }
   passive->m_value = damage;
-  passive->m_damages.assign(1, damage);
+  passive->m_damages.clear();
+  passive->m_damages.push_back(damage);
   Trigger(passive, target);
 }
 

@@ -7,6 +7,7 @@
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 #include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "cardbattle/skill/ActiveSkill.h"
@@ -99,7 +100,7 @@ void CardBattle::Start() {
 void CardBattle::StartExtraCard() {
   for (CardBattlePlayer* side : {m_player1, m_player2}) {
     if (side == nullptr) continue;
-    std::deque<Card*> field = side->m_field;
+    CardList field(side->m_field.begin(), side->m_field.end());
     for (Card* card : field) card->OnGotoFieldExtraCard();
   }
 }
@@ -233,8 +234,7 @@ void CardBattle::ExecDrawPhase() {
   m_turn += 1;
   GameCommon::GameLog(m_attacker == m_player1 ? "p1 turn start  turn: %d" : "p2 turn start  turn: %d", m_turn);
   if (m_attacker == nullptr) return;
-  std::deque<Card*> field = m_attacker->m_field;
-  for (Card* card : field) card->RemoveTempSkills();
+  for (Card* card : m_attacker->m_field) card->RemoveTempSkills();
   GameEventEffect::Post(E_EVENT_TURN_START, nullptr);
   m_attacker->DrawCardFromDeck();
 }
@@ -365,14 +365,15 @@ void CardBattle::RemoveTrigger(int kind, Card* card) {
 }
 
 void CardBattle::ExecTriggerCardWhenSomeDie(Card* dead) {
-  std::list<Card*> cards = m_dieTriggerCards;
+  // A snapshot: a reaction may move cards in or out of the list.
+  CardList cards(m_dieTriggerCards.begin(), m_dieTriggerCards.end());
   for (Card* card : cards) {
     if (card->IsOnField()) card->TriggerCardWhenSomeDie(dead);
   }
 }
 
 bool CardBattle::ExecTriggerCardWhenPlayerDamaged(CardBattlePlayer* side, Card* source, int damage) {
-  std::list<Card*> cards = m_wallTriggerCards;
+  CardList cards(m_wallTriggerCards.begin(), m_wallTriggerCards.end());
   for (Card* card : cards) {
     if (card->IsOnField() && card->m_owner == side && card->TriggerCardWhenPlayerDamaged(side, source, damage)) {
       return true;

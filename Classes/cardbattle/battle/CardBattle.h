@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "cardbattle/battle/BattleQueue.h"
 #include "cardbattle/battle/CardDamageTemp.h"
 #include "cardbattle/records/CardBattleRandInfo.h"
 #include "cardbattle/records/CardBattleSpecialInfo.h"
@@ -109,11 +110,11 @@ class CardBattle {
   int m_nextPhase = E_PHASE_DRAW;
   int m_turn = 0;
   bool m_isStarted = false;
-  std::list<PassiveSkill*> m_passiveQueue;
-  std::list<PassiveSkill*> m_passiveCancels;
-  std::list<ActiveSkill*> m_summonQueue;
-  std::list<Card*> m_movingCards;
-  std::list<CardDamageTemp> m_damageTemps;
+  BattleQueue<PassiveSkill*> m_passiveQueue;
+  BattleQueue<PassiveSkill*> m_passiveCancels;
+  BattleQueue<ActiveSkill*> m_summonQueue;
+  BattleQueue<Card*> m_movingCards;
+  BattleQueue<CardDamageTemp> m_damageTemps;
   std::list<Card*> m_dieTriggerCards;
   std::list<Card*> m_wallTriggerCards;
   bool m_isBossBattle = false;

@@ -5,6 +5,7 @@
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/data/CardBattleStrategy.h"
 #include "cardbattle/skill/PassiveSkillAura.h"
 #include "cardbattle/strategy/PrototypeStrategy.h"
@@ -234,18 +235,19 @@ void CardBattlePlayer::DieCard(Card* card) {
 }
 
 void CardBattlePlayer::CheckCardOnField() {
-  std::deque<Card*> onField;
-  int position = 0;
-  for (Card* card : m_field) {
+  // In place, keeping the field's order.
+  size_t kept = 0;
+  for (size_t i = 0; i < m_field.size(); ++i) {
+    Card* card = m_field[i];
     card->m_isFakeDead = false;
     if (card->IsOnField()) {
-      card->m_position = position++;
-      onField.push_back(card);
+      card->m_position = static_cast<int>(kept);
+      m_field[kept++] = card;
     } else if (!Contains(m_dead, card)) {
       m_dead.push_back(card);
     }
   }
-  m_field.swap(onField);
+  m_field.resize(kept);
 }
 
 int CardBattlePlayer::SpecialSummonCard(Card* card) {
@@ -345,16 +347,16 @@ CardBattlePlayer* CardBattlePlayer::GetEnemyPlayer() const {
   return m_battle->m_player1 == this ? m_battle->m_player2 : m_battle->m_player1;
 }
 
-std::vector<Card*> CardBattlePlayer::GetAllCards() const {
-  std::vector<Card*> cards;
+CardList CardBattlePlayer::GetAllCards() const {
+  CardList cards;
   for (Card* card : m_allCards) {
     if (card != nullptr) cards.push_back(card);
   }
   return cards;
 }
 
-std::vector<Card*> CardBattlePlayer::GetAllCardsDied() const {
-  std::vector<Card*> cards;
+CardList CardBattlePlayer::GetAllCardsDied() const {
+  CardList cards;
   for (Card* card : m_dead) {
     if (card->m_state == Card::E_DEAD) cards.push_back(card);
   }
@@ -362,19 +364,19 @@ std::vector<Card*> CardBattlePlayer::GetAllCardsDied() const {
 }
 
 template <class Keep>
-std::vector<Card*> CardBattlePlayer::FieldCardsWhere(Keep keep) const {
-  std::vector<Card*> cards;
+CardList CardBattlePlayer::FieldCardsWhere(Keep keep) const {
+  CardList cards;
   for (Card* card : m_field) {
     if (card->IsOnField() && keep(card)) cards.push_back(card);
   }
   return cards;
 }
 
-std::vector<Card*> CardBattlePlayer::GetAllCardsInField() const {
+CardList CardBattlePlayer::GetAllCardsInField() const {
   return FieldCardsWhere([](const Card*) { return true; });
 }
 
-std::vector<Card*> CardBattlePlayer::GetAllCardsInField(int country) const {
+CardList CardBattlePlayer::GetAllCardsInField(int country) const {
   return FieldCardsWhere([country](const Card* card) { return card->m_faction == country; });
 }
 
@@ -394,8 +396,8 @@ Card* CardBattlePlayer::FindOppositeCard(CardBattlePlayer* side, int position) c
   return side ? side->FindCardByIndex(position) : nullptr;
 }
 
-std::vector<Card*> CardBattlePlayer::FindOpposite3Cards(CardBattlePlayer* enemy, Card* card, bool needOpposite) const {
-  std::vector<Card*> cards;
+CardList CardBattlePlayer::FindOpposite3Cards(CardBattlePlayer* enemy, Card* card, bool needOpposite) const {
+  CardList cards;
   if (enemy == nullptr || card == nullptr || !card->IsOnField() || card->m_position < 0) return cards;
   int position = card->m_position;
   Card* opposite = enemy->FindCardByIndex(position);
@@ -406,8 +408,8 @@ std::vector<Card*> CardBattlePlayer::FindOpposite3Cards(CardBattlePlayer* enemy,
   return cards;
 }
 
-std::vector<Card*> CardBattlePlayer::ChooseCardsNeighbor(Card* card) const {
-  std::vector<Card*> cards;
+CardList CardBattlePlayer::ChooseCardsNeighbor(Card* card) const {
+  CardList cards;
   if (card == nullptr || card->m_position < 0) return cards;
   for (Card* other : m_field) {
     if (other->m_position == card->m_position - 1 || other->m_position == card->m_position + 1) cards.push_back(other);
@@ -415,9 +417,9 @@ std::vector<Card*> CardBattlePlayer::ChooseCardsNeighbor(Card* card) const {
   return cards;
 }
 
-std::vector<Card*> CardBattlePlayer::ChooseCardsMoreContinuousSideInFiled(Card* card) const {
-  std::vector<Card*> right;
-  std::vector<Card*> left;
+CardList CardBattlePlayer::ChooseCardsMoreContinuousSideInFiled(Card* card) const {
+  CardList right;
+  CardList left;
   if (card == nullptr || card->m_position < 0) return right;
   right.push_back(card);
   left.push_back(card);
@@ -432,9 +434,14 @@ std::vector<Card*> CardBattlePlayer::ChooseCardsMoreContinuousSideInFiled(Card* 
 
 // ---- choosers
 
+int CardBattlePlayer::CountCardsInField() const {
+  return static_cast<int>(
+      std::count_if(m_field.begin(), m_field.end(), [](const Card* card) { return card->IsOnField(); }));
+}
+
 Card* CardBattlePlayer::ChooseOneCardInField() {
   int value = m_battle ? m_battle->GetRandomRawValue() : 0;
-  int count = static_cast<int>(GetAllCardsInField().size());
+  int count = CountCardsInField();
   if (count == 0) return nullptr;
   return WalkTo(m_field, value % count, [](const Card* card) { return card->IsOnField(); });
 }
@@ -454,16 +461,16 @@ Card* CardBattlePlayer::ChooseOneCardInDied() {
 
 Card* CardBattlePlayer::ChooseOneCardHpLowest() const {
   Card* lowest = nullptr;
-  for (Card* card : GetAllCardsInField()) {
-    if (lowest == nullptr || card->m_hp < lowest->m_hp) lowest = card;
+  for (Card* card : m_field) {
+    if (card->IsOnField() && (lowest == nullptr || card->m_hp < lowest->m_hp)) lowest = card;
   }
   return lowest;
 }
 
 Card* CardBattlePlayer::ChooseOneCardHpLowestPercent() const {
   Card* lowest = nullptr;
-  for (Card* card : GetAllCardsInField()) {
-    if (lowest == nullptr || card->GetHPPercent() < lowest->GetHPPercent()) lowest = card;
+  for (Card* card : m_field) {
+    if (card->IsOnField() && (lowest == nullptr || card->GetHPPercent() < lowest->GetHPPercent())) lowest = card;
   }
   return lowest;
 }
@@ -495,8 +502,8 @@ Card* CardBattlePlayer::ChooseOneCardFastestInHand() const {
   return fastest;
 }
 
-std::vector<Card*> CardBattlePlayer::ChooseCards(int n, std::vector<Card*> candidates) {
-  std::vector<Card*> result;
+CardList CardBattlePlayer::ChooseCards(int n, CardList candidates) {
+  CardList result;
   if (n < 0) return result;
   int live = static_cast<int>(candidates.size());
   int picks = std::min(n, live);
@@ -513,33 +520,33 @@ std::vector<Card*> CardBattlePlayer::ChooseCards(int n, std::vector<Card*> candi
 }
 
 template <class Keep>
-std::vector<Card*> CardBattlePlayer::ChooseFieldCardsWhere(int n, Keep keep) {
+CardList CardBattlePlayer::ChooseFieldCardsWhere(int n, Keep keep) {
   if (n < 0) return {};
   return ChooseCards(n, FieldCardsWhere(keep));
 }
 
-std::vector<Card*> CardBattlePlayer::ChooseCardsInField(int n, Card* exclude) {
+CardList CardBattlePlayer::ChooseCardsInField(int n, Card* exclude) {
   if (n < 0) return {};
   if (exclude == nullptr && n >= static_cast<int>(m_field.size())) return GetAllCardsInField();
   return ChooseFieldCardsWhere(n, [exclude](const Card* card) { return card != exclude; });
 }
 
-std::vector<Card*> CardBattlePlayer::ChooseOppositeOrRamdomCards(int n, bool random, Card* card) {
+CardList CardBattlePlayer::ChooseOppositeOrRamdomCards(int n, bool random, Card* card) {
   if (card == nullptr || card->m_owner == nullptr) return {};
   CardBattlePlayer* enemy = card->m_owner->GetEnemyPlayer();
-  if (random) return enemy ? enemy->ChooseCardsInField(n, nullptr) : std::vector<Card*>();
+  if (random) return enemy ? enemy->ChooseCardsInField(n, nullptr) : CardList();
   if (n < 2) {
     Card* opposite = card->m_owner->FindOppositeCard(card);
-    return opposite ? std::vector<Card*>{opposite} : std::vector<Card*>();
+    return opposite ? CardList{opposite} : CardList();
   }
   return FindOpposite3Cards(enemy, card, true);
 }
 
-std::vector<Card*> CardBattlePlayer::ChooseCardsHpNotFull(int n) {
+CardList CardBattlePlayer::ChooseCardsHpNotFull(int n) {
   return ChooseFieldCardsWhere(n, [](const Card* card) { return card->m_hp < card->m_maxHp; });
 }
 
-std::vector<Card*> CardBattlePlayer::ChooseCardsBetweenHPpercent(int n, int low, int high) {
+CardList CardBattlePlayer::ChooseCardsBetweenHPpercent(int n, int low, int high) {
   float lowFraction = static_cast<float>(low) / 100.0f;
   float highFraction = static_cast<float>(high) / 100.0f;
   return ChooseFieldCardsWhere(n, [=](const Card* card) {
@@ -548,15 +555,15 @@ std::vector<Card*> CardBattlePlayer::ChooseCardsBetweenHPpercent(int n, int low,
   });
 }
 
-std::vector<Card*> CardBattlePlayer::ChooseCardsBetweenHP(int n, int low, int high) {
+CardList CardBattlePlayer::ChooseCardsBetweenHP(int n, int low, int high) {
   return ChooseFieldCardsWhere(n, [=](const Card* card) { return low <= card->m_hp && card->m_hp <= high; });
 }
 
-std::vector<Card*> CardBattlePlayer::ChooseCardsAfflicted(int n) {
+CardList CardBattlePlayer::ChooseCardsAfflicted(int n) {
   return ChooseFieldCardsWhere(n, [](const Card* card) { return card->IsAfflicted(); });
 }
 
-std::vector<Card*> CardBattlePlayer::ChooseCardsSameCountryInField(int n, int country, Card* exclude) {
+CardList CardBattlePlayer::ChooseCardsSameCountryInField(int n, int country, Card* exclude) {
   return ChooseFieldCardsWhere(
       n, [country, exclude](const Card* card) { return card != exclude && card->m_faction == country; });
 }

@@ -4,6 +4,7 @@
 #include <list>
 #include <vector>
 
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/records/CardInfo.h"
 
 namespace cardbattle {
@@ -70,18 +71,20 @@ class CardBattlePlayer {
 
   // Queries; each returns a new list.
   CardBattlePlayer* GetEnemyPlayer() const;
-  std::vector<Card*> GetAllCards() const;
-  std::vector<Card*> GetAllCardsDied() const;
-  std::vector<Card*> GetAllCardsInField() const;
-  std::vector<Card*> GetAllCardsInField(int country) const;
+  CardList GetAllCards() const;
+  CardList GetAllCardsDied() const;
+  CardList GetAllCardsInField() const;
+  CardList GetAllCardsInField(int country) const;
   int GetDiedCardAmount() const { return static_cast<int>(m_dead.size()); }
+  // The number of on-field cards of m_field.
+  int CountCardsInField() const;
   bool IsCardsEmpty() const { return m_deck.empty() && m_hand.empty() && m_field.empty(); }
   Card* FindCardByIndex(int position) const;
   Card* FindOppositeCard(Card* card) const;
   Card* FindOppositeCard(CardBattlePlayer* side, int position) const;
-  std::vector<Card*> FindOpposite3Cards(CardBattlePlayer* enemy, Card* card, bool needOpposite) const;
-  std::vector<Card*> ChooseCardsNeighbor(Card* card) const;
-  std::vector<Card*> ChooseCardsMoreContinuousSideInFiled(Card* card) const;
+  CardList FindOpposite3Cards(CardBattlePlayer* enemy, Card* card, bool needOpposite) const;
+  CardList ChooseCardsNeighbor(Card* card) const;
+  CardList ChooseCardsMoreContinuousSideInFiled(Card* card) const;
 
   // Choosers. A raw value is GetRandomRawValue, a mapped value GetRandomValue(100).
   Card* ChooseOneCardInField();
@@ -92,14 +95,14 @@ class CardBattlePlayer {
   Card* ChooseOneNeighborCard(int position);
   Card* ChooseOneCardSlowestInHand() const;
   Card* ChooseOneCardFastestInHand() const;
-  std::vector<Card*> ChooseCards(int n, std::vector<Card*> candidates);
-  std::vector<Card*> ChooseCardsInField(int n, Card* exclude);
-  std::vector<Card*> ChooseOppositeOrRamdomCards(int n, bool random, Card* card);
-  std::vector<Card*> ChooseCardsHpNotFull(int n);
-  std::vector<Card*> ChooseCardsBetweenHPpercent(int n, int low, int high);
-  std::vector<Card*> ChooseCardsBetweenHP(int n, int low, int high);
-  std::vector<Card*> ChooseCardsAfflicted(int n);
-  std::vector<Card*> ChooseCardsSameCountryInField(int n, int country, Card* exclude);
+  CardList ChooseCards(int n, CardList candidates);
+  CardList ChooseCardsInField(int n, Card* exclude);
+  CardList ChooseOppositeOrRamdomCards(int n, bool random, Card* card);
+  CardList ChooseCardsHpNotFull(int n);
+  CardList ChooseCardsBetweenHPpercent(int n, int low, int high);
+  CardList ChooseCardsBetweenHP(int n, int low, int high);
+  CardList ChooseCardsAfflicted(int n);
+  CardList ChooseCardsSameCountryInField(int n, int country, Card* exclude);
 
   int m_side = 0;
   std::deque<Card*> m_deck;
@@ -125,9 +128,9 @@ class CardBattlePlayer {
  private:
   void PutOnField(Card* card, const char* logFormat);
   template <class Keep>
-  std::vector<Card*> FieldCardsWhere(Keep keep) const;
+  CardList FieldCardsWhere(Keep keep) const;
   template <class Keep>
-  std::vector<Card*> ChooseFieldCardsWhere(int n, Keep keep);
+  CardList ChooseFieldCardsWhere(int n, Keep keep);
 };
 
 }  // namespace cardbattle

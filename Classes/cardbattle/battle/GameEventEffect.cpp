@@ -14,14 +14,4 @@ void GameEventEffect::Post(int type, Card* source, std::initializer_list<Card*> 
   GameCommon::GameEventPost(new GameEventEffect(type, source, std::list<Card*>(targets), value));
 }
 
-void GameEventEffect::Post(int type, Card* source, const std::vector<Card*>& targets, int value) {
-  if (GameCommon::pEvent == nullptr) return;
-  GameCommon::GameEventPost(new GameEventEffect(type, source, std::list<Card*>(targets.begin(), targets.end()), value));
-}
-
-void GameEventEffect::Post(int type, Card* source, const std::list<Card*>& targets, int value) {
-  if (GameCommon::pEvent == nullptr) return;
-  GameCommon::GameEventPost(new GameEventEffect(type, source, targets, value));
-}
-
 }  // namespace cardbattle

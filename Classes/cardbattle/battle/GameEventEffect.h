@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cardbattle/battle/GameEvent.h"
+#include "cardbattle/battle/GameEventPost.h"
 
 namespace cardbattle {
 
@@ -18,8 +19,13 @@ class GameEventEffect : public GameEvent {
 
   // Builds and posts an event when a sink is installed; with no sink nothing is built.
   static void Post(int type, Card* source, std::initializer_list<Card*> targets = {}, int value = -1);
-  static void Post(int type, Card* source, const std::vector<Card*>& targets, int value = -1);
-  static void Post(int type, Card* source, const std::list<Card*>& targets, int value = -1);
+  // Any range of cards (a vector, a list, a queue of the battle).
+  template <class Cards>
+  static void Post(int type, Card* source, const Cards& targets, int value = -1) {
+    if (GameCommon::pEvent == nullptr) return;
+    GameCommon::GameEventPost(
+        new GameEventEffect(type, source, std::list<Card*>(targets.begin(), targets.end()), value));
+  }
 
   Card* m_source;
   std::list<Card*> m_targets;

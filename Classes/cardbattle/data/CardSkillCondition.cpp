@@ -4,6 +4,7 @@
 
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/data/CardBaseInfo.h"
 #include "common/GameCommon.h"
 
@@ -11,7 +12,7 @@ namespace cardbattle {
 
 namespace {
 
-void AddFound(std::vector<Card*>& found, Card* card) {
+void AddFound(CardList& found, Card* card) {
   if (std::find(found.begin(), found.end(), card) == found.end()) found.push_back(card);
 }
 
@@ -27,9 +28,9 @@ bool CardSkillCondition::SetCondition(int type, int value) {
   return true;
 }
 
-bool CardSkillCondition::CheckCondition(Card* owner, std::vector<Card*>& found) const {
+bool CardSkillCondition::CheckCondition(Card* owner, CardList& found) const {
   if (owner == nullptr || owner->m_owner == nullptr) return false;
-  std::vector<Card*> field = owner->m_owner->GetAllCardsInField();
+  CardList field = owner->m_owner->GetAllCardsInField();
   if (m_type == E_SPECIAL_CARD) {
     for (Card* card : field) {
       if (card->m_cardId == m_value) {

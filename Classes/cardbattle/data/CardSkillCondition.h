@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include "cardbattle/battle/CardList.h"
 
 namespace cardbattle {
 
@@ -14,7 +14,7 @@ class CardSkillCondition {
   // False (logged) for a value <= 0 or a type outside 0..3.
   bool SetCondition(int type, int value);
   // Whether the owner's on-field cards meet the condition; the cards that meet it are added to `found` once each.
-  bool CheckCondition(Card* owner, std::vector<Card*>& found) const;
+  bool CheckCondition(Card* owner, CardList& found) const;
 
   int m_type = -1;
   int m_value = 0;

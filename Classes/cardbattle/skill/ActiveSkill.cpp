@@ -3,18 +3,19 @@
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
 
 bool ActiveSkill::ReadyToRun() const { return m_info != nullptr && m_owner != nullptr && CheckParamCount(); }
 
-std::vector<Card*> ActiveSkill::OppositeOrRandom(int n, int random) {
+CardList ActiveSkill::OppositeOrRandom(int n, int random) {
   CardBattlePlayer* own = OwnSide();
-  return own != nullptr ? own->ChooseOppositeOrRamdomCards(n, random != 0, m_owner) : std::vector<Card*>();
+  return own != nullptr ? own->ChooseOppositeOrRamdomCards(n, random != 0, m_owner) : CardList();
 }
 
-void ActiveSkill::MagicDamageEach(const std::vector<Card*>& targets, int amount, int spread) {
+void ActiveSkill::MagicDamageEach(const CardList& targets, int amount, int spread) {
   for (Card* target : targets) target->BeginReceiveMagicDamage(m_owner, Add32(amount, Roll(spread)));
 }
 
@@ -28,7 +29,7 @@ void ActiveSkill::AfflictOnChance(Card* target, int percent, int kind, int value
   if (Chance(percent)) target->BeginReceiveAffliction(kind, value);
 }
 
-void ActiveSkill::AfflictEach(const std::vector<Card*>& targets, int percent, int kind) {
+void ActiveSkill::AfflictEach(const CardList& targets, int percent, int kind) {
   GameEventEffect::Post(EffectCode(), m_owner, targets);
   for (Card* target : targets) AfflictOnChance(target, percent, kind);
 }
@@ -38,7 +39,7 @@ void ActiveSkill::GrantAttackBonus(int amount) {
   m_owner->AddAttackBonusOneTurn(amount);
 }
 
-void ActiveSkill::LowerAttackEach(const std::vector<Card*>& targets, int amount) {
+void ActiveSkill::LowerAttackEach(const CardList& targets, int amount) {
   GameEventEffect::Post(EffectCode(), m_owner, targets);
   for (Card* target : targets) {
     if (target->CheckCanBeMagic(nullptr, -1)) target->AttackChange(Neg32(amount));

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/skill/PrototypeSkill.h"
 
 namespace cardbattle {
@@ -21,19 +20,19 @@ class ActiveSkill : public PrototypeSkill {
   bool ReadyToRun() const;
   // With `random` set, n random enemy field cards; else the opposite card, or for n >= 2 the opposite card
   // and its two neighbours (nothing without an opposite card).
-  std::vector<Card*> OppositeOrRandom(int n, int random);
+  CardList OppositeOrRandom(int n, int random);
   // Each target in order: magic damage of amount plus a roll 0..spread of its own.
-  void MagicDamageEach(const std::vector<Card*>& targets, int amount, int spread);
+  void MagicDamageEach(const CardList& targets, int amount, int spread);
   // Magic damage; when it lands (a result of 0 or more) the affliction on a chance.
   void DamageThenAfflict(Card* target, int amount, int percent, int kind, int value);
   // The affliction on a chance, through the target's magic defences.
   void AfflictOnChance(Card* target, int percent, int kind, int value = 1);
   // Effect code 0 to the targets, then each in order: the affliction (value 1) on a chance.
-  void AfflictEach(const std::vector<Card*>& targets, int percent, int kind);
+  void AfflictEach(const CardList& targets, int percent, int kind);
   // Effect code 0 from the owner to itself, then the one-turn attack bonus.
   void GrantAttackBonus(int amount);
   // Effect code 0 to the targets, then every target that allows magic loses `amount` attack.
-  void LowerAttackEach(const std::vector<Card*>& targets, int amount);
+  void LowerAttackEach(const CardList& targets, int amount);
   // The execution: A [owner], E [target], then the target dies unless it resists magic.
   void ExecuteCard(Card* target);
   // A hand card of the side: rule 0 the fastest, 1 the slowest, anything else a random one.

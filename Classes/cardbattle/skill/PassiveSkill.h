@@ -1,7 +1,6 @@
 #pragma once
 
-#include <list>
-
+#include "cardbattle/battle/BattleQueue.h"
 #include "cardbattle/skill/PrototypeSkill.h"
 
 namespace cardbattle {
@@ -41,10 +40,10 @@ class PassiveSkill : public PrototypeSkill {
   int m_triggerType = E_TRIGGER_NONE;
   Card* m_triggerCard = nullptr;
   int m_value = 0;
-  std::list<int> m_damages;
+  BattleQueue<int> m_damages;
   bool m_success = false;
   bool m_finished = false;
-  std::list<Card*> m_pending;
+  BattleQueue<Card*> m_pending;
 
  protected:
   // Also takes the trigger type from the class's row of the prototype table.

@@ -6,6 +6,7 @@
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 #include "cardbattle/data/CardSkill.h"
 #include "cardbattle/skill/SkillPrototypeTable.h"
@@ -40,13 +41,13 @@ bool PrototypeSkill::checkSuccess(int percent, CardBattle* battle) { return perc
 
 bool PrototypeSkill::checkskillCondition() {
   if (m_info == nullptr) return true;
-  std::vector<Card*> found;
+  CardList found;
   for (const CardSkillCondition& condition : m_info->m_conditions) {
     if (!condition.CheckCondition(m_owner, found)) return false;
   }
   if (found.empty()) return true;
   // Reported in field order, whatever order the conditions found them in.
-  std::vector<Card*> inFieldOrder;
+  CardList inFieldOrder;
   for (Card* card : m_owner->m_owner->GetAllCardsInField()) {
     if (std::find(found.begin(), found.end(), card) != found.end()) inFieldOrder.push_back(card);
   }

@@ -3,6 +3,7 @@
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 #include "cardbattle/data/CardBattleStrategy.h"
 #include "common/GameCommon.h"
@@ -45,7 +46,7 @@ bool PrototypeStrategy::HasParam() const {
 
 bool PrototypeStrategy::ParamChance(CardBattle* battle) const { return GetParam() >= battle->GetRandomValue(100); }
 
-void PrototypeStrategy::AfflictEach(CardBattle* battle, const std::vector<Card*>& cards, int kind) const {
+void PrototypeStrategy::AfflictEach(CardBattle* battle, const CardList& cards, int kind) const {
   for (Card* card : cards) {
     if (ParamChance(battle)) card->BeginReceiveAffliction(kind, 1);
   }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "cardbattle/battle/CardList.h"
+
 namespace cardbattle {
 
 class Card;
@@ -40,7 +42,7 @@ class PrototypeStrategy {
   // The levelled parameter as a chance: one table read.
   bool ParamChance(CardBattle* battle) const;
   // Each card in order: the affliction (value 1) on the parameter's chance, through its magic defences.
-  void AfflictEach(CardBattle* battle, const std::vector<Card*>& cards, int kind) const;
+  void AfflictEach(CardBattle* battle, const CardList& cards, int kind) const;
 
  private:
   const char* m_paramError = nullptr;

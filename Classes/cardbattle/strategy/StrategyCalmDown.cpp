@@ -1,12 +1,11 @@
 #include "cardbattle/strategy/StrategyCalmDown.h"
 
-#include <vector>
-
 #include "cardbattle/affliction/CardAffliction.h"
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -15,7 +14,7 @@ StrategyCalmDown::StrategyCalmDown() : PrototypeStrategy(10, nullptr) {}
 
 void StrategyCalmDown::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
-  std::vector<Card*> targets = battle->m_attacker->GetAllCardsInField();
+  CardList targets = battle->m_attacker->GetAllCardsInField();
   GameEventEffect::Post(E_EVENT_HEAL_ALL, nullptr, targets);
   for (Card* target : targets) target->RemoveAffliction(CardAffliction::E_STUN);
 }

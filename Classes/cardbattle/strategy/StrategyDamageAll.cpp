@@ -1,11 +1,10 @@
 #include "cardbattle/strategy/StrategyDamageAll.h"
 
-#include <vector>
-
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -15,7 +14,7 @@ StrategyDamageAll::StrategyDamageAll() : PrototypeStrategy(1, "StrategyDamageAll
 void StrategyDamageAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   if (!HasParam()) return;
-  std::vector<Card*> targets = battle->m_defender->GetAllCardsInField();
+  CardList targets = battle->m_defender->GetAllCardsInField();
   GameEventEffect::Post(E_EVENT_DAMAGE_ALL, nullptr, targets);
   for (Card* target : targets) target->BeginReceiveMagicDamage(nullptr, GetParam());
 }

@@ -1,11 +1,10 @@
 #include "cardbattle/strategy/StrategyExcuteAll.h"
 
-#include <vector>
-
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -15,9 +14,9 @@ StrategyExcuteAll::StrategyExcuteAll() : PrototypeStrategy(13, "StrategyExcuteAl
 void StrategyExcuteAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   if (!HasParam()) return;
-  std::vector<Card*> field = battle->m_defender->GetAllCardsInField();
+  CardList field = battle->m_defender->GetAllCardsInField();
   if (field.empty()) return;
-  std::vector<Card*> targets;
+  CardList targets;
   for (Card* card : field) {
     if (card->m_hp <= GetParam()) targets.push_back(card);
   }

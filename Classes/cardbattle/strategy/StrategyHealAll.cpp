@@ -1,11 +1,10 @@
 #include "cardbattle/strategy/StrategyHealAll.h"
 
-#include <vector>
-
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -15,7 +14,7 @@ StrategyHealAll::StrategyHealAll() : PrototypeStrategy(2, "StrategyHealAll Param
 void StrategyHealAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   if (!HasParam()) return;
-  std::vector<Card*> targets = battle->m_attacker->GetAllCardsInField();
+  CardList targets = battle->m_attacker->GetAllCardsInField();
   GameEventEffect::Post(E_EVENT_HEAL_ALL, nullptr, targets);
   for (Card* target : targets) target->ReceiveHeal(GetParam());
 }

@@ -1,11 +1,10 @@
 #include "cardbattle/strategy/StrategyRecover.h"
 
-#include <vector>
-
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -14,7 +13,7 @@ StrategyRecover::StrategyRecover() : PrototypeStrategy(9, nullptr) {}
 
 void StrategyRecover::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
-  std::vector<Card*> targets = battle->m_attacker->ChooseCardsAfflicted(5);
+  CardList targets = battle->m_attacker->ChooseCardsAfflicted(5);
   if (targets.empty()) return;
   GameEventEffect::Post(E_EVENT_RECOVER, nullptr, targets);
   for (Card* target : targets) {

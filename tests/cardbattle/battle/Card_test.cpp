@@ -232,7 +232,7 @@ TEST_F(CardTest, DodgedAndBlockedAttacks) {
   attacker->DoAttackCard(Enemy(2));
   EXPECT_EQ(dealt->m_triggers, 1);
   EXPECT_EQ(dealt->m_value, 100);
-  EXPECT_EQ(dealt->m_damages, std::list<int>{100});
+  EXPECT_EQ(dealt->m_damages, std::vector<int>{100});
   EXPECT_EQ(landed->m_triggers, 2);
 
   Enemy(2)->ReceiveAffliction(CardAffliction::E_NO_PASSIVE, 1);

@@ -1,9 +1,8 @@
 #include "cardbattle/skill/active/ActiveSkillAddShield.h"
 
-#include <vector>
-
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -13,7 +12,7 @@ ActiveSkillAddShield::ActiveSkillAddShield() : ActiveSkill(80) {}
 void ActiveSkillAddShield::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardBattlePlayer* own = OwnSide();
-  std::vector<Card*> targets;
+  CardList targets;
   if (Param(3) != 1) {
     targets = own->ChooseCardsInField(Param(2), nullptr);
   } else if (Card* weakest = own->ChooseOneCardHpLowest()) {

@@ -1,8 +1,7 @@
 #include "cardbattle/skill/active/ActiveSkillAttackDown.h"
 
-#include <vector>
-
 #include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardList.h"
 
 namespace cardbattle {
 
@@ -10,7 +9,7 @@ ActiveSkillAttackDown::ActiveSkillAttackDown() : ActiveSkill(7) {}
 
 void ActiveSkillAttackDown::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  std::vector<Card*> targets = OppositeOrRandom(Param(1), Param(2));
+  CardList targets = OppositeOrRandom(Param(1), Param(2));
   if (targets.empty() || !checkskillCondition()) return;
   LowerAttackEach(targets, Param(0));
 }

@@ -1,9 +1,8 @@
 #include "cardbattle/skill/active/ActiveSkillAttackDownAll.h"
 
-#include <vector>
-
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 
 namespace cardbattle {
 
@@ -11,7 +10,7 @@ ActiveSkillAttackDownAll::ActiveSkillAttackDownAll() : ActiveSkill(8) {}
 
 void ActiveSkillAttackDownAll::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  std::vector<Card*> targets = EnemySide()->GetAllCardsInField();
+  CardList targets = EnemySide()->GetAllCardsInField();
   if (targets.empty() || !checkskillCondition()) return;
   LowerAttackEach(targets, Param(0));
 }

@@ -1,11 +1,10 @@
 #include "cardbattle/skill/active/ActiveSkillBomb.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/affliction/CardAffliction.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -14,7 +13,7 @@ ActiveSkillBomb::ActiveSkillBomb() : ActiveSkill(74) {}
 
 void ActiveSkillBomb::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  std::vector<Card*> targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);
+  CardList targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);

@@ -1,12 +1,12 @@
 #include "cardbattle/skill/active/ActiveSkillChainLighting.h"
 
 #include <cstdint>
-#include <vector>
 
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -18,7 +18,7 @@ void ActiveSkillChainLighting::exec(CardBattle*) {
   CardBattlePlayer* enemy = EnemySide();
   Card* start = Param(3) == 0 ? OppositeCard() : Param(3) == 1 ? enemy->ChooseOneCardInField() : nullptr;
   if (start == nullptr) return;
-  std::vector<Card*> chain = enemy->ChooseCardsMoreContinuousSideInFiled(start);
+  CardList chain = enemy->ChooseCardsMoreContinuousSideInFiled(start);
   if (chain.empty() || !checkskillCondition()) return;
   if (GetEffectActiveID(0) == E_EVENT_CHAIN_START) {
     GameEventEffect::Post(E_EVENT_CHAIN_START, m_owner, {m_owner});

@@ -1,11 +1,10 @@
 #include "cardbattle/skill/active/ActiveSkillCombo.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -14,7 +13,7 @@ ActiveSkillCombo::ActiveSkillCombo() : ActiveSkill(71) {}
 
 void ActiveSkillCombo::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
-  std::vector<Card*> targets;
+  CardList targets;
   if (Param(3) == 0 || Param(3) == 1) {
     targets = OppositeOrRandom(1, Param(3));
   } else if (Card* weakest = EnemySide()->ChooseOneCardHpLowest()) {

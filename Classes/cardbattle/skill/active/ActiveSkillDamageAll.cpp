@@ -1,10 +1,9 @@
 #include "cardbattle/skill/active/ActiveSkillDamageAll.h"
 
-#include <vector>
-
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -13,7 +12,7 @@ ActiveSkillDamageAll::ActiveSkillDamageAll() : ActiveSkill(6) {}
 
 void ActiveSkillDamageAll::exec(CardBattle* battle) {
   if (!ReadyToRun()) return;
-  std::vector<Card*> targets = battle->m_defender->GetAllCardsInField();
+  CardList targets = battle->m_defender->GetAllCardsInField();
   if (targets.empty() || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, targets);
   MagicDamageEach(targets, Param(0), Param(1));

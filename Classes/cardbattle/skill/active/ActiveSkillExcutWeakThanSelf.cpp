@@ -1,10 +1,9 @@
 #include "cardbattle/skill/active/ActiveSkillExcutWeakThanSelf.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 
 namespace cardbattle {
 
@@ -12,7 +11,7 @@ ActiveSkillExcutWeakThanSelf::ActiveSkillExcutWeakThanSelf() : ActiveSkill(91) {
 
 void ActiveSkillExcutWeakThanSelf::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  std::vector<Card*> found = EnemySide()->ChooseCardsBetweenHP(1, 0, Add32(m_owner->m_hp, -1));
+  CardList found = EnemySide()->ChooseCardsBetweenHP(1, 0, Add32(m_owner->m_hp, -1));
   if (found.empty() || !checkskillCondition()) return;
   ExecuteCard(found.front());
 }

@@ -1,10 +1,9 @@
 #include "cardbattle/skill/active/ActiveSkillFire.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/affliction/CardAffliction.h"
 #include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -13,7 +12,7 @@ ActiveSkillFire::ActiveSkillFire() : ActiveSkill(3) {}
 
 void ActiveSkillFire::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  std::vector<Card*> targets = OppositeOrRandom(Param(2), Param(5));
+  CardList targets = OppositeOrRandom(Param(2), Param(5));
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);

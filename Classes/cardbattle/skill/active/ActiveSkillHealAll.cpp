@@ -1,11 +1,10 @@
 #include "cardbattle/skill/active/ActiveSkillHealAll.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -14,7 +13,7 @@ ActiveSkillHealAll::ActiveSkillHealAll() : ActiveSkill(51) {}
 
 void ActiveSkillHealAll::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(2))) return;
-  std::vector<Card*> targets;
+  CardList targets;
   for (Card* card : OwnSide()->GetAllCardsInField()) {
     if (!card->IsFullHp()) targets.push_back(card);
   }

@@ -1,11 +1,10 @@
 #include "cardbattle/skill/active/ActiveSkillLuckPower.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -14,7 +13,7 @@ ActiveSkillLuckPower::ActiveSkillLuckPower() : ActiveSkill(75) {}
 
 void ActiveSkillLuckPower::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
-  std::vector<Card*> targets = OwnSide()->ChooseCardsInField(Param(2), nullptr);
+  CardList targets = OwnSide()->ChooseCardsInField(Param(2), nullptr);
   if (targets.empty() || !checkskillCondition()) return;
   int die = RollDie();
   PlayActive();

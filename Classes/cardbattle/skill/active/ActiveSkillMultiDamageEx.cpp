@@ -1,10 +1,9 @@
 #include "cardbattle/skill/active/ActiveSkillMultiDamageEx.h"
 
-#include <vector>
-
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -13,7 +12,7 @@ ActiveSkillMultiDamageEx::ActiveSkillMultiDamageEx() : ActiveSkill(60) {}
 
 void ActiveSkillMultiDamageEx::exec(CardBattle* battle) {
   if (!ReadyToRun() || !Chance(Param(2))) return;
-  std::vector<Card*> targets = battle->m_defender->ChooseCardsInField(Param(1), nullptr);
+  CardList targets = battle->m_defender->ChooseCardsInField(Param(1), nullptr);
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);

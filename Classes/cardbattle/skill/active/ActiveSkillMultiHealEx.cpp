@@ -1,10 +1,9 @@
 #include "cardbattle/skill/active/ActiveSkillMultiHealEx.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -13,7 +12,7 @@ ActiveSkillMultiHealEx::ActiveSkillMultiHealEx() : ActiveSkill(61) {}
 
 void ActiveSkillMultiHealEx::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(2))) return;
-  std::vector<Card*> targets = OwnSide()->ChooseCardsHpNotFull(Param(1));
+  CardList targets = OwnSide()->ChooseCardsHpNotFull(Param(1));
   if (targets.empty() || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, targets);
   for (Card* target : targets) target->ReceiveHeal(AmountOrPercent(Param(0), Param(3) != 0, target->m_maxHp));

@@ -1,9 +1,8 @@
 #include "cardbattle/skill/active/ActiveSkillNoAttack.h"
 
-#include <vector>
-
 #include "cardbattle/affliction/CardAffliction.h"
 #include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardList.h"
 
 namespace cardbattle {
 
@@ -11,7 +10,7 @@ ActiveSkillNoAttack::ActiveSkillNoAttack() : ActiveSkill(5) {}
 
 void ActiveSkillNoAttack::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  std::vector<Card*> targets = OppositeOrRandom(Param(1), Param(2));
+  CardList targets = OppositeOrRandom(Param(1), Param(2));
   if (targets.empty() || !checkskillCondition()) return;
   AfflictEach(targets, Param(0), CardAffliction::E_NO_ATTACK);
 }

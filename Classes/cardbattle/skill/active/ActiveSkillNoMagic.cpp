@@ -1,9 +1,8 @@
 #include "cardbattle/skill/active/ActiveSkillNoMagic.h"
 
-#include <vector>
-
 #include "cardbattle/affliction/CardAffliction.h"
 #include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardList.h"
 
 namespace cardbattle {
 
@@ -11,7 +10,7 @@ ActiveSkillNoMagic::ActiveSkillNoMagic() : ActiveSkill(9) {}
 
 void ActiveSkillNoMagic::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  std::vector<Card*> targets = OppositeOrRandom(Param(1), Param(2));
+  CardList targets = OppositeOrRandom(Param(1), Param(2));
   if (targets.empty() || !checkskillCondition()) return;
   AfflictEach(targets, Param(0), CardAffliction::E_NO_MAGIC);
 }

@@ -1,10 +1,9 @@
 #include "cardbattle/skill/active/ActiveSkillPowerupUnity.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 
 namespace cardbattle {
 
@@ -13,8 +12,8 @@ ActiveSkillPowerupUnity::ActiveSkillPowerupUnity() : ActiveSkill(79) {}
 void ActiveSkillPowerupUnity::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardBattlePlayer* own = OwnSide();
-  std::vector<Card*> partners = Param(3) == 1 ? own->ChooseCardsSameCountryInField(5, m_owner->m_faction, m_owner)
-                                              : own->ChooseCardsInField(5, m_owner);
+  CardList partners = Param(3) == 1 ? own->ChooseCardsSameCountryInField(5, m_owner->m_faction, m_owner)
+                                    : own->ChooseCardsInField(5, m_owner);
   if (partners.empty() || !checkskillCondition()) return;
   int count = static_cast<int>(partners.size());
   bool percent = Param(1) != 0;

@@ -1,9 +1,8 @@
 #include "cardbattle/skill/active/ActiveSkillRecover.h"
 
-#include <vector>
-
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -12,7 +11,7 @@ ActiveSkillRecover::ActiveSkillRecover() : ActiveSkill(54) {}
 
 void ActiveSkillRecover::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
-  std::vector<Card*> targets = OwnSide()->ChooseCardsAfflicted(Param(1));
+  CardList targets = OwnSide()->ChooseCardsAfflicted(Param(1));
   if (targets.empty() || !checkskillCondition()) return;
   PostActive(m_owner);
   GameEventEffect::Post(EffectCode(), nullptr, targets);

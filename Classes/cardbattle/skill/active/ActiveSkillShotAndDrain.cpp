@@ -1,11 +1,10 @@
 #include "cardbattle/skill/active/ActiveSkillShotAndDrain.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -14,7 +13,7 @@ ActiveSkillShotAndDrain::ActiveSkillShotAndDrain() : ActiveSkill(73) {}
 
 void ActiveSkillShotAndDrain::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  std::vector<Card*> targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);
+  CardList targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), nullptr, targets);

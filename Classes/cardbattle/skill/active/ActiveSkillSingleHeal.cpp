@@ -1,10 +1,9 @@
 #include "cardbattle/skill/active/ActiveSkillSingleHeal.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -18,7 +17,7 @@ void ActiveSkillSingleHeal::exec(CardBattle*) {
   if (!HasParams(4) || Param(3) != 0) {
     target = own->ChooseOneCardHpLowestPercent();
   } else {
-    std::vector<Card*> found = own->ChooseCardsBetweenHPpercent(1, 0, 99);
+    CardList found = own->ChooseCardsBetweenHPpercent(1, 0, 99);
     if (!found.empty()) target = found.front();
   }
   if (target == nullptr || target->IsFullHp() || !checkskillCondition()) return;

@@ -1,9 +1,8 @@
 #include "cardbattle/skill/active/ActiveSkillStun.h"
 
-#include <vector>
-
 #include "cardbattle/affliction/CardAffliction.h"
 #include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -12,7 +11,7 @@ ActiveSkillStun::ActiveSkillStun() : ActiveSkill(4) {}
 
 void ActiveSkillStun::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  std::vector<Card*> targets = OppositeOrRandom(Param(1), Param(2));
+  CardList targets = OppositeOrRandom(Param(1), Param(2));
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);

@@ -1,9 +1,8 @@
 #include "cardbattle/skill/active/ActiveSkillTerror.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/Card.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -12,7 +11,7 @@ ActiveSkillTerror::ActiveSkillTerror() : ActiveSkill(15) {}
 
 void ActiveSkillTerror::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  std::vector<Card*> targets = OppositeOrRandom(Param(3), Param(4));
+  CardList targets = OppositeOrRandom(Param(3), Param(4));
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);

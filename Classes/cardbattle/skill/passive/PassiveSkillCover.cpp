@@ -1,12 +1,12 @@
 #include "cardbattle/skill/passive/PassiveSkillCover.h"
 
 #include <cstdint>
-#include <vector>
 
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -19,8 +19,8 @@ void PassiveSkillCover::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   m_pending.push_back(m_owner);
   m_success = false;
-  if (OwnSide()->GetAllCardsInField().size() < 2 || !Chance(Param(0))) return;
-  std::vector<Card*> partners = ChoosePartners(1);
+  if (OwnSide()->CountCardsInField() < 2 || !Chance(Param(0))) return;
+  CardList partners = ChoosePartners(1);
   if (partners.empty()) return;
   Card* partner = partners.front();
   m_success = true;
@@ -31,7 +31,7 @@ void PassiveSkillCover::onTrigger(Card* attacker) {
   m_value = partner->ReceiveDivineDamage(damage, attacker);
 }
 
-std::vector<Card*> PassiveSkillCover::ChoosePartners(int count) {
+CardList PassiveSkillCover::ChoosePartners(int count) {
   CardBattlePlayer* own = OwnSide();
   return Param(1) != 0 ? own->ChooseCardsSameCountryInField(count, m_owner->m_faction, m_owner)
                        : own->ChooseCardsInField(count, m_owner);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/skill/PassiveSkill.h"
 
 namespace cardbattle {
@@ -15,7 +14,7 @@ class PassiveSkillCover : public PassiveSkill {
  protected:
   explicit PassiveSkillCover(int prototype);
   // Up to `count` other own field cards: of the owner's faction when p1 is set.
-  std::vector<Card*> ChoosePartners(int count);
+  CardList ChoosePartners(int count);
 };
 
 }  // namespace cardbattle

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -18,8 +18,8 @@ void PassiveSkillCoverLink::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   m_pending.push_back(m_owner);
   m_success = false;
-  if (OwnSide()->GetAllCardsInField().size() < 2) return;
-  std::vector<Card*> partners = ChoosePartners(5);
+  if (OwnSide()->CountCardsInField() < 2) return;
+  CardList partners = ChoosePartners(5);
   if (partners.empty()) return;
   m_success = true;
   PlayActive();

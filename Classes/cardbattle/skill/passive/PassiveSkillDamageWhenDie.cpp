@@ -1,9 +1,8 @@
 #include "cardbattle/skill/passive/PassiveSkillDamageWhenDie.h"
 
-#include <vector>
-
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -19,7 +18,7 @@ void PassiveSkillDamageWhenDie::onTrigger(Card* card) {
 void PassiveSkillDamageWhenDie::exec(CardBattle* battle) {
   if (!BeginExec(battle)) return;
   CardBattlePlayer* enemy = EnemySide();
-  std::vector<Card*> targets;
+  CardList targets;
   if (Param(2) == 0) {
     if (Card* opposite = enemy->FindCardByIndex(m_value)) targets.push_back(opposite);
   } else if (Param(2) == 1) {

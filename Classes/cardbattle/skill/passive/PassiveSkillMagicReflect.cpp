@@ -1,6 +1,6 @@
 #include "cardbattle/skill/passive/PassiveSkillMagicReflect.h"
 
-#include <list>
+#include <cstddef>
 
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/Card.h"
@@ -20,8 +20,7 @@ void PassiveSkillMagicReflect::exec(CardBattle* battle) {
   if (!BeginExec(battle) || !m_success || !Chance(Param(0)) || m_value <= 0) return;
   GameEventEffect::Post(EffectCode(0), m_owner, {m_owner});
   int amount = Param(2) != 0 ? MulDiv(m_value, Param(1), 100) : Param(1);
-  std::list<Card*> casters = m_pending;
-  for (Card* caster : casters) caster->ReceiveDivineDamage(amount, m_owner);
+  for (size_t i = 0; i < m_pending.size(); ++i) m_pending[i]->ReceiveDivineDamage(amount, m_owner);
   GameEventEffect::Post(EffectCode(1), nullptr, m_pending);
 }
 

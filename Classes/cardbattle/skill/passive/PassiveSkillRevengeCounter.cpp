@@ -1,6 +1,6 @@
 #include "cardbattle/skill/passive/PassiveSkillRevengeCounter.h"
 
-#include <list>
+#include <cstddef>
 
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/Card.h"
@@ -21,8 +21,7 @@ void PassiveSkillRevengeCounter::exec(CardBattle* battle) {
   int damage = MulDiv(Param(1), m_owner->GetAttackPower(), 100);
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, m_pending);
-  std::list<Card*> attackers = m_pending;
-  for (Card* attacker : attackers) attacker->ReceiveDivineDamage(damage, m_owner);
+  for (size_t i = 0; i < m_pending.size(); ++i) m_pending[i]->ReceiveDivineDamage(damage, m_owner);
 }
 
 }  // namespace cardbattle

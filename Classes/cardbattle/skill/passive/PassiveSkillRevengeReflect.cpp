@@ -1,6 +1,6 @@
 #include "cardbattle/skill/passive/PassiveSkillRevengeReflect.h"
 
-#include <list>
+#include <cstddef>
 
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/Card.h"
@@ -20,8 +20,7 @@ void PassiveSkillRevengeReflect::onTrigger(Card* attacker) {
 void PassiveSkillRevengeReflect::exec(CardBattle* battle) {
   if (!BeginExec(battle) || !m_success) return;
   int amount = Param(2) != 0 ? MulDiv(Param(1), m_value, 100) : Param(1);
-  std::list<Card*> attackers = m_pending;
-  for (Card* attacker : attackers) attacker->ReceiveDivineDamage(amount, m_owner);
+  for (size_t i = 0; i < m_pending.size(); ++i) m_pending[i]->ReceiveDivineDamage(amount, m_owner);
   GameEventEffect::Post(EffectCode(), m_owner, m_pending);
 }
 

@@ -1,11 +1,10 @@
 #include "cardbattle/skill/passive/PassiveSkillSplashAttack.h"
 
-#include <vector>
-
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -19,7 +18,7 @@ void PassiveSkillSplashAttack::exec(CardBattle* battle) {
   CardBattlePlayer* defender = battle->m_defender;
   Card* opposite = OppositeCard();
   bool splash = Chance(Param(0));
-  std::vector<Card*> targets;
+  CardList targets;
   if (!splash) {
     if (opposite != nullptr) targets.push_back(opposite);
   } else if (Param(1) == 0) {

@@ -1,11 +1,10 @@
 #include "cardbattle/skill/passive/PassiveSkillStatAura.h"
 
-#include <vector>
-
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
@@ -13,7 +12,7 @@ namespace cardbattle {
 void PassiveSkillStatAura::exec(CardBattle* battle) {
   if (!BeginExec(battle)) return;
   CardBattlePlayer* own = OwnSide();
-  std::vector<Card*> cards = Param(2) != 0 ? own->GetAllCardsInField(m_owner->m_faction) : own->GetAllCardsInField();
+  CardList cards = Param(2) != 0 ? own->GetAllCardsInField(m_owner->m_faction) : own->GetAllCardsInField();
   GameEventEffect::Post(m_isAdding ? EffectCode(0) : E_EVENT_REFRESH_ATTRIBUTES, nullptr, cards);
   for (Card* card : cards) Change(card, m_isAdding ? AmountFor(card) : Neg32(AmountFor(card)));
   if (m_isAdding) {

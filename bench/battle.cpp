@@ -1,0 +1,223 @@
+// Whole battles of the sample pack, stepped with ExecTurn as the battle screen steps them: a short battle, one
+// that runs to the turn limit and a five-against-five battle heavy in passives, each without an event sink and
+// with a counting sink, logging off. Against a bare fight measured in the same run: two rows of five plain
+// structs hitting each other, one table read per hit, as the leanest simulator would do a damage event.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/battle/Delegate.h"
+#include "cardbattle/battle/GameEvent.h"
+#include "cardbattle/battle/GameEventPost.h"
+#include "cardbattle/data/CardBaseInfo.h"
+#include "cardbattle/data/CardBattleStrategy.h"
+#include "cardbattle/data/CardSkill.h"
+#include "cardbattle/data/InscriptionBaseInfo.h"
+#include "cardbattle/data/NumberConfig.h"
+#include "cardbattle/records/CardBattleReplayInfo.h"
+#include "cardbattle/replay/ReplayRunner.h"
+#include "common/GameCommon.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+const char* const kFixtures[] = {"sample_short", "sample_turn_limit", "sample_passives"};
+constexpr int kFixtureCount = 3;
+
+class CountingSink : public cardbattle::Delegate {
+ public:
+  void operator()(cardbattle::GameEvent*) override { ++m_events; }
+  long long m_events = 0;
+};
+
+// What one battle of a fixture does, the same on every run.
+struct BattleShape {
+  long long steps = 0;
+  long long events = 0;
+  long long reads = 0;
+};
+
+struct Fixture {
+  cardbattle::CardBattleReplayInfo replay;
+  BattleShape shape;
+};
+
+std::vector<Fixture>& fixtures() {
+  static std::vector<Fixture> all = [] {
+    GameCommon::SetLogSink([](const char*) {});
+    const std::string resources = std::string(GAME_RESOURCES_DIR) + "/";
+    cardbattle::CardBaseInfo::LoadXml(resources + "CardBaseInfo.xml");
+    cardbattle::CardSkill::LoadXml(resources + "CardSkill.xml");
+    cardbattle::CardBattleStrategy::LoadXml(resources + "Strategy.xml");
+    cardbattle::InscriptionBaseInfo::LoadXml(resources + "Inscription.xml");
+    cardbattle::NumberConfig::Create()->Load(resources + "NumberConfig.xml");
+    std::vector<Fixture> loaded(kFixtureCount);
+    for (int i = 0; i < kFixtureCount; ++i) {
+      Fixture& fixture = loaded[static_cast<size_t>(i)];
+      std::string path = std::string(GAME_FIXTURES_DIR) + "/cardbattle/battles/" + kFixtures[i] + ".xml";
+      if (!fixture.replay.LoadFromXml(path)) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        std::exit(1);
+      }
+      std::unique_ptr<cardbattle::CardBattle> battle = cardbattle::ReplayRunner::Build(fixture.replay);
+      CountingSink sink;
+      GameCommon::pEvent = &sink;
+      battle->SetRandomReadListener([&fixture](const cardbattle::CardBattle::RandomRead&) { ++fixture.shape.reads; });
+      battle->Start();
+      while (true) {
+        ++fixture.shape.steps;
+        if (battle->ExecTurn()) break;
+      }
+      GameCommon::pEvent = nullptr;
+      fixture.shape.events = sink.m_events;
+    }
+    return loaded;
+  }();
+  return all;
+}
+
+// One battle per iteration: set up from the replay, started and stepped to its end. The steps alone are timed
+// and their allocations counted; the set-up is left out.
+void BM_Battle(benchmark::State& state) {
+  const Fixture& fixture = fixtures()[static_cast<size_t>(state.range(0))];
+  bool withSink = state.range(1) != 0;
+  CountingSink sink;
+  GameCommon::pEvent = withSink ? &sink : nullptr;
+  long long allocations = 0;
+  double stepNanos = 0;
+  for (auto _ : state) {
+    std::unique_ptr<cardbattle::CardBattle> battle = cardbattle::ReplayRunner::Build(fixture.replay);
+    long long before = g_allocations.load(std::memory_order_relaxed);
+    auto start = std::chrono::steady_clock::now();
+    battle->Start();
+    while (!battle->ExecTurn()) {
+    }
+    stepNanos += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    benchmark::DoNotOptimize(battle->m_isWin);
+  }
+  GameCommon::pEvent = nullptr;
+  double battles = static_cast<double>(state.iterations());
+  state.counters["battles_per_s"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
+  state.counters["steps"] = static_cast<double>(fixture.shape.steps);
+  state.counters["events"] = static_cast<double>(fixture.shape.events);
+  state.counters["reads"] = static_cast<double>(fixture.shape.reads);
+  state.counters["allocs"] = static_cast<double>(allocations) / battles;
+  state.counters["allocs_per_event"] = static_cast<double>(allocations) / battles / fixture.shape.events;
+  state.counters["ns_per_step"] = stepNanos / battles / fixture.shape.steps;
+}
+
+// The leanest damage event: a hit from a plain struct on another, one mapped table read, a death check.
+void BM_BareFight(benchmark::State& state) {
+  struct Fighter {
+    int attack;
+    int hp;
+  };
+  const std::vector<unsigned char>& table = fixtures()[0].replay.m_randInfo.m_values;
+  size_t position = 0;
+  long long hits = 0;
+  for (auto _ : state) {
+    Fighter rows[2][5];
+    for (int side = 0; side < 2; ++side) {
+      for (int i = 0; i < 5; ++i) rows[side][i] = Fighter{100 + 10 * i, 1000};
+    }
+    for (int hit = 0; hit < 1000; ++hit) {
+      Fighter& attacker = rows[hit & 1][(hit >> 1) % 5];
+      Fighter& target = rows[(hit & 1) ^ 1][(hit >> 1) % 5];
+      int roll = static_cast<int>(static_cast<float>(table[position] - 1) / 99.0f * 20.0f + 0.0001f);
+      position = position + 1 == table.size() ? 0 : position + 1;
+      target.hp -= attacker.attack + roll;
+      if (target.hp <= 0) target.hp = 1000;
+    }
+    hits += 1000;
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["ns_per_hit"] =
+      benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_BareFight);
+BENCHMARK(BM_Battle)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"fixture", "sink"});
+
+// Keeps each run's counters for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (!run.error_occurred && run.run_type == Run::RT_Iteration) m_runs[run.benchmark_name()] = run;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void printSummary() const {
+    auto bare = m_runs.find("BM_BareFight");
+    if (bare == m_runs.end()) return;
+    double bareNanos = Counter(bare->second, "ns_per_hit") * 1e9;
+    std::printf("\nper ExecTurn step, against one bare damage event of this run (%.2f ns):\n", bareNanos);
+    for (int sink = 0; sink < 2; ++sink) {
+      double total = 0;
+      int count = 0;
+      for (int fixture = 0; fixture < kFixtureCount; ++fixture) {
+        std::string name = "BM_Battle/fixture:" + std::to_string(fixture) + "/sink:" + std::to_string(sink);
+        auto run = m_runs.find(name);
+        if (run == m_runs.end()) continue;
+        double nanos = Counter(run->second, "ns_per_step");
+        total += nanos;
+        ++count;
+        std::printf(
+            "%-18s %s  %7.1f ns/step %7.1fx  %9.0f battles/s  %6.0f steps %6.0f events %6.0f reads "
+            "%7.0f allocs (%.2f per event)\n",
+            kFixtures[fixture], sink ? "counting sink" : "no sink      ", nanos, nanos / bareNanos,
+            Counter(run->second, "battles_per_s"), Counter(run->second, "steps"), Counter(run->second, "events"),
+            Counter(run->second, "reads"), Counter(run->second, "allocs"), Counter(run->second, "allocs_per_event"));
+      }
+      if (count == kFixtureCount) {
+        double average = total / count;
+        std::printf("%-18s %s  %7.1f ns/step %7.1fx  (target <= 200 ns/step, %.1fx the bare event)\n", "average",
+                    sink ? "counting sink" : "no sink      ", average, average / bareNanos, 200.0 / bareNanos);
+      }
+    }
+  }
+
+ private:
+  static double Counter(const Run& run, const char* name) {
+    auto found = run.counters.find(name);
+    return found == run.counters.end() ? 0.0 : static_cast<double>(found->second);
+  }
+
+  std::map<std::string, Run> m_runs;
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+// Pairs with the counting operator new above: every allocation of this program comes from malloc.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  fixtures();
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printSummary();
+  benchmark::Shutdown();
+  return 0;
+}
