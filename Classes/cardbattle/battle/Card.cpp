@@ -12,6 +12,7 @@
 #include "cardbattle/skill/ActiveSkill.h"
 #include "cardbattle/skill/PassiveProtectSkill.h"
 #include "cardbattle/skill/PassiveSkill.h"
+#include "cardbattle/skill/PassiveSkillAura.h"
 #include "common/GameCommon.h"
 
 namespace cardbattle {
@@ -309,6 +310,10 @@ void Card::DropSkill(PrototypeSkill* skill) {
     return;
   }
   if (PassiveSkill* passive = skill->AsPassive()) battle->RemoveTriggeredPassiveSkill(passive, this);
+  // A temporary or one-use aura may have registered itself with its side.
+  if (PassiveSkillAura* aura = skill->AsAura()) {
+    if (m_owner != nullptr) m_owner->ForgetAura(aura);
+  }
   battle->RetireSkill(skill);
 }
 

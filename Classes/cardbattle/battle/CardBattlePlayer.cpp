@@ -311,6 +311,11 @@ void CardBattlePlayer::AttackEffectAuraRemove(PassiveSkillAura* aura) {
   if (found != m_attackEffectAuras.end()) m_attackEffectAuras.erase(found);
 }
 
+void CardBattlePlayer::ForgetAura(PassiveSkillAura* aura) {
+  m_auras.remove(aura);
+  m_attackEffectAuras.remove(aura);
+}
+
 void CardBattlePlayer::CheckAura(Card* card) {
   std::list<PassiveSkillAura*> auras = m_auras;
   for (PassiveSkillAura* aura : auras) aura->onTriggerNewMember(card);

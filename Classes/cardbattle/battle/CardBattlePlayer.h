@@ -64,6 +64,8 @@ class CardBattlePlayer {
   void AuraRemove(PassiveSkillAura* aura);
   void AttackEffectAuraAdd(PassiveSkillAura* aura);
   void AttackEffectAuraRemove(PassiveSkillAura* aura);
+  // Drops every registration of an aura whose skill is being destroyed.
+  void ForgetAura(PassiveSkillAura* aura);
   void CheckAura(Card* card);
   void CheckAuraAttack(Card* card);
   void CheckAuraHp(Card* card);

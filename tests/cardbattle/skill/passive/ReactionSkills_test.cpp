@@ -163,4 +163,26 @@ TEST(AuraSkillsTest, FactionHpAuraRaisesOnlyItsFaction) {
   EXPECT_EQ(SkillBench::State(bench.Own(3)), "hp=300/300 atk=120");
 }
 
+// An attack-effect aura whose one-use skill is itself an aura: the copy registers with the side, and leaves it
+// when the attacker's end step destroys it.
+TEST(AuraSkillsTest, AOneUseAuraLeavesItsSideWhenDestroyed) {
+  SkillBench bench({1, 1}, {2, 2}, {});
+  bench.Give(bench.Own(0), 302, {131, 1, 0, 1});
+  bench.Run([&] {
+    bench.Own(0)->OnGotoField();
+    bench.Drain();
+    bench.Own(1)->DoAttackCard(bench.Enemy(1));
+  });
+  EXPECT_EQ(bench.own()->m_attackEffectAuras.size(), 2u) << "the one-use copy has registered";
+  bench.Run([&] {
+    bench.Own(1)->m_step = Card::E_STEP_END;
+    while (!bench.Own(1)->execBattlePhase(bench.battle())) {
+    }
+    bench.battle()->ExecTurn();  // the step ends: the copy is destroyed
+  });
+  EXPECT_EQ(bench.own()->m_attackEffectAuras.size(), 1u);
+  std::string trace = bench.Run([&] { bench.Own(1)->DoAttackCard(bench.Enemy(0)); });
+  EXPECT_EQ(trace, "E 11 1.1#1 [2.0#2] v=-1\n") << "the aura's copy is an aura again; nothing reads freed skills";
+}
+
 }  // namespace
