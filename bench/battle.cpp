@@ -28,9 +28,9 @@
 #include "cardbattle/replay/ReplayRunner.h"
 #include "common/GameCommon.h"
 
-namespace {
+#include "bench/AllocationCounter.h"
 
-std::atomic<long long> g_allocations{0};
+namespace {
 
 const char* const kFixtures[] = {"sample_short", "sample_turn_limit", "sample_passives"};
 constexpr int kFixtureCount = 3;
@@ -200,16 +200,6 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 };
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// Pairs with the counting operator new above: every allocation of this program comes from malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

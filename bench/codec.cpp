@@ -17,9 +17,9 @@
 #include "common/SocketPackageIn.h"
 #include "common/ZBase64.h"
 
-namespace {
+#include "bench/AllocationCounter.h"
 
-std::atomic<long long> g_allocations{0};
+namespace {
 
 // A message shaped like the real ones: a list of owned cards (instance id, card id, attack, HP, level, exp,
 // stars, tradeable and locked flags, bless count, inscription id).
@@ -142,16 +142,6 @@ BENCHMARK(BM_ReadFrame)->Arg(4)->Arg(60);
 BENCHMARK(BM_DecodeAndReadFrame)->Arg(4)->Arg(60);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// Pairs with the counting operator new above: every allocation of this program comes from malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -61,4 +61,30 @@ Card* ActiveSkill::ChooseHandCard(CardBattlePlayer* side, int rule) {
 
 int ActiveSkill::RollDie() { return Roll(100) % 6 + 1; }
 
+void ActiveSkill::ExecAfflictOppositeOrRandom(int kind) {
+  if (!ReadyToRun()) return;
+  CardList targets = OppositeOrRandom(Param(1), Param(2));
+  if (targets.empty() || !checkskillCondition()) return;
+  AfflictEach(targets, Param(0), kind);
+}
+
+void ActiveSkill::ExecAttackByDie(bool enemy, int dieEvent) {
+  if (!ReadyToRun() || !Chance(Param(0))) return;
+  CardList targets = (enemy ? EnemySide() : OwnSide())->ChooseCardsInField(Param(2), nullptr);
+  if (targets.empty() || !checkskillCondition()) return;
+  int die = RollDie();
+  PlayActive();
+  GameEventEffect::Post(dieEvent, m_owner, targets, die);
+  GameEventEffect::Post(EffectCode(), m_owner, targets);
+  int change = Mul32(die, Param(1));
+  for (Card* target : targets) target->AttackChange(enemy ? Neg32(change) : change);
+}
+
+void ActiveSkill::ExecPowerUpByDeadPile(bool enemy) {
+  if (!ReadyToRun()) return;
+  int dead = (enemy ? EnemySide() : OwnSide())->GetDiedCardAmount();
+  if (dead < 1 || !checkskillCondition()) return;
+  RaiseOwnAttack(m_owner, Mul32(dead, Param(0)));
+}
+
 }  // namespace cardbattle

@@ -39,6 +39,15 @@ class ActiveSkill : public PrototypeSkill {
   static Card* ChooseHandCard(CardBattlePlayer* side, int rule);
   // A die of 1..6 from one mapped read.
   int RollDie();
+
+  // Whole bodies that two classes share.
+  // The affliction (value 1) on chance p0 on the opposite-or-random(p1, p2) cards.
+  void ExecAfflictOppositeOrRandom(int kind);
+  // On chance p0, p2 cards of one side gain (own side) or lose (enemy side) a die times p1 attack for the battle;
+  // the die is posted with `dieEvent`.
+  void ExecAttackByDie(bool enemy, int dieEvent);
+  // p0 attack for the battle per card in the dead pile of one side.
+  void ExecPowerUpByDeadPile(bool enemy);
 };
 
 }  // namespace cardbattle

@@ -3,6 +3,7 @@
 #include "cardbattle/battle/BattleEventCode.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/battle/CardBattlePlayer.h"
 #include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 #include "cardbattle/data/CardBattleStrategy.h"
@@ -46,7 +47,9 @@ bool PrototypeStrategy::HasParam() const {
 
 bool PrototypeStrategy::ParamChance(CardBattle* battle) const { return GetParam() >= battle->GetRandomValue(100); }
 
-void PrototypeStrategy::AfflictEach(CardBattle* battle, const CardList& cards, int kind) const {
+void PrototypeStrategy::AfflictEnemyField(CardBattle* battle, int event, int kind) const {
+  CardList cards = battle->m_defender->GetAllCardsInField();
+  GameEventEffect::Post(event, nullptr, cards);
   for (Card* card : cards) {
     if (ParamChance(battle)) card->BeginReceiveAffliction(kind, 1);
   }

@@ -41,8 +41,9 @@ class PrototypeStrategy {
   bool HasParam() const;
   // The levelled parameter as a chance: one table read.
   bool ParamChance(CardBattle* battle) const;
-  // Each card in order: the affliction (value 1) on the parameter's chance, through its magic defences.
-  void AfflictEach(CardBattle* battle, const CardList& cards, int kind) const;
+  // `event` to the enemy field, then each of its cards in order: the affliction (value 1) on the parameter's
+  // chance, through its magic defences.
+  void AfflictEnemyField(CardBattle* battle, int event, int kind) const;
 
  private:
   const char* m_paramError = nullptr;

@@ -2,11 +2,6 @@
 
 #include "cardbattle/affliction/CardAffliction.h"
 #include "cardbattle/battle/BattleEventCode.h"
-#include "cardbattle/battle/Card.h"
-#include "cardbattle/battle/CardBattle.h"
-#include "cardbattle/battle/CardBattlePlayer.h"
-#include "cardbattle/battle/CardList.h"
-#include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
 
@@ -14,9 +9,7 @@ StrategyNoAttackAll::StrategyNoAttackAll() : PrototypeStrategy(4, nullptr) {}
 
 void StrategyNoAttackAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
-  CardList targets = battle->m_defender->GetAllCardsInField();
-  GameEventEffect::Post(E_EVENT_NO_ATTACK_ALL, nullptr, targets);
-  AfflictEach(battle, targets, CardAffliction::E_NO_ATTACK);
+  AfflictEnemyField(battle, E_EVENT_NO_ATTACK_ALL, CardAffliction::E_NO_ATTACK);
 }
 
 }  // namespace cardbattle

@@ -1,18 +1,11 @@
 #include "cardbattle/skill/active/ActiveSkillNoAttack.h"
 
 #include "cardbattle/affliction/CardAffliction.h"
-#include "cardbattle/battle/Card.h"
-#include "cardbattle/battle/CardList.h"
 
 namespace cardbattle {
 
 ActiveSkillNoAttack::ActiveSkillNoAttack() : ActiveSkill(5) {}
 
-void ActiveSkillNoAttack::exec(CardBattle*) {
-  if (!ReadyToRun()) return;
-  CardList targets = OppositeOrRandom(Param(1), Param(2));
-  if (targets.empty() || !checkskillCondition()) return;
-  AfflictEach(targets, Param(0), CardAffliction::E_NO_ATTACK);
-}
+void ActiveSkillNoAttack::exec(CardBattle*) { ExecAfflictOppositeOrRandom(CardAffliction::E_NO_ATTACK); }
 
 }  // namespace cardbattle

@@ -1,25 +1,11 @@
 #include "cardbattle/skill/active/ActiveSkillUnluckPower.h"
 
-#include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/BattleEventCode.h"
-#include "cardbattle/battle/Card.h"
-#include "cardbattle/battle/CardBattlePlayer.h"
-#include "cardbattle/battle/CardList.h"
-#include "cardbattle/battle/GameEventEffect.h"
 
 namespace cardbattle {
 
 ActiveSkillUnluckPower::ActiveSkillUnluckPower() : ActiveSkill(76) {}
 
-void ActiveSkillUnluckPower::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(0))) return;
-  CardList targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);
-  if (targets.empty() || !checkskillCondition()) return;
-  int die = RollDie();
-  PlayActive();
-  GameEventEffect::Post(E_EVENT_DICE_DOWN, m_owner, targets, die);
-  GameEventEffect::Post(EffectCode(), m_owner, targets);
-  for (Card* target : targets) target->AttackChange(Neg32(Mul32(die, Param(1))));
-}
+void ActiveSkillUnluckPower::exec(CardBattle*) { ExecAttackByDie(true, E_EVENT_DICE_DOWN); }
 
 }  // namespace cardbattle
