@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/Delegate.h"
 #include "cardbattle/battle/GameEvent.h"
@@ -27,8 +28,6 @@
 #include "cardbattle/records/CardBattleReplayInfo.h"
 #include "cardbattle/replay/ReplayRunner.h"
 #include "common/GameCommon.h"
-
-#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -98,13 +97,13 @@ void BM_Battle(benchmark::State& state) {
   double stepNanos = 0;
   for (auto _ : state) {
     std::unique_ptr<cardbattle::CardBattle> battle = cardbattle::ReplayRunner::Build(fixture.replay);
-    long long before = g_allocations.load(std::memory_order_relaxed);
+    long long before = benchsupport::g_allocations.load(std::memory_order_relaxed);
     auto start = std::chrono::steady_clock::now();
     battle->Start();
     while (!battle->ExecTurn()) {
     }
     stepNanos += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += benchsupport::g_allocations.load(std::memory_order_relaxed) - before;
     benchmark::DoNotOptimize(battle->m_isWin);
   }
   GameCommon::pEvent = nullptr;

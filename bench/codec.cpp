@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "bench/support/RatioReporter.h"
 #include "common/SocketPackage.h"
 #include "common/SocketPackageIn.h"
 #include "common/ZBase64.h"
-
-#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -110,9 +109,9 @@ void BM_ReadFrame(benchmark::State& state) {
   auto* in = static_cast<SocketPackageIn*>(::operator new(sizeof(SocketPackageIn)));
   long long allocations = 0;
   for (auto _ : state) {
-    long long before = g_allocations.load();
+    long long before = benchsupport::g_allocations.load();
     new (in) SocketPackageIn(frame.data(), frame.size());
-    allocations += g_allocations.load() - before;
+    allocations += benchsupport::g_allocations.load() - before;
     benchmark::DoNotOptimize(in->getCode());
   }
   ::operator delete(in);

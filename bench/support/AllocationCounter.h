@@ -1,17 +1,19 @@
 #pragma once
 
 // Counts the heap allocations of a benchmark program: include it in exactly one source of the program, which then
-// reads g_allocations before and after the work it measures.
+// reads benchsupport::g_allocations before and after the work it measures.
 
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
+namespace benchsupport {
 inline std::atomic<long long> g_allocations{0};
+}  // namespace benchsupport
 
 void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  benchsupport::g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
