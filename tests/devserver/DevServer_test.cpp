@@ -162,27 +162,28 @@ TEST_F(DevServerTest, BattleEndsAreCheckedByRunningTheBattleAgain) {
   ASSERT_EQ(started->m_iReturnCode, rc::E_SUCCESS);
   EXPECT_EQ(started->m_AP, m_player.m_baseInfo.m_AP - DevBattleService::kStoryAPCost);
   EXPECT_EQ(started->m_randInfo.m_values.size(), static_cast<size_t>(DevBattleService::kRandomTableSize));
-  const int truth = ClientResult(*started);
 
   struct Case {
     const char* what;
-    short result;
+    bool falseResult;
     bool tamperTable;
     int code;
   };
   const Case cases[] = {
-      {"a false result", static_cast<short>(truth == 0 ? 1 : 0), false, rc::E_BATTLE_RESULT_VALID_FAIL},
-      {"a changed random table", static_cast<short>(truth), true, rc::E_BATTLE_VALID_FAIL},
-      {"the true result", static_cast<short>(truth), false, rc::E_SUCCESS},
+      {"a false result", true, false, rc::E_BATTLE_RESULT_VALID_FAIL},
+      {"a changed random table", false, true, rc::E_BATTLE_VALID_FAIL},
+      {"the true result", false, false, rc::E_SUCCESS},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto again = Send<PackageMessageReturnBattleStart>(start);
     ASSERT_TRUE(again);
     ASSERT_EQ(again->m_iReturnCode, rc::E_SUCCESS);
+    // Each start deals a new random table, and the skills make the outcome depend on it.
+    const int truth = ClientResult(*again);
     PackageMessageBattleEnd end;
     end.m_battleInfoId = start.m_battleInfoId;
-    end.m_result = c.result;
+    end.m_result = static_cast<short>(c.falseResult ? (truth == 0 ? 1 : 0) : truth);
     end.m_randInfo = again->m_randInfo;
     if (c.tamperTable) end.m_randInfo.m_values[0] = static_cast<unsigned char>(end.m_randInfo.m_values[0] % 100 + 1);
     end.m_strategyTurns = {99999};
