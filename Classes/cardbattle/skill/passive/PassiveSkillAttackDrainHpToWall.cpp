@@ -16,10 +16,12 @@ void PassiveSkillAttackDrainHpToWall::onTrigger(Card* target) {
 }
 
 void PassiveSkillAttackDrainHpToWall::exec(CardBattle* battle) {
-  bool ready = BeginExec(battle);
-  // Every run takes its own attack's damage, whether or not the chance succeeded.
+  PassiveSkill::exec(battle);
+  // Only a successful run takes a damage entry: after a failed chance the entry waits for the next success,
+  // as the server's re-run of the battle does.
+  if (!m_success) return;
   m_value = TakeFirstDamage();
-  if (!ready || !m_success) return;
+  if (m_owner == nullptr || !HasClassParams()) return;
   GameEventEffect::Post(EffectCode(), m_owner);
   OwnSide()->PlayerReceiveHeal(MulDiv(Param(0), m_value, 100));
 }

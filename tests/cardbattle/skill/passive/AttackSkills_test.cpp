@@ -54,7 +54,7 @@ const SkillCase kCases[] = {
      "E 11 1.0#1 [2.0#2] v=-1\n"
      "E 1 - [] v=-1\n",
      {{"wall2", "950/1000"}}},
-    {"drain to the wall uses the damage of its own attack after a failed chance",
+    {"drain to the wall after a failed chance heals with the damage still waiting from the earlier attack",
      {1},
      {2},
      {60, 40},
@@ -73,7 +73,7 @@ const SkillCase kCases[] = {
      "E 11 1.0#1 [2.0#2] v=-1\n"
      "R 1 40 %100=39\n"
      "E 2 1.0#1 [] v=-1\n",
-     {{"wall1", "525/1000"}, {"2.0", "hp=150/300 atk=120"}}},
+     {{"wall1", "550/1000"}, {"2.0", "hp=150/300 atk=120"}}},
     {"attack poison",
      {1},
      {2},
