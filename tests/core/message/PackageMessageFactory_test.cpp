@@ -77,8 +77,9 @@ class PackageMessageFactoryFailure : public ::testing::TestWithParam<FailureCase
 TEST_P(PackageMessageFactoryFailure, YieldsNothingAndLogs) {
   testsupport::LogCapture log;
   EXPECT_EQ(PackageMessageFactory::ParseReply(GetParam().body), nullptr);
-  if (GetParam().logLine)
+  if (GetParam().logLine) {
     EXPECT_TRUE(log.contains(GetParam().logLine)) << ::testing::PrintToString(log.lines());
+  }
 }
 
 std::vector<FailureCase> failureCases() {
@@ -169,7 +170,9 @@ TEST(ProtocolCodeTable, EveryRequestCodeHasItsClassAndTheFactoryKnowsTheRightRep
     EXPECT_EQ(request->m_ProtocolCode, code);
     auto reply = PackageMessageFactory::CreateReply(static_cast<short>(code + 1));
     EXPECT_EQ(reply == nullptr, repliesTheClientDoesNotBuild.count(code + 1) == 1) << code + 1;
-    if (reply) EXPECT_EQ(reply->m_ProtocolCode, code + 1);
+    if (reply) {
+      EXPECT_EQ(reply->m_ProtocolCode, code + 1);
+    }
   }
   // 500 and 1000 are constants without classes; even codes are never replies.
   EXPECT_EQ(PackageMessageFactory::CreateRequest(P_DAILY_RANK_GET_SELFINFO), nullptr);

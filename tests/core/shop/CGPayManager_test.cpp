@@ -88,7 +88,9 @@ TEST(CGShopDiscount, ConfigNeedsTypeDiscountAndBothTimes) {
     testsupport::LogCapture log;
     CGShopDiscount discount;
     EXPECT_EQ(discount.LoadConfig(document.RootElement()), c.ok) << c.xml;
-    if (c.log) EXPECT_TRUE(log.contains(c.log)) << c.xml;
+    if (c.log) {
+      EXPECT_TRUE(log.contains(c.log)) << c.xml;
+    }
     if (c.ok) {
       EXPECT_EQ(discount.m_type, 1);
       EXPECT_EQ(discount.m_discount, 70);
