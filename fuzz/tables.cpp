@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,15 +11,19 @@
 #include "common/GameCommon.h"
 #include "core/boss/CGBossEventInfoManager.h"
 #include "core/boss/CGBossShowInfoManager.h"
+#include "core/event/CGSpecialLevelShow.h"
 #include "core/level/CGLevelInfoManager.h"
 #include "core/player/CGPlayerBossEventInfo.h"
 #include "core/player/CGPlayerInfo.h"
 #include "core/rank/CGDailyRankConfig.h"
 #include "core/reward/CGRewardManager.h"
+#include "core/social/CGShareConfig.h"
 #include "core/table/CGBagConfig.h"
 #include "core/table/CGPlayerExpConfig.h"
 #include "core/table/CGPlayerRandomName.h"
 #include "core/table/CGVipManager.h"
+#include "engine/platform/FileUtils.h"
+#include "ui/dialog/DialogTextInfoManager.h"
 
 namespace {
 
@@ -32,6 +37,17 @@ void askLevels(const CGLevelInfoManager& levels, const CGPlayerInfo& player) {
   }
   for (const auto& campaign : levels.GetCampaigns()) levels.IsCampaignOpen(campaign.first);
   levels.GetCurrentWorkdayEventInfo();
+}
+
+void askSchedule(const CGSpecialLevelShow& schedule) {
+  std::string title;
+  CGDateTime start, end;
+  bool isWorkday = false;
+  int type = 0;
+  schedule.GetCurrentShow(title, start, end, isWorkday, type);
+  schedule.GetCurrentTitle();
+  schedule.GetNextWorkdayShow();
+  schedule.GetNextWeekendShow();
 }
 
 void askRewards(const CGRewardManager& rewards, const CGPlayerInfo& player) {
@@ -53,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       out = g_file;
       return true;
     });
+    // The dialog table reads how far the player has read from the user defaults: a folder of its own.
+    char folder[] = "/tmp/fuzz_tables_XXXXXX";
+    if (mkdtemp(folder)) zivo::FileUtils::getInstance()->setWritablePath(folder);
     installed = true;
   }
   g_file.assign(reinterpret_cast<const char*>(data), size);
@@ -66,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CGLevelInfoManager* levels = CGLevelInfoManager::Create();
   levels->Load("LevelInfo.xml");
   askLevels(*levels, player);
+  CGSpecialLevelShow* schedule = CGSpecialLevelShow::Create();
+  schedule->Load("SpecialLevelShow.xml");
+  askSchedule(*schedule);
 
   CGRewardManager* rewards = CGRewardManager::Create();
   rewards->Load("Rewards.xml");
@@ -100,6 +122,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CGVipManager* vip = CGVipManager::Create();
   vip->Load("VipReward.xml");
   vip->getVipLevelByPay(500);
+
+  DialogTextInfoManager* dialogs = DialogTextInfoManager::Create();
+  dialogs->Load("DialogText.xml");
+  for (int id : {-1, 0, 1, 10001}) {
+    if (const DialogTextInfo* dialog = dialogs->GetDialogText(id)) dialogs->IsDialogRead(dialog->m_id);
+  }
+  CGShareConfig* share = CGShareConfig::Create();
+  share->LoadXml("share.xml");
 
   CGPlayerRandomName names;
   names.Load();

@@ -7,12 +7,14 @@
 #include "core/boss/CGBossShowInfoManager.h"
 #include "core/data/CGCommonConfig.h"
 #include "core/data/CGWordFilter.h"
+#include "core/event/CGSpecialLevelShow.h"
 #include "core/level/CGLevelInfoManager.h"
 #include "core/net/CGGameOpenLogger.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "core/rank/CGDailyRankConfig.h"
 #include "core/reward/CGRewardManager.h"
 #include "core/shop/CGPayManager.h"
+#include "core/social/CGShareConfig.h"
 #include "core/social/CGSocialManager.h"
 #include "core/sound/CGSoundManager.h"
 #include "core/table/CGBagConfig.h"
@@ -20,6 +22,7 @@
 #include "core/table/CGPlayerRandomName.h"
 #include "core/table/CGVipManager.h"
 #include "core/update/CGUpdateFileListProcessor.h"
+#include "ui/dialog/DialogTextInfoManager.h"
 #include "ui/text/TipsTextManager.h"
 
 namespace {
@@ -34,7 +37,7 @@ bool createIfAbsent() {
 }  // namespace
 
 const std::vector<CGStartupSingletons::Entry>& CGStartupSingletons::Order() {
-  // A class that is not built yet has no create function; its issue fills it in.
+  // The battle-effect player is not built yet: its row has no create function.
   static const std::vector<Entry> order = {
       {"CGUpdateFileListProcessor", &createIfAbsent<CGUpdateFileListProcessor>},
       {"GameEffectManager", nullptr},
@@ -44,10 +47,10 @@ const std::vector<CGStartupSingletons::Entry>& CGStartupSingletons::Order() {
       {"StrategyExp", &createIfAbsent<cardbattle::StrategyExp>},
       {"NumberConfig", &createIfAbsent<cardbattle::NumberConfig>},
       {"CGPlayerClientInfoManager", &createIfAbsent<CGPlayerClientInfoManager>},
-      {"DialogTextInfoManager", nullptr},
+      {"DialogTextInfoManager", &createIfAbsent<DialogTextInfoManager>},
       {"TipsTextManager", &createIfAbsent<TipsTextManager>},
       {"CGRewardManager", &createIfAbsent<CGRewardManager>},
-      {"CGSpecialLevelShow", nullptr},
+      {"CGSpecialLevelShow", &createIfAbsent<CGSpecialLevelShow>},
       {"CGCommonConfig", &createIfAbsent<CGCommonConfig>},
       {"CGWordFilter", &createIfAbsent<CGWordFilter>},
       {"CGSoundManager", &createIfAbsent<CGSoundManager>},
@@ -58,7 +61,7 @@ const std::vector<CGStartupSingletons::Entry>& CGStartupSingletons::Order() {
       {"CGBagConfig", &createIfAbsent<CGBagConfig>},
       {"CGVipManager", &createIfAbsent<CGVipManager>},
       {"CGSocialManager", &createIfAbsent<CGSocialManager>},
-      {"CGShareConfig", nullptr},
+      {"CGShareConfig", &createIfAbsent<CGShareConfig>},
       {"CGBossShowInfoManager", &createIfAbsent<CGBossShowInfoManager>},
       {"CGBossEventInfoManager", &createIfAbsent<CGBossEventInfoManager>},
   };

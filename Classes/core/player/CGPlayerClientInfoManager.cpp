@@ -6,7 +6,9 @@
 #include "cardbattle/data/CardBaseInfo.h"
 #include "common/GameCommon.h"
 #include "core/boss/CGBossEventInfoManager.h"
+#include "core/event/CGSpecialLevelShow.h"
 #include "core/level/CGLevelInfoManager.h"
+#include "core/message/LoginReplyInfo.h"
 #include "core/player/CGEnergyRegen.h"
 #include "core/player/CGPlayerCollectionQuery.h"
 #include "core/player/CGPlayerDeckLookup.h"
@@ -53,6 +55,18 @@ CGDateTime CGPlayerClientInfoManager::GetServerTime() const {
   CGDateTime now;
   now.SetTime_t(static_cast<int64_t>(GetServerTime_t()));
   return now;
+}
+
+void CGPlayerClientInfoManager::ApplyLoginReply(const LoginReplyInfo& login) {
+  m_accountId = login.m_accountId;
+  m_verification = login.m_verification;
+  SetServerTime(login.m_serverTime);
+  m_playerInfo = login.m_playerInfo;
+  CGSpecialLevelShow::Create()->ApplyLogin(login);
+  m_billboard.m_billboards.clear();
+  if (!login.m_billboard.m_title.empty()) m_billboard.m_billboards.push_back(login.m_billboard);
+  m_bShowLoginRewardLayer = login.m_showLoginReward;
+  m_shopStruct = login.m_shopStruct;
 }
 
 bool CGPlayerClientInfoManager::IsTutorialFinished() const {

@@ -24,6 +24,7 @@ class CGBossEventInfo;
 class CGMenubarAnimation;
 class CGSpecialReward;
 class CGWorkdayEventInfo;
+struct LoginReplyInfo;
 class TiXmlDocument;
 namespace cardbattle {
 class CardBaseInfo;
@@ -64,6 +65,13 @@ class CGPlayerClientInfoManager : public CGSingleton<CGPlayerClientInfoManager> 
   void SetServerTime(const CGDateTime& serverTime);
   long long GetServerTime_t() const;
   CGDateTime GetServerTime() const;
+
+  // What a login or registration reply gives the model: the account id and verification value, the server
+  // clock, the player record, the weekly schedule's special levels and activities (CGSpecialLevelShow), the
+  // notice board (emptied, then the reply's board when its title is not empty), the login-reward flag and
+  // the shop record. The message counter, the stored account and the login reply's own fields stay with the
+  // login screen.
+  void ApplyLoginReply(const LoginReplyInfo& login);
 
   bool IsTutorialFinished() const;
   // Step 103 takes the given record's progress; any other step moves an unfinished progress one step on.

@@ -13,6 +13,7 @@
 #include "core/config/ClientDesc.h"
 #include "core/data/CGCommonConfig.h"
 #include "core/data/CGWordFilter.h"
+#include "core/event/CGSpecialLevelShow.h"
 #include "core/level/CGLevelInfoManager.h"
 #include "core/rank/CGDailyRankConfig.h"
 #include "core/reward/CGRewardManager.h"
@@ -22,6 +23,7 @@
 #include "core/table/CGVipManager.h"
 #include "engine/platform/FileUtils.h"
 #include "startup/CGStartupSingletons.h"
+#include "ui/dialog/DialogTextInfoManager.h"
 #include "ui/text/TipsTextManager.h"
 
 namespace {
@@ -34,7 +36,6 @@ bool LoadInto(const std::string& path) {
 }  // namespace
 
 const std::vector<CGDataLoader::Table>& CGDataLoader::Tables() {
-  // A table whose class is not built yet has no loader; its issue fills it in.
   static const std::vector<Table> tables = {
       {"Strategy.xml", nullptr, [](const std::string& p) { return cardbattle::CardBattleStrategy::LoadXml(p); }},
       {"CardSkill.xml", nullptr, [](const std::string& p) { return cardbattle::CardSkill::LoadXml(p); }},
@@ -44,10 +45,10 @@ const std::vector<CGDataLoader::Table>& CGDataLoader::Tables() {
       {"CardExpConfig.xml", nullptr, &LoadInto<cardbattle::CardExp>},
       {"StrategyExpConfig.xml", nullptr, &LoadInto<cardbattle::StrategyExp>},
       {"NumberConfig.xml", nullptr, &LoadInto<cardbattle::NumberConfig>},
-      {"DialogText.xml", nullptr, nullptr},  // DialogTextInfoManager
+      {"DialogText.xml", nullptr, &LoadInto<DialogTextInfoManager>},
       {"fonts/tipstext.xml", nullptr, &LoadInto<TipsTextManager>},
       {"Rewards.xml", nullptr, &LoadInto<CGRewardManager>},
-      {"SpecialLevelShow.xml", nullptr, nullptr},  // CGSpecialLevelShow
+      {"SpecialLevelShow.xml", nullptr, &LoadInto<CGSpecialLevelShow>},
       {"CommonConfig.xml", nullptr, &LoadInto<CGCommonConfig>},
       {"wordblock.txt", nullptr, &LoadInto<CGWordFilter>},
       {"Pay.xml", nullptr, &LoadInto<CGPayManager>},
@@ -67,7 +68,6 @@ const std::vector<CGDataLoader::Table>& CGDataLoader::Tables() {
 void CGDataLoader::LoadAll() {
   zivo::FileUtils* files = zivo::FileUtils::getInstance();
   for (const Table& table : Tables()) {
-    if (!table.m_load) continue;
     if (table.m_load(files->fullPathForFilename(table.m_file))) continue;
     if (table.m_failure) {
       GameCommon::GameLog("%s", table.m_failure);

@@ -14,7 +14,7 @@ class CGDataLoader {
     const char* m_file;
     // Logged when the loader answers false; null: "Load " + file + " failed".
     const char* m_failure;
-    // Loads the table from the file's full path; null while the table's class is not built.
+    // Loads the table from the file's full path.
     bool (*m_load)(const std::string& path);
   };
 

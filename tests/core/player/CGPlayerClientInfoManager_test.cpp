@@ -6,6 +6,8 @@
 #include "cardbattle/data/CardBaseInfo.h"
 #include "cardbattle/data/CardBattleStrategy.h"
 #include "common/GameClock.h"
+#include "core/event/CGSpecialLevelShow.h"
+#include "core/message/LoginReplyInfo.h"
 #include "support/BattleTables.h"
 #include "support/FixedGameClock.h"
 #include "support/LogCapture.h"
@@ -276,6 +278,48 @@ TEST(CGPlayerClientInfoManager, ScriptDocumentsAreParsedOrRefusedWithTheirLogLin
     EXPECT_FALSE(log.contains(" end")) << bad;
   }
   EXPECT_EQ(CGPlayerClientInfoManager::CreateXmlDocument(nullptr), nullptr);
+}
+
+TEST(CGPlayerClientInfoManager, ALoginReplyFillsTheModelAndTheWeeklySchedule) {
+  testsupport::FixedGameClock clock("2014-3-7-12-0-0");
+  CGSpecialLevelShow* schedule = CGSpecialLevelShow::Create();
+  schedule->m_specialLevels.resize(2);
+  schedule->m_activityInfoes.resize(2);
+
+  LoginReplyInfo login;
+  login.m_accountId = 77;
+  login.m_verification = 5000;
+  login.m_serverTime = dateAt("2014-3-7-13-0-0");
+  login.m_playerInfo.m_baseInfo.m_roleName = "hero";
+  login.m_specialLevels.resize(1);
+  login.m_specialLevels[0].m_tip1 = "weekend";
+  login.m_activities.resize(3);
+  login.m_billboard.m_title = "news";
+  login.m_showLoginReward = true;
+  login.m_shopStruct.m_shopItems.resize(1);
+
+  CGPlayerClientInfoManager model;
+  model.m_billboard.m_billboards.resize(4);
+  model.ApplyLoginReply(login);
+  EXPECT_EQ(model.m_accountId, 77);
+  EXPECT_EQ(model.m_verification, 5000);
+  EXPECT_EQ(CGDateTime::getCurrentServerTime(), dateAt("2014-3-7-13-0-0").GetTime_t());
+  EXPECT_EQ(model.m_playerInfo.m_baseInfo.m_roleName, "hero");
+  ASSERT_EQ(schedule->m_specialLevels.size(), 1u);
+  EXPECT_EQ(schedule->m_specialLevels[0].m_tip1, "weekend");
+  EXPECT_EQ(schedule->size_activityInfoes(), 3);
+  ASSERT_EQ(model.m_billboard.m_billboards.size(), 1u);
+  EXPECT_EQ(model.m_billboard.m_billboards[0].m_title, "news");
+  EXPECT_TRUE(model.m_bShowLoginRewardLayer);
+  EXPECT_EQ(model.m_shopStruct.m_shopItems.size(), 1u);
+
+  login.m_billboard.m_title.clear();
+  login.m_specialLevels.clear();
+  login.m_activities.clear();
+  model.ApplyLoginReply(login);
+  EXPECT_TRUE(model.m_billboard.m_billboards.empty()) << "a board without title is no notice";
+  EXPECT_TRUE(schedule->m_specialLevels.empty());
+  EXPECT_EQ(schedule->size_activityInfoes(), 0);
 }
 
 }  // namespace
