@@ -6,12 +6,14 @@
 #include <tinyxml.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 
 #include "bench/support/RatioReporter.h"
 #include "common/GameCommon.h"
 #include "core/level/CGLevelInfoManager.h"
+#include "engine/platform/FileUtils.h"
 #include "startup/CGStartupSingletons.h"
 #include "startup/update/CGDataLoader.h"
 
@@ -34,6 +36,9 @@ std::map<std::string, std::string>& files() {
 
 void serveFromMemory() {
   files();
+  // The dialog table reads the user defaults when it is made: a writable folder outside the source tree.
+  zivo::FileUtils::getInstance()->setWritablePath(
+      (std::filesystem::temp_directory_path() / "bench_tables").string());
   CGStartupSingletons::CreateAll();
   GameCommon::SetFileReader([](const std::string& path, std::string& data) {
     auto found = files().find(path);

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       out = g_file;
       return true;
     });
-    // The dialog table reads how far the player has read from the user defaults: a folder of its own.
-    char folder[] = "/tmp/fuzz_tables_XXXXXX";
-    if (mkdtemp(folder)) zivo::FileUtils::getInstance()->setWritablePath(folder);
+    // The dialog table reads the user defaults when it is made: a writable folder outside the source tree.
+    zivo::FileUtils::getInstance()->setWritablePath(
+        (std::filesystem::temp_directory_path() / "fuzz_tables").string());
     installed = true;
   }
   g_file.assign(reinterpret_cast<const char*>(data), size);
