@@ -1,9 +1,11 @@
 #include "startup/CGApplication.h"
 
+#include "cardbattle/CardBattleServices.h"
 #include "common/GameCommon.h"
 #include "core/config/CGClientConfig.h"
 #include "core/config/CGFilePath.h"
 #include "core/config/CGUserConfig.h"
+#include "core/data/CGCommonConfig.h"
 #include "core/net/CGGameOpenLogger.h"
 #include "core/net/WebClient.h"
 #include "core/platform/CGPlatformScreens.h"
@@ -18,10 +20,21 @@
 #include "startup/CGSceneFit.h"
 #include "startup/CGStartupSingletons.h"
 #include "ui/scene/LoginScene.h"
+#include "ui/text/TextString.h"
 #include "ui/widget/CGControlButton.h"
 
 void CGApplication::InstallLogSink() {
   GameCommon::SetLogSink([](const char* line) { zivo::logLine(line); });
+}
+
+void CGApplication::InstallBattleServices() {
+  cardbattle::CardBattleServices::SetTextLookup(
+      [](const char* key) { return std::string(TextString::GetTextString(key)); });
+  cardbattle::CardBattleServices::SetInscriptionCostAdd([](int rare) {
+    const CGCommonConfig* config = CGCommonConfig::GetInstance();
+    return config ? config->GetInscriptionCostAdd(rare) : 0;
+  });
+  cardbattle::CardBattleServices::SetWritablePath(CGFilePath::s_writablePath);
 }
 
 bool CGApplication::applicationDidFinishLaunching() {
@@ -52,6 +65,7 @@ bool CGApplication::applicationDidFinishLaunching() {
   CGUserConfig::Create()->Load();
 
   for (const std::string& name : CGStartupSingletons::CreateAll()) GameCommon::GameLog("start-up: %s", name.c_str());
+  InstallBattleServices();
   CGControlButton::SetSoundEffectPlayer([](int effect) { CGSoundManager::GetInstance()->PlaySE(effect, false); });
 
   CGGameScreens::Register();

@@ -16,4 +16,7 @@ class CGApplication : public zivo::Application {
 
   // Points the shared helpers of `common` at the engine: the game's log lines go to the engine log.
   static void InstallLogSink();
+  // Points the battle data at the game: texts from the text table, the inscription cost rule of the common
+  // configuration, and the writable folder for the replay of the last battle.
+  static void InstallBattleServices();
 };

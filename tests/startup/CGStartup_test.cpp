@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "cardbattle/CardBattleServices.h"
 #include "cardbattle/data/CardExp.h"
+#include "cardbattle/records/CardBattleSpecialInfo.h"
 #include "core/config/CGClientConfig.h"
+#include "core/config/CGFilePath.h"
+#include "core/data/CGCommonConfig.h"
 #include "core/update/CGUpdateFileListProcessor.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
@@ -18,6 +22,7 @@
 #include "support/ScreenTest.h"
 #include "support/TestPaths.h"
 #include "ui/scene/LoginScene.h"
+#include "ui/text/TextString.h"
 #include "ui/text/TipsTextManager.h"
 
 namespace {
@@ -108,6 +113,32 @@ TEST_F(CGApplicationTest, FinishedLaunchingRunsTheRootSceneFittedToTheFrame) {
   EXPECT_TRUE(log.contains("applicationDidFinishLaunching")) << "the game's log reaches the engine log";
   EXPECT_NE(CGClientConfig::GetInstance()->m_clientVersion, 0);
   EXPECT_NE(TipsTextManager::GetInstance(), nullptr);
+}
+
+TEST_F(CGApplicationTest, FinishedLaunchingPointsTheBattleDataAtTheGame) {
+  using cardbattle::CardBattleServices;
+  zivo::Director::getInstance()->reset();
+  CGApplication application;
+  ASSERT_TRUE(application.run());
+
+  cardbattle::CardBattleSpecialInfo special;
+  cardbattle::SpecialVictoryCondition condition;
+  condition.m_type = cardbattle::SpecialVictoryCondition::E_TURN_LIMIT;
+  condition.m_value = 8;
+  special.m_victoryConditions.push_back(condition);
+  EXPECT_EQ(special.getConditionDescription(), "Win within 8 rounds.") << "the text table's text";
+
+  const CGCommonConfig* config = CGCommonConfig::GetInstance();
+  ASSERT_NE(config, nullptr);
+  for (int rare = 0; rare < 6; ++rare) {
+    EXPECT_EQ(CardBattleServices::GetInscriptionCostAdd(rare), config->GetInscriptionCostAdd(rare)) << rare;
+  }
+  EXPECT_FALSE(CardBattleServices::GetWritablePath().empty());
+  EXPECT_EQ(CardBattleServices::GetWritablePath(), CGFilePath::s_writablePath);
+
+  CardBattleServices::SetTextLookup(nullptr);
+  CardBattleServices::SetInscriptionCostAdd(nullptr);
+  CardBattleServices::SetWritablePath("");
 }
 
 TEST_F(CGApplicationTest, WithoutClientConfigNothingRuns) {

@@ -81,6 +81,17 @@ TEST_F(TextStringTest, SampleTableHasEveryResultCodeText) {
   for (const char* key : {"MESSAGEBOX_TIP_WORD", "EXIT_GAME", "WEB_RETRY", "CURRENT_DECK_EMPTY"}) {
     EXPECT_STRNE(TextString::GetTextString(key), "NULL") << key;
   }
+  // The battle's victory conditions and the boss bonus description.
+  for (const char* key :
+       {"CONDITION_ENEMY_ALL_DIED", "CONDITION_SELF_ALL_LIVE", "CONDITION_ENEMY_PLAYER_DIED",
+        "CONDITION_SELF_PLAYER_HP_REMAIN", "CONDITION_TURN_LIMIT", "CONDITION_ENEMY_CARD_DIED",
+        "CONDITION_SELF_CARD_ALIVE", "CONDITION_SPECIAL_STRATEGY", "CONDITION_SPECIAL_NO_STRATEGY",
+        "CONDITION_WEI_CARD", "CONDITION_SHU_CARD", "CONDITION_WU_CARD", "CONDITION_QUN_CARD",
+        "CONDITION_DONGHAN_CARD", "CONDITION_FEMALE_CARD", "BOSS_SPECIAL_FORCE_0", "BOSS_SPECIAL_FORCE_1",
+        "BOSS_SPECIAL_FORCE_2", "BOSS_SPECIAL_FORCE_3", "BOSS_SPECIAL_FORCE_4", "BOSS_SPECIAL_SEX_1",
+        "BOSS_SPECIAL_SEX_2"}) {
+    EXPECT_STRNE(TextString::GetTextString(key), "NULL") << key;
+  }
 }
 
 }  // namespace
