@@ -94,7 +94,7 @@ void CGUpdateFileListProcessor::GetURL(std::vector<CGUpdateFileList::SServerInfo
   out = m_server.m_servers.empty() ? m_local.m_servers : m_server.m_servers;
 }
 
-std::string CGUpdateFileListProcessor::GetBillboardURL(int loginType) const {
+std::string CGUpdateFileListProcessor::GetBillboardURL(int loginType) {
   const char* page = loginType == kOwnBoardLoginType ? "/games/Zazorev/board.html" : "/games/Zuvi/board.html";
   return std::string(GAME_BILLBOARD_HOST) + page;
 }

@@ -34,7 +34,7 @@ class CGUpdateFileListProcessor : public CGSingleton<CGUpdateFileListProcessor> 
   // The server list's servers when it has any, else the local list's.
   void GetURL(std::vector<CGUpdateFileList::SServerInfo>& out) const;
   // The notice-board page for the platform login type, on the build's notice-board host.
-  std::string GetBillboardURL(int loginType) const;
+  static std::string GetBillboardURL(int loginType);
 
   CGUpdateFileList m_local;
   CGUpdateFileList m_server;

@@ -6,8 +6,11 @@
 #include "core/message/AccountMessages.h"
 #include "core/message/ResultCode.h"
 #include "core/net/WebClient.h"
+#include "core/platform/AccessPlatForm.h"
+#include "core/platform/CPlatformFunction.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "core/table/CGVipManager.h"
+#include "core/update/CGUpdateFileListProcessor.h"
 #include "ui/messagebox/MessageBoxInfo.h"
 #include "ui/messagebox/MessageBoxLayer.h"
 #include "ui/scene/CGErrorBoxAnswer.h"
@@ -22,9 +25,12 @@ namespace rc = ResultCode;
 constexpr int kAPRecovered = 50;
 constexpr int kMoneyRecoverPP = 6;
 
-CGDefaultErrorDisplay::UpdateBoardOpener& updateBoardOpener() {
-  static CGDefaultErrorDisplay::UpdateBoardOpener opener;
-  return opener;
+// On the game's own channel the notice-board page opens in the browser (true); other channels have none.
+bool OpenUpdateBoard() {
+  if (!AccessPlatForm::IsZerbix()) return false;
+  // Login type 0 has the common page, "/games/Zuvi/board.html".
+  CPlatformFunction::openURL(CGUpdateFileListProcessor::GetBillboardURL(0).c_str());
+  return true;
 }
 
 template <class... Args>
@@ -47,8 +53,6 @@ int TodayCount(int count, const CGDateTime& countDay) {
 bool IsYes(void* answer) { return answer && *static_cast<int*>(answer) == MessageBoxLayer::s_yes; }
 
 }  // namespace
-
-void CGDefaultErrorDisplay::SetUpdateBoardOpener(UpdateBoardOpener opener) { updateBoardOpener() = std::move(opener); }
 
 CGDefaultErrorDisplay* CGDefaultErrorDisplay::create(LoginScene* scene) {
   auto* display = new CGDefaultErrorDisplay(scene);
@@ -150,7 +154,7 @@ void CGDefaultErrorDisplay::ConfirmError(int code) {
       scene->endGame();
       break;
     case rc::E_NEEDUPDATE:
-      if (!updateBoardOpener() || !updateBoardOpener()()) scene->endGame();
+      if (!OpenUpdateBoard()) scene->endGame();
       break;
     case rc::E_NEED_RELOGIN:
     case rc::E_UNLOGIN:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -10,17 +9,13 @@ class PackageMessageReturn;
 
 // The root scene's default error display: turns the result code of an unhandled reply into a queued message
 // box. Codes 64 and 84 offer to recover AP or PP, 49 and 89 to go to the pay screen, 83 returns to the start;
-// every other code shows its text, and its confirmation ends the game (1), opens the update page or ends the
-// game (2), or returns to the start (3, 5, 42, 43, 82). Each box's confirmation acts on its own code.
+// every other code shows its text, and its confirmation ends the game (1), opens the notice-board page on the
+// game's own channel or else ends the game (2), or returns to the start (3, 5, 42, 43, 82). Each box's
+// confirmation acts on its own code.
 class CGDefaultErrorDisplay : public zivo::Ref {
  public:
   static constexpr size_t kTextSize = 256;
   static constexpr int kPayScreen = 62;
-
-  // Opens the notice-board page on the game's own channel and answers true; false on other channels. The
-  // platform bridge installs it; without one, code 2's confirmation ends the game.
-  using UpdateBoardOpener = std::function<bool()>;
-  static void SetUpdateBoardOpener(UpdateBoardOpener opener);
 
   // The scene owns the display and is not retained.
   static CGDefaultErrorDisplay* create(LoginScene* scene);

@@ -2,15 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "common/CGDateTime.h"
 #include "common/GameClock.h"
 #include "core/data/CGCommonConfig.h"
 #include "core/message/PackageMessageReturn.h"
+#include "core/platform/AccessPlatForm.h"
 #include "core/player/CGPlayerClientInfoManager.h"
+#include "core/update/CGUpdateFileListProcessor.h"
 #include "engine/director/Director.h"
+#include "engine/platform/JavaCallRecorder.h"
+#include "engine/platform/JniHelper.h"
 #include "support/ScreenTest.h"
+#include "ui/FakeScreens.h"
 #include "ui/messagebox/MessageBoxButton.h"
 #include "ui/messagebox/MessageBoxLayer.h"
+#include "ui/scene/CGScreenFactories.h"
 #include "ui/scene/LoginScene.h"
 
 namespace {
@@ -25,6 +35,8 @@ class DefaultErrorDisplayTest : public testsupport::ScreenTest {
     runRootScene();
   }
   void TearDown() override {
+    zivo::JniHelper::setJavaCaller(nullptr);
+    AccessPlatForm::loginType = 0;
     GameClock::useRealTime();
     ScreenTest::TearDown();
   }
@@ -94,6 +106,94 @@ TEST_F(DefaultErrorDisplayTest, EachQueuedErrorIsConfirmedWithItsOwnCode) {
   tap({10, 10});
   step();
   EXPECT_TRUE(zivo::Director::getInstance()->hasEnded());
+}
+
+// The confirmation of each box, from the home screen (4): where the player goes, what opens, whether the game
+// ends.
+TEST_F(DefaultErrorDisplayTest, ConfirmationsActByCode) {
+  enum Answer { E_OK, E_YES, E_NO };
+  fakes::resetAll();
+  CGScreenFactories::SetScreen(0, &fakes::makeFake<0>);
+  CGScreenFactories::SetScreen(4, &fakes::makeFake<4>);
+  CGScreenFactories::SetScreen(62, &fakes::makeFake<62>);
+  zivo::JavaCallRecorder java;
+  zivo::JniHelper::setJavaCaller(&java);
+  CGCommonConfig* config = CGCommonConfig::GetInstance();
+  const CGDateTime today = CGDateTime::getCurrentServerDatetime();
+  const std::string board = "openURL(" + CGUpdateFileListProcessor::GetBillboardURL(0) + ")";
+  ASSERT_NE(board.find("/games/Zuvi/board.html"), std::string::npos);
+  struct Case {
+    int code;
+    std::function<void()> state;
+    std::string text;  // empty: not checked here
+    Answer answer;
+    int screen;
+    std::vector<std::string> javaCalls;
+    bool ended;
+  };
+  const auto none = [] {};
+  const Case cases[] = {
+      {3, none, "Please log in again.", E_OK, 0, {}, false},
+      {5, none, "", E_OK, 0, {}, false},
+      {42, none, "", E_OK, 0, {}, false},
+      {43, none, "", E_OK, 0, {}, false},
+      {82, none, "", E_OK, 0, {}, false},
+      {83, none, "", E_OK, 0, {}, false},
+      {70, none, "", E_OK, 4, {}, false},
+      {49, none, "", E_YES, 62, {}, false},
+      {49, none, "", E_NO, 4, {}, false},
+      {89, [config] { config->m_tradePayed = 1; }, "Only players who have recharged can trade. Recharge now?", E_YES,
+       62, {}, false},
+      {89, [config] { config->m_tradePayed = 30; },
+       "Only players who have recharged 30 gems can trade. Recharge now?", E_NO, 4, {}, false},
+      {84,
+       [config] {
+         base().m_ganoderma = 2;
+         config->m_ganodermaRecoverPP = 20;
+       },
+       "Use one of your 2 ganodermas to recover 20 challenge points?", E_NO, 4, {}, false},
+      {84,
+       [today] {
+         base().m_ganoderma = 0;
+         base().m_PPTodayRecoverCount = 1;
+         base().m_PPExtraTime = today;
+       },
+       "Recovery 2 today costs " + std::to_string(CGCommonConfig::GetPPRecoverCost(1)) +
+           " gems and gives 6 challenge points. Recover?",
+       E_NO, 4, {}, false},
+      // The game's own channel opens the notice board and stays; a store's channel ends the game (last: the
+      // scene goes with it).
+      {2, [] { AccessPlatForm::loginType = 0; }, "", E_OK, 4, {board}, false},
+      {2, [] { AccessPlatForm::loginType = 3; }, "", E_OK, 4, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    rootScene()->EnterLayer(-1, 4, nullptr, false);
+    step(3);
+    ASSERT_EQ(rootScene()->GetCurrentLayer(), 4);
+    java.clear();
+    c.state();
+    show(c.code);
+    waitForBox();
+    if (!c.text.empty()) {
+      EXPECT_EQ(shownBoxText(), c.text);
+    }
+    if (c.answer == E_OK) {
+      tap({10, 10});
+    } else {
+      tapNode(c.answer == E_YES ? shownBox()->GetYesButton() : shownBox()->GetNoButton());
+    }
+    step();
+    if (c.ended) {
+      EXPECT_TRUE(zivo::Director::getInstance()->hasEnded());
+      break;
+    }
+    ASSERT_FALSE(zivo::Director::getInstance()->hasEnded());
+    waitForBoxesClosed();
+    step(3);
+    EXPECT_EQ(rootScene()->GetCurrentLayer(), c.screen);
+    EXPECT_EQ(java.describedCalls(), c.javaCalls);
+  }
 }
 
 }  // namespace
