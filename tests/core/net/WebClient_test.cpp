@@ -12,10 +12,14 @@
 #include "DevServer.h"
 #include "common/CGDateTime.h"
 #include "common/GameClock.h"
+#include "common/SocketPackageIn.h"
 #include "core/config/CGClientConfig.h"
 #include "core/config/CGUserConfig.h"
 #include "core/message/AccountMessages.h"
 #include "core/message/ResultCode.h"
+#include "core/app/CGScriptBridge.h"
+#include "core/net/CGSocketPackageInObject.h"
+#include "core/net/CGSocketPackageObject.h"
 #include "core/net/CGWebClientHost.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "engine/base/RefPtr.h"
@@ -83,6 +87,43 @@ class Screen : public zivo::Ref {
  private:
   explicit Screen(int* destroyed) : m_destroyed(destroyed) {}
   int* m_destroyed;
+};
+
+// The script side of the script channels: one handler writes the request it is given, the others take the
+// replies and read the first field after the header.
+class ScriptHandlers : public CGScriptBridge {
+ public:
+  static constexpr int kWrite = 1;
+  struct Reply {
+    int handler;
+    int code;
+    bool bodyRead;
+    std::vector<int> extra;  // arguments after the reader
+  };
+
+  zivo::Ref* CallGlobalForObject(const std::string&, int) override { return nullptr; }
+  std::optional<bool> CallGlobalForBool(const std::string&, int) override { return std::nullopt; }
+  void CallGlobal(const std::string&, int) override {}
+  void CallHandler(int, int) override {}
+  void CallHandler(int, const std::string&) override {}
+  void ReleaseHandler(int handler) override { m_released.push_back(handler); }
+  std::optional<bool> CallHandlerWithArgs(int handler, const std::vector<CGScriptArg>& args) override {
+    if (handler == kWrite) {
+      m_request->create(static_cast<CGSocketPackageObject*>(args.at(0).m_object)->GetPackage());
+      return std::nullopt;
+    }
+    SocketPackageIn* in = static_cast<CGSocketPackageInObject*>(args.at(1).m_object)->GetPackage();
+    std::string name;
+    Reply reply{handler, args.at(0).m_int, in && in->readString(name), {}};
+    for (size_t i = 2; i < args.size(); ++i) reply.extra.push_back(args[i].m_int);
+    m_replies.push_back(reply);
+    return m_answer;
+  }
+
+  PackageMessage* m_request = nullptr;
+  std::optional<bool> m_answer = true;
+  std::vector<Reply> m_replies;
+  std::vector<int> m_released;
 };
 
 class WebClientTest : public testsupport::EngineTest {
@@ -384,6 +425,63 @@ TEST_F(WebClientTest, TheGameOpenRecordGoesToItsOwnAddressWithAnEmptyHeader) {
   EXPECT_EQ(m_server->Game().World().GameOpenCount(), 1);
   EXPECT_EQ(m_server->Game().LastHeader().m_verification, 0);
   EXPECT_EQ(m_host.m_overlayStarts, 0);
+}
+
+TEST_F(WebClientTest, ScriptRequestsAreWrittenAndAnsweredByTheirHandlersAndReleasedAfterTheirUse) {
+  ScriptHandlers script;
+  CGScriptBridge::Install(&script);
+  struct Uninstall {
+    ~Uninstall() { CGScriptBridge::Install(nullptr); }
+  } uninstall;
+  PackageMessageGetRandomName request;
+  script.m_request = &request;
+
+  ASSERT_TRUE(client()->send_lua(&request, 2, ScriptHandlers::kWrite));
+  EXPECT_EQ(script.m_released, std::vector<int>{ScriptHandlers::kWrite}) << "the writer goes right after writing";
+  ASSERT_TRUE(waitIdle());
+  ASSERT_EQ(script.m_replies.size(), 1u);
+  EXPECT_EQ(script.m_replies[0].handler, 2);
+  EXPECT_EQ(script.m_replies[0].code, rc::E_SUCCESS);
+  EXPECT_TRUE(script.m_replies[0].bodyRead) << "the reader stands after the reply header";
+  EXPECT_EQ(script.m_released, (std::vector<int>{ScriptHandlers::kWrite, 2}));
+  EXPECT_EQ(m_host.m_hubRefreshes, 1);
+  EXPECT_EQ(m_host.m_overlayStarts, 1);
+
+  // A failed transfer keeps the reply handler for the resend, which goes through the script completion.
+  DevFaults broken;
+  broken.httpStatus = 500;
+  broken.count = 1;
+  setFaults(broken);
+  ASSERT_TRUE(client()->send_lua(&request, 3, ScriptHandlers::kWrite));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(m_host.m_retryBoxes, 1);
+  EXPECT_EQ(script.m_replies.size(), 1u);
+  const std::string firstBody = m_server->LastBody();
+  int yes = 1;
+  m_host.m_retry.Invoke(&yes);
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(m_server->LastBody(), firstBody);
+  ASSERT_EQ(script.m_replies.size(), 2u);
+  EXPECT_EQ(script.m_replies[1].handler, 3);
+  EXPECT_EQ(script.m_released.back(), 3);
+
+  // An answer other than true goes to the default display.
+  script.m_answer = std::nullopt;
+  ASSERT_TRUE(client()->send_lua(&request, 4, ScriptHandlers::kWrite));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(m_host.m_defaultCodes, std::vector<int>{rc::E_SUCCESS});
+  EXPECT_EQ(m_host.m_hubRefreshes, 2);
+
+  // The background form: no overlay, and the client's message index as a third argument.
+  const int overlays = m_host.m_overlayStarts;
+  ASSERT_TRUE(client()->sendBackGround_lua(&request, 5, ScriptHandlers::kWrite));
+  EXPECT_FALSE(client()->sendBackGround_lua(&request, 6, ScriptHandlers::kWrite));
+  ASSERT_TRUE(waitIdle());
+  ASSERT_EQ(script.m_replies.size(), 4u);
+  EXPECT_EQ(script.m_replies[3].handler, 5);
+  EXPECT_EQ(script.m_replies[3].extra, std::vector<int>{client()->GetMessageIndex()});
+  EXPECT_EQ(m_host.m_overlayStarts, overlays);
+  EXPECT_EQ(m_host.m_hubRefreshes, 2);
 }
 
 }  // namespace
