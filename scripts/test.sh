@@ -21,11 +21,14 @@ for target in build-fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name="${target##*/fuzz_}"
   corpus="build-fuzz/corpus/$name"
-  mkdir -p "$corpus"
+  # Crash inputs stay in the build tree, out of the sources.
+  artifacts="build-fuzz/artifacts/$name"
+  mkdir -p "$corpus" "$artifacts"
   seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
   echo "-- $name (${fuzz_seconds}s)"
-  "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 2
+  "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 -artifact_prefix="$artifacts/" \
+    "$corpus" "${seeds[@]}" 2>&1 | tail -n 2
 done
 
 echo "== benchmarks (short pass)"
