@@ -75,11 +75,12 @@ BossEventInfo CGBossEventInfo::GetBossEventInfoAt(int weekHour) const {
   std::vector<BossEventInfo> appearances = m_bossLevels;
   std::stable_sort(appearances.begin(), appearances.end(), byStartHour);
   const BossEventInfo* next = nullptr;
-  int best = kHoursPerWeek;
+  // Hours come from the table unchecked: distances are taken in 64 bits.
+  long long best = kHoursPerWeek;
   for (const BossEventInfo& appearance : appearances) {
-    int start = appearance.m_startHour;
-    int end = appearance.m_endHour;
-    int distance = 0;
+    long long start = appearance.m_startHour;
+    long long end = appearance.m_endHour;
+    long long distance = 0;
     if (start < end) {
       if (start <= weekHour && weekHour < end) return appearance;
       distance = weekHour < start ? start - weekHour : start - weekHour + kHoursPerWeek;

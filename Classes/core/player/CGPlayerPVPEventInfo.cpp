@@ -5,7 +5,7 @@
 void CGPlayerPVPEventInfo::Clear() { *this = CGPlayerPVPEventInfo(); }
 
 float CGPlayerPVPEventInfo::CalcPtsParam(int streak) {
-  float param = 1.0f + static_cast<float>(streak - 1) * 0.05f;
+  float param = 1.0f + static_cast<float>(static_cast<long long>(streak) - 1) * 0.05f;
   return std::min(param, 1.5f);
 }
 

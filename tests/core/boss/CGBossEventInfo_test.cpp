@@ -35,6 +35,15 @@ TEST(CGBossEventInfo, WrappingAppearance) {
   EXPECT_EQ(event.GetBossEventInfoAt(120).m_bossInfoId, 7);  // 40 hours to its start
 }
 
+TEST(CGBossEventInfo, HoursAtTheEndsOfTheIntRangeAreMeasuredWithoutOverflow) {
+  // Saturated table numbers: the far-negative start is "next" by the rule's arithmetic.
+  CGBossEventInfo event = loaded(
+      "<SpecialLevel><BossLevel bossid='4' starttime='-99999999999' endtime='3'/>"
+      "<BossLevel bossid='5' starttime='99999999999' endtime='3'/></SpecialLevel>");
+  EXPECT_EQ(event.GetBossEventInfoAt(10).m_bossInfoId, 4);
+  EXPECT_EQ(event.GetBossEventInfoAt(167).m_bossInfoId, 4);
+}
+
 TEST(CGBossEventInfo, NoAppearanceGivesZeros) {
   CGBossEventInfo event =
       loaded("<SpecialLevel><BossLevel bossid='3' starttime='5' endtime='5'/></SpecialLevel>");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "common/SocketPackage.h"
@@ -127,7 +128,8 @@ TEST(CGPlayerPVPEventInfo, StreakMultiplierInSinglePrecision) {
     float expected;
   };
   for (Case c :
-       {Case{1, 1.0f}, Case{2, 1.05f}, Case{5, 1.2f}, Case{11, 1.5f}, Case{20, 1.5f}, Case{0, 0.95f}}) {
+       {Case{1, 1.0f}, Case{2, 1.05f}, Case{5, 1.2f}, Case{11, 1.5f}, Case{20, 1.5f}, Case{0, 0.95f},
+        Case{INT_MIN, 1.0f - 2147483649.0f * 0.05f}}) {
     EXPECT_FLOAT_EQ(CGPlayerPVPEventInfo::CalcPtsParam(c.streak), c.expected) << c.streak;
   }
 }
