@@ -3,19 +3,25 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "cardbattle/replay/ReplayRunner.h"
+#include "cardbattle/data/CardBaseInfo.h"
 #include "common/GameClock.h"
+#include "common/SocketPackageIn.h"
 #include "common/ZBase64.h"
 #include "core/message/AccountMessages.h"
 #include "core/message/BattleMessages.h"
 #include "core/message/CollectionMessages.h"
+#include "core/message/EventMessages.h"
 #include "core/message/MarketMailMessages.h"
 #include "core/message/MessageFrame.h"
 #include "core/message/PackageMessageFactory.h"
 #include "core/message/ResultCode.h"
+#include "core/message/ShopMessages.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -52,11 +58,30 @@ class DevServerTest : public ::testing::Test {
     if (!result) return nullptr;
     if (status) *status = result->status;
     auto reply = PackageMessageFactory::ParseReply(result->body);
+    if (!reply) reply = ParseScriptReply<Reply>(result->body);
     if (!reply || reply->m_ProtocolCode != request.m_ProtocolCode + 1) return nullptr;
     EXPECT_EQ(reply->m_Index, m_index);
     auto* typed = dynamic_cast<Reply*>(reply.get());
     if (typed) reply.release();
     return std::unique_ptr<Reply>(typed);
+  }
+
+  // The replies that only the scripts read, which the client's factory does not build.
+  template <class Reply>
+  static std::unique_ptr<PackageMessageReturn> ParseScriptReply(const std::string& body) {
+    std::string frame;
+    if (!MessageFrame::Unwrap(body, frame)) return nullptr;
+    SocketPackageIn in(frame.data(), static_cast<unsigned long>(frame.size()));
+    auto reply = std::make_unique<Reply>();
+    if (!reply->parse(&in)) return nullptr;
+    return reply;
+  }
+
+  // Changes the server's record of the player, as the tests need it.
+  template <class Fn>
+  void EditPlayer(Fn fn) {
+    std::lock_guard<std::mutex> lock(m_server->Game().Mutex());
+    fn(*m_server->Game().World().FindPlayer(m_playerId));
   }
 
   // A guest with a player of the starter collection.
@@ -79,6 +104,12 @@ class DevServerTest : public ::testing::Test {
 
   // The result the client's own run of the battle gives.
   int ClientResult(const PackageMessageReturnBattleStart& start) {
+    return ClientRun(start.m_opponent, start.m_randInfo, start.m_specialInfo).result;
+  }
+  cardbattle::ReplayRunner::Outcome ClientRun(const cardbattle::CardBattlePlayerInfo& opponent,
+                                              const cardbattle::CardBattleRandInfo& randInfo,
+                                              const cardbattle::CardBattleSpecialInfo& specialInfo = {},
+                                              int bossIndex = -1, int bossHp = -1, int bossMaxHp = -1) {
     cardbattle::CardBattleReplayInfo replay;
     for (long long uid : m_player.m_PlayerDeckInfo.m_deckCards[0])
       replay.m_player1.m_vectorCardInfo.push_back(m_player.m_vectorCardsInfo[uid]);
@@ -86,11 +117,11 @@ class DevServerTest : public ::testing::Test {
     replay.m_player1.m_playerLevel = m_player.m_baseInfo.m_level;
     replay.m_player1.m_roleName = m_player.m_baseInfo.m_roleName;
     replay.m_player1.m_headIcon = m_player.m_baseInfo.m_headIcon;
-    replay.m_player2 = start.m_opponent;
-    replay.m_randInfo = start.m_randInfo;
-    replay.m_specialInfo = start.m_specialInfo;
-    auto battle = cardbattle::ReplayRunner::Build(replay);
-    return cardbattle::ReplayRunner::Run(*battle).result;
+    replay.m_player2 = opponent;
+    replay.m_randInfo = randInfo;
+    replay.m_specialInfo = specialInfo;
+    auto battle = cardbattle::ReplayRunner::Build(replay, bossIndex, bossHp, bossMaxHp);
+    return cardbattle::ReplayRunner::Run(*battle);
   }
 
   std::unique_ptr<DevServer> m_server;
@@ -262,6 +293,297 @@ TEST_F(DevServerTest, FaultsHitTheCountedRequestsOnly) {
   faults.wrongClass = true;
   m_server->SetFaults(faults);
   EXPECT_FALSE(Send<PackageMessageReturn>(notice)) << "the heartbeat reply stands in for the notices";
+}
+
+TEST_F(DevServerTest, BossBattlesCostAChanceAndScoreTheDamageTheCheckedRunDealt) {
+  NewPlayer();
+  PackageMessageBossStart unknown;
+  unknown.m_bossId = 99;
+  auto refused = Send<PackageMessageReturnBossStart>(unknown);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->m_iReturnCode, rc::E_BOSSEVENT_BOSS_ID_DIFF);
+
+  PackageMessageBossStart start;
+  start.m_bossId = 1;
+  struct Case {
+    const char* what;
+    bool falseResult;
+    int code;
+  };
+  const Case cases[] = {
+      {"a false result", true, rc::E_BATTLE_RESULT_VALID_FAIL},
+      {"the true result", false, rc::E_SUCCESS},
+  };
+  int pts = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto started = Send<PackageMessageReturnBossStart>(start);
+    ASSERT_TRUE(started);
+    ASSERT_EQ(started->m_iReturnCode, rc::E_SUCCESS);
+    EXPECT_EQ(started->m_bossIndex, 2);
+    EXPECT_EQ(started->m_bossInfo.m_maxHp, 60000);
+    const int hpBefore = started->m_bossInfo.m_currentHp;
+    auto truth = ClientRun(started->m_boss, started->m_randInfo, {}, started->m_bossIndex, hpBefore,
+                           started->m_bossInfo.m_maxHp);
+    PackageMessageBossEnd end;
+    end.m_bossId = start.m_bossId;
+    end.m_result = static_cast<short>(c.falseResult ? (truth.result == 0 ? 1 : 0) : truth.result);
+    end.m_randInfo = started->m_randInfo;
+    end.m_strategyTurns = {99999};
+    auto ended = Send<PackageMessageReturnBossEnd>(end);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->m_iReturnCode, c.code);
+    if (c.code != rc::E_SUCCESS) continue;
+    const int damage = hpBefore - truth.bossHp;
+    EXPECT_GE(ended->m_rewards.m_pts, damage) << "the card bonus only adds";
+    EXPECT_EQ(ended->m_eventInfo.m_boss.m_currentHp, hpBefore - damage == 0 ? 60000 : hpBefore - damage);
+    pts = ended->m_eventInfo.m_pts;
+  }
+  PackageMessageBossTop10 top;
+  auto listed = Send<PackageMessageReturnBossTop10>(top);
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->m_top.m_pts, pts > 0 ? std::vector<int>{pts} : std::vector<int>{});
+
+  EditPlayer([](DevPlayer& me) { me.m_info.m_bossEventInfo.m_chance = 0; });
+  auto noChance = Send<PackageMessageReturnBossStart>(start);
+  ASSERT_TRUE(noChance);
+  EXPECT_EQ(noChance->m_iReturnCode, rc::E_BOSSEVENT_NOT_ENOUGH_CHANGE);
+}
+
+TEST_F(DevServerTest, DailyRankBattlesOpenInTheirHoursAndWinningTakesTheOpponentsRank) {
+  NewPlayer();
+  PackageMessageGetDailyRankPlayers get;
+  auto players = Send<PackageMessageReturnGetDailyRankPlayers>(get);
+  ASSERT_TRUE(players);
+  ASSERT_EQ(players->m_iReturnCode, rc::E_SUCCESS);
+  EXPECT_EQ(players->m_dailyRankInfo.m_dailyRank, DevRankService::kFirstRank);
+  ASSERT_EQ(players->m_dailyRankInfo.GetOpponentCount(), DevRankService::kOpponentCount);
+
+  PackageMessageDailyRankStart start;
+  auto closed = Send<PackageMessageReturnDailyRankStart>(start);  // 06:13 in the test time zone
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(closed->m_iReturnCode, rc::E_DAILY_RANK_CLOSE);
+
+  GameClock::setFixed(1700000000 + 3 * 3600);
+  start.m_value = DevRankService::kOpponentCount;
+  auto noOpponent = Send<PackageMessageReturnDailyRankStart>(start);
+  ASSERT_TRUE(noOpponent);
+  EXPECT_EQ(noOpponent->m_iReturnCode, rc::E_DAILY_RANK_PLAYERERROR);
+
+  start.m_value = 0;
+  auto started = Send<PackageMessageReturnDailyRankStart>(start);
+  ASSERT_TRUE(started);
+  ASSERT_EQ(started->m_iReturnCode, rc::E_SUCCESS);
+  EXPECT_EQ(started->m_baseInfo.m_PP, m_player.m_baseInfo.m_PP - 1);
+  PackageMessageDailyRankEnd end;
+  end.m_result = static_cast<short>(ClientRun(started->m_opponent, started->m_randInfo).result);
+  end.m_randInfo = started->m_randInfo;
+  end.m_strategyTurns = {99999};
+  auto ended = Send<PackageMessageReturnDailyRankEnd>(end);
+  ASSERT_TRUE(ended);
+  ASSERT_EQ(ended->m_iReturnCode, rc::E_SUCCESS);
+  const bool won = DevBattleService::Won(end.m_result);
+  EXPECT_EQ(ended->m_dailyRankInfo.m_dailyRank,
+            won ? players->m_dailyRankInfo.GetBattlePlayerPts(0) : DevRankService::kFirstRank);
+
+  PackageMessageDailyRankTop10 top;
+  auto listed = Send<PackageMessageReturnDailyRankTop10>(top);
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->m_top10.size(), 1u);
+  EXPECT_EQ(listed->m_top10[0].m_roleName, m_player.m_baseInfo.m_roleName);
+  EXPECT_EQ(listed->m_aroundMeRanks, std::vector<int>{ended->m_dailyRankInfo.m_dailyRank});
+}
+
+TEST_F(DevServerTest, ShopPurchasesSpendTheirPriceOnceAndRefuseWhatIsNotOffered) {
+  NewPlayer();
+  PackageMessageMesteryShopGet getGoods;
+  auto goods = Send<PackageMessageReturnMesteryShopGet>(getGoods);
+  ASSERT_TRUE(goods);
+  ASSERT_EQ(goods->m_goods.size(), static_cast<size_t>(DevShopService::kMysteryOfferCount));
+  const int goodsPrice = goods->m_goods[0].m_value1;
+
+  auto buyGift = [this](int id) {
+    PackageMessageGiftShopBuy buy;
+    buy.m_value = id;
+    auto reply = Send<PackageMessageReturnGiftShopBuy>(buy);
+    return reply ? std::make_pair(reply->m_iReturnCode, reply->m_baseInfo.m_money) : std::make_pair(-1, 0);
+  };
+  auto buyGoods = [this](int index) {
+    PackageMessageMesteryShopBuy buy;
+    buy.m_value = index;
+    auto reply = Send<PackageMessageReturnMesteryShopBuy>(buy);
+    return reply ? std::make_pair(reply->m_iReturnCode, reply->m_baseInfo.m_money) : std::make_pair(-1, 0);
+  };
+  int money = m_player.m_baseInfo.m_money;
+  struct Case {
+    const char* what;
+    std::function<std::pair<int, int>()> send;
+    int code;
+    int price;
+  };
+  const Case cases[] = {
+      {"a gift", [&] { return buyGift(1); }, rc::E_SUCCESS, 20},
+      {"a gift bought out", [&] { return buyGift(1); }, rc::E_GOODS_BUY_OUT, 0},
+      {"an unknown gift", [&] { return buyGift(99); }, rc::E_NOU_FIND_GOODS, 0},
+      {"mystery goods", [&] { return buyGoods(0); }, rc::E_SUCCESS, goodsPrice},
+      {"the same goods again", [&] { return buyGoods(0); }, rc::E_GOODS_BUY_OUT, 0},
+      {"goods past the list", [&] { return buyGoods(DevShopService::kMysteryOfferCount); }, rc::E_NOU_FIND_GOODS, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto [code, balance] = c.send();
+    ASSERT_EQ(code, c.code);
+    if (code != rc::E_SUCCESS) continue;
+    money -= c.price;
+    EXPECT_EQ(balance, money);
+  }
+  PackageMessageGiftShopGet getGifts;
+  auto gifts = Send<PackageMessageReturnGiftShopGet>(getGifts);
+  ASSERT_TRUE(gifts);
+  EXPECT_EQ(gifts->m_giftShop.m_gifts.at(0).m_value4, 1) << "the gift shop counts the purchase";
+
+  EditPlayer([](DevPlayer& me) { me.m_info.m_baseInfo.m_money = DevShopService::kMysteryRefreshCost - 1; });
+  PackageMessageMesteryShopRefresh refresh;
+  auto poor = Send<PackageMessageReturnMesteryShopRefresh>(refresh);
+  ASSERT_TRUE(poor);
+  EXPECT_EQ(poor->m_iReturnCode, rc::E_NOT_ENOUGH_MONEY);
+  EXPECT_EQ(buyGift(2).first, rc::E_NOT_ENOUGH_MONEY);
+}
+
+TEST_F(DevServerTest, TokenExchangeGrantsTheOfferedCardForItsTokens) {
+  NewPlayer();
+  auto exchange = [this](int cardId) {
+    PackageMessageSmeltingExchange request;
+    request.m_cardId = cardId;
+    return Send<PackageMessageReturnSmeltingExchange>(request);
+  };
+  auto poor = exchange(8);
+  ASSERT_TRUE(poor);
+  EXPECT_EQ(poor->m_iReturnCode, rc::E_NOT_ENOUGH_TOKEN);
+  auto unknown = exchange(9);
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->m_iReturnCode, rc::E_NOT_FIND_SMELTING_EXCHANGE);
+
+  EditPlayer([](DevPlayer& me) { me.m_info.m_baseInfo.m_token = 350; });
+  auto done = exchange(8);
+  ASSERT_TRUE(done);
+  ASSERT_EQ(done->m_iReturnCode, rc::E_SUCCESS);
+  EXPECT_EQ(done->m_baseInfo.m_token, 50);
+  ASSERT_EQ(done->m_rewards.m_cards.size(), 1u);
+  EXPECT_EQ(done->m_rewards.m_cards[0].m_CardID, 8);
+}
+
+TEST_F(DevServerTest, BlessPutsAnOwnedInscriptionOnAFinishedCardAndARandomOneAfterItsConfirmation) {
+  NewPlayer();
+  long long uid = 0;
+  int gold = 0;
+  EditPlayer([&](DevPlayer& me) {
+    const cardbattle::CardBaseInfo* definition = cardbattle::CardBaseInfo::GetCardBaseInfo(2);
+    ASSERT_TRUE(definition);
+    cardbattle::CardInfo card;
+    ASSERT_TRUE(card.MakeInfo(2, definition->GetMaxLevel(), definition->GetMaxStar()));
+    card.m_CardUID = uid = 777;
+    me.m_info.insert_card(uid, card);
+    for (int id : {0, 2000}) {
+      cardbattle::InscriptionInfo owned;
+      owned.m_inscriptionId = id;
+      owned.m_count = 1;
+      me.m_info.insert_inscription(id, owned);
+    }
+    gold = me.m_info.m_baseInfo.m_gold;
+  });
+  const long long inDeck = m_player.m_PlayerDeckInfo.m_deckCards[0].front();
+  struct Case {
+    const char* what;
+    long long card;
+    int inscription;
+    int code;
+  };
+  const Case cases[] = {
+      {"a card not at its maximum", inDeck, 2000, rc::E_BLESS_CARD_INVALID},
+      {"an inscription not owned", uid, 2030, rc::E_INSCRIPTION_NOT_EXIST},
+      {"an owned inscription", uid, 2000, rc::E_SUCCESS},
+      {"the last one used up", uid, 2000, rc::E_INSCRIPTION_NOT_EXIST},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PackageMessageCardBless bless;
+    bless.m_cardUID = c.card;
+    bless.m_inscriptionId = c.inscription;
+    auto reply = Send<PackageMessageReturnCardBless>(bless);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->m_iReturnCode, c.code);
+    if (c.code != rc::E_SUCCESS) continue;
+    EXPECT_FALSE(reply->m_choicePending);
+    EXPECT_EQ(reply->m_card.m_inscriptionId, 2000);
+    EXPECT_EQ(reply->m_gold, gold - DevBlessService::kGoldPerRare);
+  }
+
+  PackageMessageCardBless random;
+  random.m_cardUID = uid;
+  random.m_inscriptionId = DevBlessService::kRandomInscription;
+  auto rolled = Send<PackageMessageReturnCardBless>(random);
+  ASSERT_TRUE(rolled);
+  ASSERT_EQ(rolled->m_iReturnCode, rc::E_SUCCESS);
+  ASSERT_TRUE(rolled->m_choicePending);
+  const int offered = rolled->m_card.m_inscriptionId;
+  EXPECT_NE(offered, 2000);
+  PackageMessageComfirmRandomBless confirm;
+  confirm.m_cardUID = uid;
+  confirm.m_inscriptionId = offered + 1;
+  auto other = Send<PackageMessageReturnComfirmRandomBless>(confirm);
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->m_iReturnCode, rc::E_RANDOM_BLESS_VALID) << "only the rolled inscription";
+  confirm.m_inscriptionId = offered;
+  auto kept = Send<PackageMessageReturnComfirmRandomBless>(confirm);
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(kept->m_iReturnCode, rc::E_SUCCESS);
+  EXPECT_EQ(kept->m_card.m_inscriptionId, offered);
+}
+
+TEST_F(DevServerTest, StoreReceiptsEventRewardsAndAccessTokens) {
+  NewPlayer();
+  PackageMessageReceiptIap receipt;
+  receipt.m_text1 = "money_pack_30";
+  receipt.m_text2 = "receipt-data";
+  auto paid = Send<PackageMessageReturnReceiptIap>(receipt);
+  ASSERT_TRUE(paid);
+  ASSERT_EQ(paid->m_iReturnCode, rc::E_SUCCESS);
+  EXPECT_EQ(paid->m_money, m_player.m_baseInfo.m_money + 330) << "money and bonus of the product";
+  EXPECT_EQ(paid->m_vip, 330 / DevPlayerService::kPayPerVipLevel);
+  receipt.m_text1 = "no_such_product";
+  auto unknown = Send<PackageMessageReturnReceiptIap>(receipt);
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->m_iReturnCode, rc::E_ORDER_ERROR);
+
+  PackageMessageGetEventRewardInfo info;
+  auto events = Send<PackageMessageReturnGetEventRewardInfo>(info);
+  ASSERT_TRUE(events);
+  ASSERT_EQ(events->m_eventRewards.count(DevPlayerService::kDailyEventType), 1u);
+  struct Case {
+    int type;
+    int code;
+  };
+  for (const Case& c : {Case{7, rc::E_REWARD_NO_FOUND}, Case{DevPlayerService::kDailyEventType, rc::E_SUCCESS},
+                        Case{DevPlayerService::kDailyEventType, rc::E_REWARD_CANNOT_RECEIVE}}) {
+    PackageMessageReceiveEventReward receive;
+    receive.m_value = c.type;
+    auto reply = Send<PackageMessageReturnReceiveEventReward>(receive);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->m_iReturnCode, c.code) << c.type;
+    if (c.code == rc::E_SUCCESS) EXPECT_EQ(reply->m_rewards.m_gold, DevPlayerService::kDailyEventGold);
+  }
+
+  PackageMessageGetAccessToken token;
+  auto first = Send<PackageMessageReturnGetAccessToken>(token);
+  auto second = Send<PackageMessageReturnGetAccessToken>(token);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->m_accessToken.size(), static_cast<size_t>(DevAccountService::kAccessTokenLength));
+  EXPECT_NE(first->m_accessToken, second->m_accessToken);
+  m_verification += 1;
+  auto noSession = Send<PackageMessageReturnGetAccessToken>(token);
+  ASSERT_TRUE(noSession);
+  EXPECT_EQ(noSession->m_iReturnCode, rc::E_UNLOGIN);
 }
 
 }  // namespace

@@ -108,4 +108,13 @@ void DevAccountService::Register(DevHandlerTable& table) {
         reply.m_deckInfo = player.m_info.m_PlayerDeckInfo;
         return static_cast<int>(rc::E_SUCCESS);
       });
+
+  // A new token for the platform on every request; the server keeps none and logs none.
+  table.Add<PackageMessageGetAccessToken, PackageMessageReturnGetAccessToken>(
+      DevHandlerTable::E_SESSION, [](const PackageMessageGetAccessToken&, PackageMessageReturnGetAccessToken& reply,
+                                     DevContext& context) {
+        static const char kHex[] = "0123456789abcdef";
+        for (int i = 0; i < kAccessTokenLength; ++i) reply.m_accessToken += kHex[context.m_world.RandomBetween(0, 15)];
+        return static_cast<int>(rc::E_SUCCESS);
+      });
 }

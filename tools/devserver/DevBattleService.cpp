@@ -14,8 +14,6 @@ namespace {
 
 namespace rc = ResultCode;
 
-bool Won(int result) { return result != cardbattle::CardBattle::E_RESULT_LOST; }
-
 }  // namespace
 
 bool DevBattleService::Start(DevPlayer& player, int kind, int id, int deckIndex,
@@ -35,7 +33,7 @@ bool DevBattleService::Start(DevPlayer& player, int kind, int id, int deckIndex,
 
 int DevBattleService::CheckEnd(DevPlayer& player, int kind, int id, short result,
                                const cardbattle::CardBattleRandInfo& table, const std::list<int>& strategyTurns,
-                               bool exactResult) {
+                               bool exactResult, cardbattle::ReplayRunner::Outcome* rerunOutcome) {
   DevPendingBattle battle = player.m_battle;
   player.m_battle = DevPendingBattle();
   if (battle.m_kind != kind || battle.m_id != id) return rc::E_BATTLE_ERROR;
@@ -47,8 +45,9 @@ int DevBattleService::CheckEnd(DevPlayer& player, int kind, int id, short result
   replay.m_randInfo = battle.m_randInfo;
   replay.m_specialInfo = battle.m_specialInfo;
   replay.m_listTurnOfStrategyUsed = strategyTurns;
-  auto rerun = cardbattle::ReplayRunner::Build(replay);
+  auto rerun = cardbattle::ReplayRunner::Build(replay, battle.m_bossIndex, battle.m_bossHp, battle.m_bossMaxHp);
   cardbattle::ReplayRunner::Outcome outcome = cardbattle::ReplayRunner::Run(*rerun);
+  if (rerunOutcome) *rerunOutcome = outcome;
   if (!outcome.finished) return rc::E_BATTLE_TIME_TOO_LONG;
   bool same = exactResult ? outcome.result == result : Won(outcome.result) == Won(result);
   return same ? rc::E_SUCCESS : rc::E_BATTLE_RESULT_VALID_FAIL;
@@ -266,85 +265,6 @@ void DevBattleService::Register(DevHandlerTable& table) {
   table.Add<PackageMessagePVPLastTop10, PackageMessageReturnPVPLastTop10>(
       player, [](const PackageMessagePVPLastTop10&, PackageMessageReturnPVPLastTop10& reply, DevContext&) {
         reply.m_selfRank = -1;
-        return static_cast<int>(rc::E_SUCCESS);
-      });
-
-  // Compete (the daily rank as the screens use it): beating an opponent of a better rank swaps the ranks.
-  table.Add<PackageMessageGetCompetePlayers, PackageMessageReturnGetCompetePlayers>(
-      player, [](const PackageMessageGetCompetePlayers& request, PackageMessageReturnGetCompetePlayers& reply,
-                 DevContext& context) {
-        auto& compete = context.m_player->m_info.m_competeInfo.m_competeInfo;
-        reply.m_competeType = request.m_competeType;
-        auto it = compete.find(request.m_competeType);
-        if (it != compete.end()) reply.m_dailyRankInfo = it->second;
-        return static_cast<int>(rc::E_SUCCESS);
-      });
-
-  table.Add<PackageMessageJoinCompete, PackageMessageReturnJoinCompete>(
-      player, [this](const PackageMessageJoinCompete& request, PackageMessageReturnJoinCompete& reply,
-                     DevContext& context) {
-        DevPlayer& me = *context.m_player;
-        CGPlayerDailyRankInfo& rank = me.m_info.m_competeInfo.m_competeInfo[request.m_competeType];
-        if (rank.m_dailyRank <= 0) rank.m_dailyRank = kFirstCompeteRank;
-        rank.m_pvpOpponents.clear();
-        rank.m_pvpOpponentRanks.clear();
-        for (int i = 0; i < kOpponentCount; ++i) {
-          int opponentRank = std::max(1, rank.m_dailyRank - 10 * (i + 1));
-          rank.m_pvpOpponents.push_back(m_collection.MakeOpponent(
-              "Rank " + std::to_string(opponentRank), opponentRank, me.m_info.m_baseInfo.m_level, 3));
-          rank.m_pvpOpponentRanks.push_back(opponentRank);
-        }
-        reply.m_competeType = request.m_competeType;
-        reply.m_dailyRankInfo = rank;
-        return static_cast<int>(rc::E_SUCCESS);
-      });
-
-  table.Add<PackageMessageCompeteStart, PackageMessageReturnCompeteStart>(
-      player, [this](const PackageMessageCompeteStart& request, PackageMessageReturnCompeteStart& reply,
-                     DevContext& context) {
-        DevPlayer& me = *context.m_player;
-        auto& compete = me.m_info.m_competeInfo.m_competeInfo;
-        auto it = compete.find(request.m_competeType);
-        if (it == compete.end() || request.m_opponentIndex < 0 ||
-            request.m_opponentIndex >= static_cast<int>(it->second.m_pvpOpponents.size()))
-          return static_cast<int>(rc::E_COMPETE_PLAYERERROR);
-        CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
-        if (base.m_PP < kEventPPCost) return static_cast<int>(rc::E_NOT_ENOUGH_PP);
-        if (!Start(me, DevPendingBattle::E_COMPETE, request.m_opponentIndex,
-                   me.m_info.m_PlayerDeckInfo.m_currentDeck, it->second.m_pvpOpponents[request.m_opponentIndex]))
-          return static_cast<int>(rc::E_COMPETE_DECK_ERROR);
-        me.m_battle.m_difficulty = request.m_competeType;
-        base.m_PP -= kEventPPCost;
-        reply.m_competeType = request.m_competeType;
-        reply.m_baseInfo = base;
-        reply.m_opponent = me.m_battle.m_opponent;
-        reply.m_randInfo = me.m_battle.m_randInfo;
-        return static_cast<int>(rc::E_SUCCESS);
-      });
-
-  table.Add<PackageMessageCompeteEnd, PackageMessageReturnCompeteEnd>(
-      player, [this](const PackageMessageCompeteEnd& request, PackageMessageReturnCompeteEnd& reply,
-                     DevContext& context) {
-        DevPlayer& me = *context.m_player;
-        if (me.m_battle.m_difficulty != request.m_competeType) me.m_battle.m_kind = DevPendingBattle::E_NONE;
-        int code = CheckEnd(me, DevPendingBattle::E_COMPETE, request.m_opponentIndex, request.m_result,
-                            request.m_randInfo, request.m_strategyTurns, false);
-        if (code != rc::E_SUCCESS) return code;
-        CGPlayerDailyRankInfo& rank = me.m_info.m_competeInfo.m_competeInfo[request.m_competeType];
-        if (Won(request.m_result)) {
-          int opponentRank = rank.GetBattlePlayerPts(request.m_opponentIndex);
-          if (opponentRank > 0 && opponentRank < rank.m_dailyRank) rank.m_dailyRank = opponentRank;
-          DevCollection::GrantGold(me, 80, reply.m_rewards);
-        }
-        reply.m_competeType = request.m_competeType;
-        reply.m_dailyRankInfo = rank;
-        reply.m_baseInfo = me.m_info.m_baseInfo;
-        return code;
-      });
-
-  table.Add<PackageMessageCompeteTop10, PackageMessageReturnCompeteTop10>(
-      player, [](const PackageMessageCompeteTop10& request, PackageMessageReturnCompeteTop10& reply, DevContext&) {
-        reply.m_competeType = request.m_competeType;
         return static_cast<int>(rc::E_SUCCESS);
       });
 }

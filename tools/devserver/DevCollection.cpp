@@ -134,3 +134,15 @@ void DevCollection::GrantCard(DevPlayer& player, const cardbattle::CardInfo& car
   given.m_state = cardbattle::CardInfoWithState::E_NORMAL;
   granted.m_cards.push_back(given);
 }
+
+void DevCollection::GrantBundle(DevPlayer& player, const CGGeneralRewards& bundle, CGGeneralRewardsReturn& granted) {
+  for (const CGGeneralRewardInfo& item : bundle.m_rewards) {
+    switch (item.m_type) {
+      case CGGeneralRewardInfo::E_GOLD: GrantGold(player, item.m_value, granted); break;
+      case CGGeneralRewardInfo::E_MONEY: GrantMoney(player, item.m_value, granted); break;
+      case CGGeneralRewardInfo::E_EXP: GrantExp(player, item.m_value, granted); break;
+      case CGGeneralRewardInfo::E_CARD_INSTANCE: GrantCard(player, item.m_cardInstance, granted); break;
+      default: break;
+    }
+  }
+}

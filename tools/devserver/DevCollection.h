@@ -5,6 +5,7 @@
 
 #include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "cardbattle/records/CardInfoWithState.h"
+#include "core/reward/CGGeneralRewards.h"
 #include "core/reward/CGGeneralRewardsReturn.h"
 
 class DevWorld;
@@ -36,6 +37,8 @@ class DevCollection {
   static void GrantMoney(DevPlayer& player, int money, CGGeneralRewardsReturn& granted);
   static void GrantExp(DevPlayer& player, int exp, CGGeneralRewardsReturn& granted);
   void GrantCard(DevPlayer& player, const cardbattle::CardInfo& card, CGGeneralRewardsReturn& granted);
+  // The gold, money, experience and card instances of a bundle; other items are not granted.
+  void GrantBundle(DevPlayer& player, const CGGeneralRewards& bundle, CGGeneralRewardsReturn& granted);
 
  private:
   DevWorld& m_world;

@@ -6,10 +6,14 @@
 #include "cardbattle/data/InscriptionBaseInfo.h"
 #include "cardbattle/data/NumberConfig.h"
 #include "common/SocketPackageIn.h"
+#include "core/boss/CGBossEventInfoManager.h"
+#include "core/boss/CGBossShowInfoManager.h"
 #include "core/message/MessageFrame.h"
 #include "core/message/PackageMessageFactory.h"
 #include "core/message/ProtocolCode.h"
 #include "core/message/ResultCode.h"
+#include "core/rank/CGDailyRankConfig.h"
+#include "core/shop/CGPayManager.h"
 
 namespace {
 
@@ -32,14 +36,22 @@ DevGame::DevGame(unsigned seed)
       m_collection(m_world),
       m_accountService(m_collection),
       m_battleService(m_world, m_collection),
+      m_blessService(m_world),
+      m_bossService(m_world, m_battleService),
       m_collectionService(m_world),
       m_marketMailService(m_world, m_collection),
-      m_playerService(m_world, m_collection) {
+      m_playerService(m_world, m_collection),
+      m_rankService(m_world, m_collection, m_battleService),
+      m_shopService(m_world, m_collection) {
   m_accountService.Register(m_table);
   m_battleService.Register(m_table);
+  m_blessService.Register(m_table);
+  m_bossService.Register(m_table);
   m_collectionService.Register(m_table);
   m_marketMailService.Register(m_table);
   m_playerService.Register(m_table);
+  m_rankService.Register(m_table);
+  m_shopService.Register(m_table);
 }
 
 void DevGame::LoadTables(const std::string& folder) {
@@ -49,6 +61,10 @@ void DevGame::LoadTables(const std::string& folder) {
   cardbattle::CardBaseInfo::LoadXml(base + "CardBaseInfo.xml");
   cardbattle::NumberConfig::Create()->Load(base + "NumberConfig.xml");
   cardbattle::InscriptionBaseInfo::LoadXml(base + "Inscription.xml");
+  CGBossEventInfoManager::Create()->Load(base + "SpecialBossLevelInfo.xml");
+  CGBossShowInfoManager::Create()->Load(base + "SpecialBossLevelInfo.xml");
+  CGDailyRankConfig::Create()->Load(base + "DailyRank.xml");
+  CGPayManager::Create()->Load(base + "Pay.xml");
 }
 
 bool DevGame::Answer(const std::string& requestFrame, std::string& replyFrame) {
@@ -84,12 +100,12 @@ std::unique_ptr<PackageMessageReturn> DevGame::Dispatch(PackageMessage& request)
   DevContext context{m_world};
   if (entry->m_access != DevHandlerTable::E_OPEN) {
     context.m_account = m_world.Accounts().Find(m_world.SessionAccount(request.m_iVerification));
-    if (!context.m_account) return Refusal(replyCode, ResultCode::E_UNLOGIN);
+    if (!context.m_account) return entry->m_refuse(ResultCode::E_UNLOGIN);
   }
   if (entry->m_access == DevHandlerTable::E_PLAYER) {
     context.m_player = m_world.FindPlayer(context.m_account->m_playerId);
     if (!context.m_player || request.m_iPlayerID != context.m_account->m_playerId)
-      return Refusal(replyCode, ResultCode::E_UNLOGIN);
+      return entry->m_refuse(ResultCode::E_UNLOGIN);
   }
   return entry->m_handle(request, context);
 }

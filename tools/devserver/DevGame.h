@@ -6,11 +6,15 @@
 
 #include "DevAccountService.h"
 #include "DevBattleService.h"
+#include "DevBlessService.h"
+#include "DevBossService.h"
 #include "DevCollection.h"
 #include "DevCollectionService.h"
 #include "DevHandlerTable.h"
 #include "DevMarketMailService.h"
 #include "DevPlayerService.h"
+#include "DevRankService.h"
+#include "DevShopService.h"
 #include "DevWorld.h"
 
 // The header of the last request the server read, for tests.
@@ -49,8 +53,12 @@ class DevGame {
   DevCollection m_collection;
   DevAccountService m_accountService;
   DevBattleService m_battleService;
+  DevBlessService m_blessService;
+  DevBossService m_bossService;
   DevCollectionService m_collectionService;
   DevMarketMailService m_marketMailService;
   DevPlayerService m_playerService;
+  DevRankService m_rankService;
+  DevShopService m_shopService;
   DevHandlerTable m_table;
 };

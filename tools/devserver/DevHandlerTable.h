@@ -28,6 +28,8 @@ class DevHandlerTable {
   struct Entry {
     Access m_access = E_OPEN;
     std::function<ReplyPtr(PackageMessage&, DevContext&)> m_handle;
+    // A refusal in the reply's own class with its default body (also for replies only the scripts read).
+    std::function<ReplyPtr(int result)> m_refuse;
   };
 
   // fn: int(const Request&, Reply&, DevContext&).
@@ -38,6 +40,11 @@ class DevHandlerTable {
     entry.m_handle = [fn](PackageMessage& request, DevContext& context) -> ReplyPtr {
       auto reply = std::make_unique<Reply>();
       reply->m_iReturnCode = fn(static_cast<const Request&>(request), *reply, context);
+      return reply;
+    };
+    entry.m_refuse = [](int result) -> ReplyPtr {
+      auto reply = std::make_unique<Reply>();
+      reply->m_iReturnCode = result;
       return reply;
     };
     m_entries[Request().m_ProtocolCode] = std::move(entry);

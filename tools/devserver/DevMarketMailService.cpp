@@ -148,17 +148,7 @@ void DevMarketMailService::Register(DevHandlerTable& table) {
         if (!mail) return static_cast<int>(rc::E_MAIL_NOT_FOUND);
         if (!mail->HaveAttachment() || mail->m_state == CGMailData::ES_RECEIVED_ATTACHMENT)
           return static_cast<int>(rc::E_MAIL_ATTACHMENT_NOT_FOUND);
-        for (const CGGeneralRewardInfo& item : mail->m_attach.m_rewards) {
-          switch (item.m_type) {
-            case CGGeneralRewardInfo::E_GOLD: DevCollection::GrantGold(me, item.m_value, reply.m_rewards); break;
-            case CGGeneralRewardInfo::E_MONEY: DevCollection::GrantMoney(me, item.m_value, reply.m_rewards); break;
-            case CGGeneralRewardInfo::E_EXP: DevCollection::GrantExp(me, item.m_value, reply.m_rewards); break;
-            case CGGeneralRewardInfo::E_CARD_INSTANCE:
-              m_collection.GrantCard(me, item.m_cardInstance, reply.m_rewards);
-              break;
-            default: break;
-          }
-        }
+        m_collection.GrantBundle(me, mail->m_attach, reply.m_rewards);
         mail->ClearAttachment();
         mail->m_state = CGMailData::ES_RECEIVED_ATTACHMENT;
         box.CalcUnreadCount();

@@ -1,20 +1,27 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "cardbattle/records/CardBattleRandInfo.h"
 #include "cardbattle/records/CardBattleSpecialInfo.h"
+#include "core/player/CGPlayerEventRewardProgress.h"
 #include "core/player/CGPlayerInfo.h"
+#include "core/shop/CGGoodsInfo.h"
 
 // A battle the server started and waits to see ended: everything it needs to re-run it.
 struct DevPendingBattle {
-  enum Kind { E_NONE = -1, E_STORY = 0, E_CAMPAIGN = 1, E_PVP = 3, E_COMPETE = 4 };
+  enum Kind { E_NONE = -1, E_STORY = 0, E_CAMPAIGN = 1, E_PVP = 3, E_COMPETE = 4, E_DAILY_RANK = 5, E_BOSS = 6 };
   int m_kind = E_NONE;
-  int m_id = 0;          // battle info id, campaign id, opponent index
+  int m_id = 0;          // battle info id, campaign id, opponent index, boss id
   int m_difficulty = 0;  // story level difficulty; compete type
   int m_battleKey = 0;   // campaign battles
+  int m_bossIndex = -1;  // boss battles: the boss card of the opponent and its HP when the battle started
+  int m_bossHp = -1;
+  int m_bossMaxHp = -1;
   cardbattle::CardBattlePlayerInfo m_own;
   cardbattle::CardBattlePlayerInfo m_opponent;
   cardbattle::CardBattleRandInfo m_randInfo;
@@ -28,4 +35,9 @@ struct DevPlayer {
   DevPendingBattle m_battle;
   int m_pendingPayMoney = 0;  // paid but not yet credited by a payment check
   bool m_startCardChosen = false;
+  std::map<long long, int> m_rolledBless;  // card instance id -> inscription rolled and not yet confirmed
+  CGPlayerEventRewardProgress m_eventRewardProgress;
+  std::vector<CGGoodsInfo> m_mysteryGoods;
+  int m_mysteryRefreshCount = 0;
+  std::map<int, int> m_giftsBought;  // gift id -> count
 };

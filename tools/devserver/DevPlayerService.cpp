@@ -10,6 +10,7 @@
 #include "core/message/BattleMessages.h"
 #include "core/message/ResultCode.h"
 #include "core/message/ShopMessages.h"
+#include "core/shop/CGPayManager.h"
 
 namespace {
 
@@ -32,7 +33,25 @@ int Recover(CGPlayerBaseInfo& base, int& energy, int maxEnergy, int& potions, in
   return rc::E_SUCCESS;
 }
 
+// Money paid: credited, counted into the total paid and the VIP level.
+void Credit(CGPlayerBaseInfo& base, int money) {
+  base.m_money += money;
+  base.m_totalpay += money;
+  base.m_vip = base.m_totalpay / DevPlayerService::kPayPerVipLevel;
+}
+
 }  // namespace
+
+DevPlayerService::DevPlayerService(DevWorld& world, DevCollection& collection)
+    : m_world(world), m_collection(collection) {
+  CGEventReward daily;
+  daily.Init("Daily gift", m_world.Now(), m_world.Now(), kDailyEventType);
+  CGEventRewardInfo step;
+  step.m_id = 0;
+  step.m_rewards.PushGold(kDailyEventGold);
+  daily.m_steps.push_back(step);
+  m_eventRewards.push_back(daily);
+}
 
 void DevPlayerService::Register(DevHandlerTable& table) {
   const auto player = DevHandlerTable::E_PLAYER;
@@ -158,10 +177,8 @@ void DevPlayerService::Register(DevHandlerTable& table) {
       player, [](const PackageMessageCheckPay&, PackageMessageReturnCheckPay& reply, DevContext& context) {
         DevPlayer& me = *context.m_player;
         CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
-        base.m_money += me.m_pendingPayMoney;
-        base.m_totalpay += me.m_pendingPayMoney;
+        Credit(base, me.m_pendingPayMoney);
         me.m_pendingPayMoney = 0;
-        base.m_vip = base.m_totalpay / kPayPerVipLevel;
         reply.m_money = base.m_money;
         reply.m_vip = base.m_vip;
         return static_cast<int>(rc::E_SUCCESS);
@@ -202,6 +219,60 @@ void DevPlayerService::Register(DevHandlerTable& table) {
 
   table.Add<PackageMessageGetStoryBattleReplay, PackageMessageReturnGetStoryBattleReplay>(
       player, [](const PackageMessageGetStoryBattleReplay&, PackageMessageReturnGetStoryBattleReplay&, DevContext&) {
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  // A store receipt: product id, receipt, transaction id, (unused). Every claimed payment of a known product is
+  // credited at once; the receipt itself is neither checked nor kept.
+  table.Add<PackageMessageReceiptIap, PackageMessageReturnReceiptIap>(
+      player, [](const PackageMessageReceiptIap& request, PackageMessageReturnReceiptIap& reply, DevContext& context) {
+        const CGPayManager* products = CGPayManager::GetInstance();
+        const int money = products ? products->RmbToMoney(products->ProductidToRmb(request.m_text1)) : 0;
+        if (money <= 0) return static_cast<int>(rc::E_ORDER_ERROR);
+        CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
+        Credit(base, money);
+        reply.m_status = 1;
+        reply.m_money = base.m_money;
+        reply.m_vip = base.m_vip;
+        reply.m_text = request.m_text1;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  table.Add<PackageMessageGetEventRewardInfo, PackageMessageReturnGetEventRewardInfo>(
+      player, [this](const PackageMessageGetEventRewardInfo&, PackageMessageReturnGetEventRewardInfo& reply,
+                     DevContext& context) {
+        for (const CGEventReward& reward : m_eventRewards) reply.m_eventRewards[reward.m_type] = reward;
+        reply.m_progress = context.m_player->m_eventRewardProgress;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  // The request's number is the event reward's type; each can be taken once a day.
+  table.Add<PackageMessageReceiveEventReward, PackageMessageReturnReceiveEventReward>(
+      player, [this](const PackageMessageReceiveEventReward& request, PackageMessageReturnReceiveEventReward& reply,
+                     DevContext& context) {
+        DevPlayer& me = *context.m_player;
+        const CGEventReward* reward = nullptr;
+        for (const CGEventReward& offered : m_eventRewards) {
+          if (offered.m_type == request.m_value) reward = &offered;
+        }
+        if (!reward || reward->m_steps.empty()) return static_cast<int>(rc::E_REWARD_NO_FOUND);
+        const CGDateTime now = m_world.Now();
+        CGPlayerEventRewardProgress::SEventRewardProgress* progress = nullptr;
+        for (auto& entry : me.m_eventRewardProgress.m_progress) {
+          if (entry.m_eventId == reward->m_type) progress = &entry;
+        }
+        if (progress && CGDateTime::IsSameDay(progress->m_time, now))
+          return static_cast<int>(rc::E_REWARD_CANNOT_RECEIVE);
+        if (!progress) {
+          me.m_eventRewardProgress.m_progress.emplace_back();
+          progress = &me.m_eventRewardProgress.m_progress.back();
+          progress->m_eventId = reward->m_type;
+        }
+        ++progress->m_value1;
+        progress->m_time = now;
+        m_collection.GrantBundle(me, reward->m_steps.front().m_rewards, reply.m_rewards);
+        reply.m_baseInfo = me.m_info.m_baseInfo;
+        reply.m_progress = me.m_eventRewardProgress;
         return static_cast<int>(rc::E_SUCCESS);
       });
 }

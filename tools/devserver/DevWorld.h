@@ -34,6 +34,7 @@ class DevWorld {
 
   DevPlayer* FindPlayer(int playerId);
   DevPlayer& AddPlayer(int accountId);
+  const std::map<int, DevPlayer>& Players() const { return m_players; }
   bool RoleNameTaken(const std::string& name) const;
   // A fresh instance id for cards, strategies, wares and mails.
   long long NewUid() { return m_nextUid++; }

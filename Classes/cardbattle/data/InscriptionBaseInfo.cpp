@@ -93,4 +93,10 @@ bool InscriptionBaseInfo::GetConflict(int cardId, int inscriptionId) {
   return own != nullptr && std::find(taken.begin(), taken.end(), own->m_prototype) != taken.end();
 }
 
+std::vector<int> InscriptionBaseInfo::GetInscriptionIds() {
+  std::vector<int> ids;
+  for (const auto& entry : m_mapInscriptionBaseInfo) ids.push_back(entry.first);
+  return ids;
+}
+
 }  // namespace cardbattle

@@ -23,6 +23,8 @@ class InscriptionBaseInfo {
   static void AddConflictType(int prototype, std::vector<int>& out);
   // Whether the inscription may not be set into a card of that kind.
   static bool GetConflict(int cardId, int inscriptionId);
+  // The ids of every definition, ascending.
+  static std::vector<int> GetInscriptionIds();
 
   int m_id = 0;
   int m_rare = 0;

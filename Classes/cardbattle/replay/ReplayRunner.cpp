@@ -5,9 +5,15 @@
 namespace cardbattle {
 
 std::unique_ptr<CardBattle> ReplayRunner::Build(const CardBattleReplayInfo& replay) {
+  return Build(replay, -1, -1, -1);
+}
+
+std::unique_ptr<CardBattle> ReplayRunner::Build(const CardBattleReplayInfo& replay, int bossIndex, int bossHp,
+                                                int bossMaxHp) {
   CardBattleReplayInfo inputs = replay;
   auto battle = std::make_unique<CardBattle>();
-  battle->InitPlayers(inputs.m_player1.m_vectorCardInfo, inputs.m_player2.m_vectorCardInfo, -1, -1, -1);
+  battle->InitPlayers(inputs.m_player1.m_vectorCardInfo, inputs.m_player2.m_vectorCardInfo, bossIndex, bossHp,
+                      bossMaxHp);
   battle->InitPlayerInfos(&inputs.m_player1, &inputs.m_player2);
   battle->m_randInfo = inputs.m_randInfo;
   battle->SetCardBattleSpecialInfo(inputs.m_specialInfo);
@@ -27,6 +33,7 @@ ReplayRunner::Outcome ReplayRunner::Run(CardBattle& battle, int stepLimit) {
   }
   outcome.result = battle.GetResult();
   outcome.turns = battle.m_turn;
+  if (battle.m_isBossBattle) outcome.bossHp = battle.m_bossHp;
   if (battle.m_player1 != nullptr) {
     outcome.wall1 = battle.m_player1->m_hp;
     outcome.maxWall1 = battle.m_player1->m_maxHp;

@@ -19,12 +19,16 @@ class ReplayRunner {
     int maxWall1 = 0;
     int wall2 = 0;
     int maxWall2 = 0;
+    int bossHp = -1;  // what is left of the boss in a boss battle
   };
   static constexpr int kDefaultStepLimit = 1000000;
 
   // A battle set up from the replay the way the battle screen sets one up: both sides with their cards, wall HP
   // and strategies, the random table, the special rules, side 1's strategy on the recorded turns. Not started.
   static std::unique_ptr<CardBattle> Build(const CardBattleReplayInfo& replay);
+  // The same against a boss: side 2's card at `bossIndex` is the boss, with `bossHp` of `bossMaxHp` left.
+  static std::unique_ptr<CardBattle> Build(const CardBattleReplayInfo& replay, int bossIndex, int bossHp,
+                                           int bossMaxHp);
   // Starts the battle and steps it until it is over or `stepLimit` steps have run.
   static Outcome Run(CardBattle& battle, int stepLimit = kDefaultStepLimit);
 };
