@@ -17,6 +17,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Color3B.h"
 #include "engine/base/Color4B.h"
 #include "engine/base/Create.h"

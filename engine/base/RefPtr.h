@@ -4,7 +4,9 @@
 
 namespace zivo {
 
-// Holds one reference to an engine object (or none) and gives it up when it goes.
+// Owning handle to one reference-counted engine object (or none): holds one reference while set and gives it
+// up when it goes. Assigning retains the new object before releasing the old one, so assigning the object
+// already held is safe. `Zivo2dPtr<T>` is the game's name for it.
 template <class T>
 class RefPtr {
  public:
@@ -18,13 +20,16 @@ class RefPtr {
     std::swap(m_object, other.m_object);
     return *this;
   }
-  ~RefPtr() {
-    if (m_object) m_object->release();
+  ~RefPtr() { reset(); }
+
+  // Lets go of the object (if any) and holds none.
+  void reset() {
+    if (T* old = std::exchange(m_object, nullptr)) old->release();
   }
 
   T* get() const { return m_object; }
   T* operator->() const { return m_object; }
-  explicit operator bool() const { return m_object != nullptr; }
+  operator T*() const { return m_object; }  // NOLINT: a handle stands in for its object
 
  private:
   T* m_object = nullptr;

@@ -23,5 +23,5 @@ void CGGameOpenLogger::Log() {
   message.m_sendCount = m_sendCount;
   message.m_deviceKey = m_deviceKey;
   message.m_account = m_account;
-  if (WebClient::GetInstance()->sendGameOpen(&message, nullptr, nullptr)) ++m_sendCount;
+  if (WebClient::GetInstance()->sendGameOpen(&message, WebCallBack())) ++m_sendCount;
 }

@@ -19,8 +19,8 @@ class CGWebClientHost {
   virtual void UpdateMainBG() = 0;
   virtual void CheckNewReward() = 0;
   virtual bool DefaultProcessMessage(PackageMessageReturn* reply) = 0;
-  // The yes/no box of the text "WEB_RETRY", answered to `target`'s `handler`.
-  virtual void ShowRetryBox(zivo::Ref* target, CommonCallBack::Handler handler) = 0;
+  // The yes/no box of the text "WEB_RETRY", answered to `onAnswer`.
+  virtual void ShowRetryBox(CommonCallBack onAnswer) = 0;
   // Screen 0, from -1, and the tutorial overlay closed.
   virtual void ReturnToStart() = 0;
 };

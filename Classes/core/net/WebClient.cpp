@@ -5,6 +5,7 @@
 #include "common/SocketPackageIn.h"
 #include "common/ZBase64.h"
 #include "core/app/CGScriptBridge.h"
+#include "core/app/CommonCallBack.h"
 #include "core/config/CGClientConfig.h"
 #include "core/config/CGUserConfig.h"
 #include "core/message/MessageFrame.h"
@@ -56,8 +57,8 @@ void StampVersion(PackageMessage& message) {
 
 // The reply frame's reader positioned after the header, for the script channels; the header carries code 6
 // when there is no readable reply of the expected code.
-std::unique_ptr<SocketPackageIn> ReadScriptReply(zivo::HttpResponse* response, short requestCode, int messageIndex,
-                                                 PackageMessageReturn& header) {
+std::unique_ptr<SocketPackageIn> ReadScriptReply(zivo::HttpResponse* response, short requestCode,
+                                                 int messageIndex, PackageMessageReturn& header) {
   header.m_iReturnCode = ResultCode::E_TIME_OUT;
   std::string frame;
   if (!LogTransfer(response) || response->getResponseData()->empty()) return nullptr;
@@ -142,7 +143,8 @@ void WebClient::StampBackGround(PackageMessage& message) {
 std::unique_ptr<SocketPackage> WebClient::Frame(PackageMessage& message) {
   auto package = std::make_unique<SocketPackage>();
   message.create(package.get());
-  if (!package->readyToSend(kFrameTag)) GameCommon::GameLog("protocolCode %d could not be framed", message.m_ProtocolCode);
+  if (!package->readyToSend(kFrameTag))
+    GameCommon::GameLog("protocolCode %d could not be framed", message.m_ProtocolCode);
   return package;
 }
 
@@ -204,9 +206,9 @@ bool WebClient::BeginBackGround(PackageMessage* message) {
   return true;
 }
 
-bool WebClient::send(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method) {
+bool WebClient::send(PackageMessage* message, WebCallBack onReply) {
   if (!BeginMain(message)) return false;
-  m_main.m_callback = std::make_unique<WebCallBack>(target, method);
+  m_main.m_callback = std::move(onReply);
   m_main.m_package = Frame(*message);
   Post(m_main, MainUrl(), &WebClient::onHttpRequestCompleted);
   if (s_host) s_host->onSetPackage();
@@ -222,9 +224,9 @@ bool WebClient::send_lua(PackageMessage* message, int replyHandler, int writeHan
   return true;
 }
 
-bool WebClient::sendBackGround(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method) {
+bool WebClient::sendBackGround(PackageMessage* message, WebCallBack onReply) {
   if (!BeginBackGround(message)) return false;
-  m_background.m_callback = std::make_unique<WebCallBack>(target, method);
+  m_background.m_callback = std::move(onReply);
   m_background.m_package = Frame(*message);
   Post(m_background, MainUrl(), &WebClient::onHttpRequestBGCompleted);
   return true;
@@ -238,7 +240,7 @@ bool WebClient::sendBackGround_lua(PackageMessage* message, int replyHandler, in
   return true;
 }
 
-bool WebClient::sendGameOpen(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method) {
+bool WebClient::sendGameOpen(PackageMessage* message, WebCallBack onReply) {
   if (!message || m_gameOpen.m_sending) return false;
   ++m_gameOpen.m_generation;
   m_gameOpen.m_sending = true;
@@ -246,21 +248,20 @@ bool WebClient::sendGameOpen(PackageMessage* message, zivo::Ref* target, WebCall
   message->m_Index = 0;
   message->m_iVerification = 0;
   StampVersion(*message);
-  m_gameOpen.m_callback = std::make_unique<WebCallBack>(target, method);
+  m_gameOpen.m_callback = std::move(onReply);
   m_gameOpen.m_package = Frame(*message);
   m_gameOpen.m_requestCode = message->m_ProtocolCode;
   Post(m_gameOpen, GameOpenUrl(), &WebClient::onHttpRequestGOCompleted);
   return true;
 }
 
-bool WebClient::RequestFile(const std::string& name, const std::string& url, zivo::Ref* target,
-                            CommonCallBack::Handler method) {
+bool WebClient::RequestFile(const std::string& name, const std::string& url, FileCallBack onFile) {
   zivo::HttpRequest* request = zivo::HttpRequest::create();
   request->setUrl(url);
   request->setRequestType(zivo::HttpRequest::E_GET);
   request->setTag(name);
   request->setResponseCallback(this, &WebClient::onRequestFileCompleted);
-  m_fileCallbacks[request] = std::make_unique<CommonCallBack>(target, method);
+  m_fileCallbacks[request] = std::move(onFile);
   zivo::HttpClient::getInstance()->send(request);
   return true;
 }
@@ -269,8 +270,9 @@ bool WebClient::reSend() {
   if (m_main.m_sending || !m_main.m_package) return false;
   m_main.m_sending = true;
   onStartWebRequire();
-  const bool byScript = !m_main.m_callback && m_main.m_functionId >= 0;
-  Post(m_main, MainUrl(), byScript ? &WebClient::onHttpRequestCompleted_lua : &WebClient::onHttpRequestCompleted);
+  const bool byScript = !m_main.m_callback.isSet() && m_main.m_functionId >= 0;
+  Post(m_main, MainUrl(),
+       byScript ? &WebClient::onHttpRequestCompleted_lua : &WebClient::onHttpRequestCompleted);
   return true;
 }
 
@@ -324,19 +326,15 @@ std::unique_ptr<PackageMessageReturn> WebClient::ReplyOf(zivo::HttpResponse* res
 }
 
 bool WebClient::InvokeCallback(Channel& channel, PackageMessageReturn* reply) {
-  std::unique_ptr<WebCallBack> running = std::move(channel.m_callback);
-  const unsigned generation = channel.m_generation;
-  if (!running) {
+  if (!channel.m_callback.isSet()) {
     GameCommon::GameLog("protocolCode %d callback is null", reply->m_ProtocolCode);
     return false;
   }
-  const bool handled = running->invoke(reply);
-  if (channel.m_generation == generation) channel.m_callback = std::move(running);
-  return handled;
+  return channel.m_callback.invoke(reply);
 }
 
 void WebClient::ShowRetry() {
-  if (s_host) s_host->ShowRetryBox(this, static_cast<CommonCallBack::Handler>(&WebClient::onResend));
+  if (s_host) s_host->ShowRetryBox(CommonCallBack(this, &WebClient::onResend));
 }
 
 void WebClient::HandledMain(bool handled, PackageMessageReturn* reply) {
@@ -366,7 +364,8 @@ void WebClient::onHttpRequestCompleted(zivo::HttpClient*, zivo::HttpResponse* re
 void WebClient::onHttpRequestCompleted_lua(zivo::HttpClient*, zivo::HttpResponse* response) {
   if (!IsCurrent(m_main, response)) return;
   PackageMessageReturn header;
-  std::unique_ptr<SocketPackageIn> reader = ReadScriptReply(response, m_main.m_requestCode, m_messageIndex, header);
+  std::unique_ptr<SocketPackageIn> reader =
+      ReadScriptReply(response, m_main.m_requestCode, m_messageIndex, header);
   m_main.m_inFlight = nullptr;
   onEndWebRequire();
   m_main.m_sending = false;
@@ -383,9 +382,10 @@ void WebClient::onHttpRequestCompleted_lua(zivo::HttpClient*, zivo::HttpResponse
   // Taken before the call: a handler that sends a new script request installs its own handler.
   const int handler = m_main.m_functionId;
   m_main.m_functionId = -1;
-  std::optional<bool> answer = bridge->CallHandlerWithArgs(
-      handler, {CGScriptArg::Int(header.m_iReturnCode),
-                CGScriptArg::Object(CGSocketPackageInObject::create(reader.get()), CGSocketPackageInObject::kTypeName)});
+  std::optional<bool> answer =
+      bridge->CallHandlerWithArgs(handler, {CGScriptArg::Int(header.m_iReturnCode),
+                                            CGScriptArg::Object(CGSocketPackageInObject::create(reader.get()),
+                                                                CGSocketPackageInObject::kTypeName)});
   bridge->ReleaseHandler(handler);
   HandledMain(answer.value_or(false), &header);
 }
@@ -412,10 +412,10 @@ void WebClient::onHttpRequestBGCompleted_lua(zivo::HttpClient*, zivo::HttpRespon
   }
   const int handler = m_background.m_functionId;
   m_background.m_functionId = -1;
-  bridge->CallHandlerWithArgs(
-      handler, {CGScriptArg::Int(header.m_iReturnCode),
-                CGScriptArg::Object(CGSocketPackageInObject::create(reader.get()), CGSocketPackageInObject::kTypeName),
-                CGScriptArg::Int(m_messageIndex)});
+  bridge->CallHandlerWithArgs(handler, {CGScriptArg::Int(header.m_iReturnCode),
+                                        CGScriptArg::Object(CGSocketPackageInObject::create(reader.get()),
+                                                            CGSocketPackageInObject::kTypeName),
+                                        CGScriptArg::Int(m_messageIndex)});
   bridge->ReleaseHandler(handler);
 }
 
@@ -435,8 +435,9 @@ void WebClient::onRequestFileCompleted(zivo::HttpClient*, zivo::HttpResponse* re
   const bool succeeded = LogTransfer(response);
   auto it = m_fileCallbacks.find(response->getHttpRequest());
   if (it == m_fileCallbacks.end()) return;
-  std::unique_ptr<CommonCallBack> callback = std::move(it->second);
+  FileCallBack callback = std::move(it->second);
   m_fileCallbacks.erase(it);
-  FileResult result(response->getHttpRequest()->getTag(), succeeded ? response->getResponseData() : nullptr);
-  callback->Invoke(&result);
+  const FileResult result(response->getHttpRequest()->getTag(),
+                          succeeded ? response->getResponseData() : nullptr);
+  callback.invoke(result);
 }

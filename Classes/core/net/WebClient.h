@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/CGDateTime.h"
-#include "core/app/CommonCallBack.h"
 #include "core/net/WebCallBack.h"
 #include "engine/base/Ref.h"
 
@@ -24,10 +23,11 @@ class HttpResponse;
 // dropped), main from scripts, background (notices) and its script form, game-open, and file downloads. A
 // request is stamped, framed and posted as "package=" + Base64; the reply envelope goes through the reply
 // factory and must be of the request's reply class, else it counts as a transfer failure (result code 6,
-// the "WEB_RETRY" box on the main channels). A completion that belongs to no request in flight any more (after
-// cancelSend or a newer request) is dropped.
+// the "WEB_RETRY" box on the main channels). A completion that belongs to no request in flight any more
+// (after cancelSend or a newer request) is dropped.
 //
-//   WebClient::GetInstance()->send(&request, this, &CGMyLayer::onWebReply);  // bool onWebReply(PackageMessageReturn*)
+//   WebClient::GetInstance()->send(&request, this, &CGMyLayer::onWebReply);  // bool
+//   onWebReply(PackageMessageReturn*)
 class WebClient : public zivo::Ref {
  public:
   static constexpr const char* kTag = "CardGame";
@@ -42,33 +42,34 @@ class WebClient : public zivo::Ref {
 
   template <class T>
   bool send(PackageMessage* message, T* target, bool (T::*method)(PackageMessageReturn*)) {
-    return send(message, static_cast<zivo::Ref*>(target), static_cast<WebCallBack::Action>(method));
+    return send(message, WebCallBack(target, method));
   }
   // False when a main request is in flight (nothing is queued) or the day-change check stopped it.
-  bool send(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method);
+  bool send(PackageMessage* message, WebCallBack onReply);
   bool send_lua(PackageMessage* message, int replyHandler, int writeHandler);
 
   template <class T>
   bool sendBackGround(PackageMessage* message, T* target, bool (T::*method)(PackageMessageReturn*)) {
-    return sendBackGround(message, static_cast<zivo::Ref*>(target), static_cast<WebCallBack::Action>(method));
+    return sendBackGround(message, WebCallBack(target, method));
   }
-  bool sendBackGround(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method);
+  bool sendBackGround(PackageMessage* message, WebCallBack onReply);
   bool sendBackGround_lua(PackageMessage* message, int replyHandler, int writeHandler);
 
   template <class T>
   bool sendGameOpen(PackageMessage* message, T* target, bool (T::*method)(PackageMessageReturn*)) {
-    return sendGameOpen(message, static_cast<zivo::Ref*>(target), static_cast<WebCallBack::Action>(method));
+    return sendGameOpen(message, WebCallBack(target, method));
   }
-  bool sendGameOpen(PackageMessage* message, zivo::Ref* target, WebCallBack::Action method);
+  bool sendGameOpen(PackageMessage* message, WebCallBack onReply);
 
-  // The callback gets a pointer to a FileResult: the name and the body, or a null body on failure.
+  // What a download's callback gets: the name and the body, or a null body on failure.
   using FileResult = std::pair<std::string, std::vector<char>*>;
+  using FileCallBack = zivo::Callback<const FileResult&>;
   template <class T>
-  bool RequestFile(const std::string& name, const std::string& url, T* target, bool (T::*method)(void*)) {
-    return RequestFile(name, url, static_cast<zivo::Ref*>(target), static_cast<CommonCallBack::Handler>(method));
+  bool RequestFile(const std::string& name, const std::string& url, T* target,
+                   bool (T::*method)(const FileResult&)) {
+    return RequestFile(name, url, FileCallBack(target, method));
   }
-  bool RequestFile(const std::string& name, const std::string& url, zivo::Ref* target,
-                   CommonCallBack::Handler method);
+  bool RequestFile(const std::string& name, const std::string& url, FileCallBack onFile);
 
   bool reSend();
   bool onResend(void* answer);
@@ -97,7 +98,7 @@ class WebClient : public zivo::Ref {
   using Completion = void (WebClient::*)(zivo::HttpClient*, zivo::HttpResponse*);
   // One channel of request and reply.
   struct Channel {
-    std::unique_ptr<WebCallBack> m_callback;
+    WebCallBack m_callback;
     std::unique_ptr<SocketPackage> m_package;
     bool m_sending = false;
     short m_requestCode = 0;
@@ -146,5 +147,5 @@ class WebClient : public zivo::Ref {
   bool& m_sendingBG = m_background.m_sending;
   bool& m_sendingGO = m_gameOpen.m_sending;
   // Downloads in progress, by request: a second download of one name keeps its own callback.
-  std::map<zivo::HttpRequest*, std::unique_ptr<CommonCallBack>> m_fileCallbacks;
+  std::map<zivo::HttpRequest*, FileCallBack> m_fileCallbacks;
 };

@@ -109,8 +109,8 @@ void CGUpdateLayer::StartLogo() {
     m_logo->setOpacity(0);
     m_logo->setName("logo");
     addChild(m_logo);
-    m_logo->runAction(
-        zivo::Sequence::create(zivo::FadeIn::create(0.3f), zivo::DelayTime::create(1.3f), zivo::FadeOut::create(0.6f)));
+    m_logo->runAction(zivo::Sequence::create(zivo::FadeIn::create(0.3f), zivo::DelayTime::create(1.3f),
+                                             zivo::FadeOut::create(0.6f)));
   }
   m_content->setVisible(false);
 }
@@ -156,7 +156,7 @@ void CGUpdateLayer::ShowBillboard() {
 bool CGUpdateLayer::onBillboardLoginLayerClose(void*) {
   if (m_billboard) {
     // The board would hold this screen alive while it shrinks away.
-    m_billboard->SetCallback(nullptr, nullptr);
+    m_billboard->SetCallback(CommonCallBack());
     m_billboard->Disappear();
   }
   m_billboard = nullptr;
@@ -188,14 +188,13 @@ void CGUpdateLayer::EndGetUpdateFile() {
   RemoveProgress();
 }
 
-bool CGUpdateLayer::onRequestFile(void* result) {
-  auto* file = static_cast<WebClient::FileResult*>(result);
-  if (!file || !m_waitingForFile || file->first != m_currentFile) return false;
+bool CGUpdateLayer::onRequestFile(const WebClient::FileResult& file) {
+  if (!m_waitingForFile || file.first != m_currentFile) return false;
   m_waitingForFile = false;
-  if (file->first == kListName) {
-    OnUpdateList(file->second);
+  if (file.first == kListName) {
+    OnUpdateList(file.second);
   } else {
-    OnUpdateFile(file->first, file->second);
+    OnUpdateFile(file.first, file.second);
   }
   return true;
 }
@@ -205,7 +204,9 @@ void CGUpdateLayer::OnUpdateList(std::vector<char>* body) {
   LoginScene* scene = Scene();
   if (!body) {
     GameCommon::GameLog("update: the update list did not arrive");
-    if (scene) scene->MessageBox(0, TextString::GetTextString("UPDATE_FILE_FAILED"), this, &CGUpdateLayer::onUpdateFileConfirm);
+    if (scene)
+      scene->MessageBox(0, TextString::GetTextString("UPDATE_FILE_FAILED"), this,
+                        &CGUpdateLayer::onUpdateFileConfirm);
     return;
   }
   if (!Lists()->LoadServer(body) || !CheckMainVersionWithServer()) {
@@ -236,8 +237,8 @@ void CGUpdateLayer::OnUpdateFile(const std::string& name, std::vector<char>* bod
   }
   GameCommon::GameLog("Update file %s failed", name.c_str());
   if (LoginScene* scene = Scene()) {
-    scene->MessageBox(0, CGTextFormatter::Format(TextString::GetTextString("UPDATE_FILE_FAILED1"), name), this,
-                      &CGUpdateLayer::onUpdateFileFailedConfirm);
+    scene->MessageBox(0, CGTextFormatter::Format(TextString::GetTextString("UPDATE_FILE_FAILED1"), name),
+                      this, &CGUpdateLayer::onUpdateFileFailedConfirm);
   }
 }
 
@@ -261,7 +262,8 @@ bool CGUpdateLayer::CheckMainVersionWithLocal() {
   CGClientConfig* config = CGClientConfig::GetInstance();
   const int clientVersion = config ? config->m_clientVersion : 0;
   CGUpdateFileListProcessor* lists = Lists();
-  if (settings->m_resourceVersion / kVersionMain == clientVersion / kVersionMain && lists->LoadLocal()) return true;
+  if (settings->m_resourceVersion / kVersionMain == clientVersion / kVersionMain && lists->LoadLocal())
+    return true;
   lists->CalcLocalMD5();
   lists->SaveLocal();
   settings->m_resourceVersion = clientVersion / kVersionMinor * kVersionMinor;

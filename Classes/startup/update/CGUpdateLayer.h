@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/WebClient.h"
 #include "core/update/CGUpdateFileList.h"
 #include "startup/update/CGDataLoader.h"
 #include "ui/screen/CGScreenLayer.h"
@@ -36,7 +37,7 @@ class CGUpdateLayer : public CGScreenLayer {
 
   bool onBillboardLoginLayerClose(void* board);
   // The download of the current file ended (a WebClient::FileResult).
-  bool onRequestFile(void* result);
+  bool onRequestFile(const WebClient::FileResult& file);
   bool onUpdateFileConfirm(void* answer);
   bool onUpdateFileFailedConfirm(void* answer);
 
@@ -44,8 +45,9 @@ class CGUpdateLayer : public CGScreenLayer {
   void execLoadConfig(float delta);
   void EndLogo(float delta);
 
-  // Whether a downloaded file replaces the text table, which is then read again on its next use: a name longer
-  // than "textstrings.xml" that ends in it, in any case ("fonts/textstrings.xml", not "textstrings.xml").
+  // Whether a downloaded file replaces the text table, which is then read again on its next use: a name
+  // longer than "textstrings.xml" that ends in it, in any case ("fonts/textstrings.xml", not
+  // "textstrings.xml").
   static bool IsTextTable(const std::string& name);
 
   // What the screen is doing, for tests and the host's trace.

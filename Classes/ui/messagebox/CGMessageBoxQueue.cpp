@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "ui/messagebox/MessageBoxLayer.h"
 
-CGMessageBoxQueue::CGMessageBoxQueue(zivo::Node* host, CommonCallBack::Handler answerHandler)
+CGMessageBoxQueue::CGMessageBoxQueue(zivo::Node* host, CommonCallBack::Action answerHandler)
     : m_host(host), m_answerHandler(answerHandler) {}
 
 CGMessageBoxQueue::~CGMessageBoxQueue() { Clear(); }
@@ -45,16 +45,15 @@ void CGMessageBoxQueue::Update(float delta) {
 void CGMessageBoxQueue::OpenFront() {
   MessageBoxInfo info = std::move(m_list.front());
   m_list.pop_front();
-  delete m_callback;
-  m_callback = nullptr;
+  m_callback.reset();
   m_scriptHandler = 0;
-  if (info.m_callback.IsSet()) {
-    m_callback = new CommonCallBack(info.m_callback);
+  if (info.m_callback.isSet()) {
+    m_callback = std::move(info.m_callback);
   } else {
     m_scriptHandler = info.m_scriptHandler;
   }
   m_shownType = info.m_type;
-  m_layer->SetMessage(info.m_type, info.m_text, m_host, m_answerHandler, info.m_title);
+  m_layer->SetMessage(info.m_type, info.m_text, CommonCallBack(m_host, m_answerHandler), info.m_title);
   if (m_layer->getParent() != m_host) m_host->addChild(m_layer, kZOrder);
   m_layer->StartAnimateIn();
   m_state = E_GROWING;
@@ -62,11 +61,10 @@ void CGMessageBoxQueue::OpenFront() {
 
 bool CGMessageBoxQueue::Answered(void* answer) {
   if (m_state != E_SHOWN) return false;
-  if (m_callback) {
-    CommonCallBack* callback = m_callback;
-    m_callback = nullptr;
-    callback->Invoke(answer);
-    delete callback;
+  if (m_callback.isSet()) {
+    CommonCallBack callback = std::move(m_callback);
+    m_callback.reset();
+    callback.invoke(answer);
   } else if (m_scriptHandler != 0) {
     int handler = m_scriptHandler;
     m_scriptHandler = 0;
@@ -99,7 +97,6 @@ void CGMessageBoxQueue::Clear() {
   m_list.clear();
   if (bridge && m_scriptHandler != 0) bridge->ReleaseHandler(m_scriptHandler);
   m_scriptHandler = 0;
-  delete m_callback;
-  m_callback = nullptr;
+  m_callback.reset();
   if (m_layer) m_layer->ClearCallback();
 }

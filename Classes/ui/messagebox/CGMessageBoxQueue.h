@@ -24,7 +24,7 @@ class CGMessageBoxQueue {
 
   // `host` shows the box layer; the layer answers to `host`'s `answerHandler`, which hands the answer to
   // Answered().
-  CGMessageBoxQueue(zivo::Node* host, CommonCallBack::Handler answerHandler);
+  CGMessageBoxQueue(zivo::Node* host, CommonCallBack::Action answerHandler);
   ~CGMessageBoxQueue();
 
   void SetLayer(MessageBoxLayer* layer);
@@ -45,11 +45,11 @@ class CGMessageBoxQueue {
   void AnswerScript(int handler, void* answer);
 
   zivo::Node* m_host;
-  CommonCallBack::Handler m_answerHandler;
+  CommonCallBack::Action m_answerHandler;
   Zivo2dPtr<MessageBoxLayer> m_layer;
   std::deque<MessageBoxInfo> m_list;
   State m_state = E_IDLE;
-  CommonCallBack* m_callback = nullptr;
+  CommonCallBack m_callback;
   int m_scriptHandler = 0;
   int m_shownType = 0;
 };

@@ -25,7 +25,7 @@ MessageBoxLayer* MessageBoxLayer::create() {
   return zivo::finishCreate(layer, layer->init());
 }
 
-MessageBoxLayer::~MessageBoxLayer() { delete m_callback; }
+MessageBoxLayer::~MessageBoxLayer() = default;
 
 bool MessageBoxLayer::init() {
   if (!zivo::Layer::init()) return false;
@@ -60,8 +60,8 @@ void MessageBoxLayer::RemoveContent() {
   m_editBox = nullptr;
 }
 
-void MessageBoxLayer::SetMessage(int type, const std::string& text, zivo::Ref* target,
-                                 CommonCallBack::Handler handler, const std::string& title) {
+void MessageBoxLayer::SetMessage(int type, const std::string& text, CommonCallBack answer,
+                                 const std::string& title) {
   m_type = type;
   bool buttons = type == 1 || type == 2 || type == 3;
   m_yesButton->setVisible(buttons);
@@ -90,8 +90,9 @@ void MessageBoxLayer::SetMessage(int type, const std::string& text, zivo::Ref* t
     }
   } else if (type == 3) {
     zivo::Scale9Sprite* background = zivo::Scale9Sprite::create("UI/Common/img_shrIpt.png");
-    m_editBox = zivo::EditBox::create(zivo::Size(464, 88), zivo::Vec2(16, 14), zivo::Vec2(0, 0), "Thonburi", 24,
-                                      zivo::Size(432, 62), zivo::E_ALIGN_LEFT, zivo::E_VALIGN_TOP, background);
+    m_editBox =
+        zivo::EditBox::create(zivo::Size(464, 88), zivo::Vec2(16, 14), zivo::Vec2(0, 0), "Thonburi", 24,
+                              zivo::Size(432, 62), zivo::E_ALIGN_LEFT, zivo::E_VALIGN_TOP, background);
     if (m_editBox) {
       m_editBox->setPosition(260, 133);
       m_editBox->setFontColor(zivo::Color3B(51, 0, 0));
@@ -104,20 +105,16 @@ void MessageBoxLayer::SetMessage(int type, const std::string& text, zivo::Ref* t
     }
   }
 
-  delete m_callback;
-  m_callback = CommonCallBack::CreateIfSet(target, handler);
+  m_callback = std::move(answer);
 }
 
-void MessageBoxLayer::ClearCallback() {
-  delete m_callback;
-  m_callback = nullptr;
-}
+void MessageBoxLayer::ClearCallback() { m_callback.reset(); }
 
 void MessageBoxLayer::Answer(void* answer) {
-  if (!m_clickable || !m_callback) return;
+  if (!m_clickable) return;
   // The answer may replace this box's callback: invoke a copy.
-  CommonCallBack callback = *m_callback;
-  callback.Invoke(answer);
+  CommonCallBack callback = m_callback;
+  callback.invoke(answer);
 }
 
 bool MessageBoxLayer::touchBegan(zivo::Touch*) {

@@ -36,10 +36,9 @@ class MessageBoxLayer : public CGScreenLayer {
   template <class T>
   void SetMessage(int type, const std::string& text, T* target, bool (T::*handler)(void*),
                   const std::string& title) {
-    SetMessage(type, text, static_cast<zivo::Ref*>(target), static_cast<CommonCallBack::Handler>(handler), title);
+    SetMessage(type, text, CommonCallBack(target, handler), title);
   }
-  void SetMessage(int type, const std::string& text, zivo::Ref* target, CommonCallBack::Handler handler,
-                  const std::string& title);
+  void SetMessage(int type, const std::string& text, CommonCallBack answer, const std::string& title);
   // Drops the answer target.
   void ClearCallback();
 
@@ -83,7 +82,7 @@ class MessageBoxLayer : public CGScreenLayer {
   zivo::Sprite* m_inputBackground = nullptr;
   VqCursorTextField* m_inputField = nullptr;
   zivo::EditBox* m_editBox = nullptr;
-  CommonCallBack* m_callback = nullptr;
+  CommonCallBack m_callback;
   float m_elapsed = 0;
   bool m_clickable = false;
 };

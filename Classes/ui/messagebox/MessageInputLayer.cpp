@@ -25,7 +25,7 @@ MessageInputLayer* MessageInputLayer::create() {
   return zivo::finishCreate(layer, layer->init());
 }
 
-MessageInputLayer::~MessageInputLayer() { delete m_callback; }
+MessageInputLayer::~MessageInputLayer() = default;
 
 bool MessageInputLayer::init() {
   if (!zivo::Layer::init()) return false;
@@ -53,12 +53,11 @@ bool MessageInputLayer::init() {
 }
 
 void MessageInputLayer::SetMessage(int type, const std::string& title, const std::string& placeholder,
-                                   zivo::Ref* target, CommonCallBack::Handler handler) {
+                                   CommonCallBack answer) {
   m_type = type;
   m_title = title;
   m_placeholder = placeholder;
-  delete m_callback;
-  m_callback = CommonCallBack::CreateIfSet(target, handler);
+  m_callback = std::move(answer);
 }
 
 void MessageInputLayer::onEnter() {
@@ -95,9 +94,8 @@ void MessageInputLayer::registerWithTouchDispatcher() {
 bool MessageInputLayer::touchBegan(zivo::Touch*) { return true; }
 
 void MessageInputLayer::Answer(const int& answer) {
-  if (!m_callback) return;
-  CommonCallBack callback = *m_callback;
-  callback.Invoke(const_cast<int*>(&answer));
+  CommonCallBack callback = m_callback;
+  callback.invoke(const_cast<int*>(&answer));
 }
 
 void MessageInputLayer::onYes(zivo::Ref*, unsigned) {

@@ -25,13 +25,11 @@ class MessageInputLayer : public zivo::Layer {
   ~MessageInputLayer() override;
   bool init() override;
 
-  void SetMessage(int type, const std::string& title, const std::string& placeholder, zivo::Ref* target,
-                  CommonCallBack::Handler handler);
+  void SetMessage(int type, const std::string& title, const std::string& placeholder, CommonCallBack answer);
   template <class T>
   void SetMessage(int type, const std::string& title, const std::string& placeholder, T* target,
                   bool (T::*handler)(void*)) {
-    SetMessage(type, title, placeholder, static_cast<zivo::Ref*>(target),
-               static_cast<CommonCallBack::Handler>(handler));
+    SetMessage(type, title, placeholder, CommonCallBack(target, handler));
   }
   std::string GetInputString() const { return m_inputString; }
   VqCursorTextField* GetInputField() const { return m_inputField; }
@@ -55,7 +53,7 @@ class MessageInputLayer : public zivo::Layer {
   std::string m_placeholder;
   std::string m_inputString;
   VqCursorTextField* m_inputField = nullptr;
-  CommonCallBack* m_callback = nullptr;
+  CommonCallBack m_callback;
   zivo::Sprite* m_box = nullptr;
   zivo::LabelTTF* m_titleLabel = nullptr;
   CGControlButton* m_yesButton = nullptr;

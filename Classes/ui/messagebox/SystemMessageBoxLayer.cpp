@@ -18,7 +18,7 @@ SystemMessageBoxLayer* SystemMessageBoxLayer::create() {
   return zivo::finishCreate(layer, layer->init());
 }
 
-SystemMessageBoxLayer::~SystemMessageBoxLayer() { delete m_callback; }
+SystemMessageBoxLayer::~SystemMessageBoxLayer() = default;
 
 bool SystemMessageBoxLayer::init() {
   if (!zivo::Layer::init()) return false;
@@ -45,27 +45,22 @@ bool SystemMessageBoxLayer::touchBegan(zivo::Touch*) {
   return true;
 }
 
-void SystemMessageBoxLayer::SetMessage(int type, const std::string& text, zivo::Ref* target,
-                                       CommonCallBack::Handler handler, const std::string& title) {
+void SystemMessageBoxLayer::SetMessage(int type, const std::string& text, CommonCallBack answer,
+                                       const std::string& title) {
   m_type = type;
   m_yesButton->setVisible(type == 1);
   m_noButton->setVisible(type == 1);
   MessageBoxText::ReplaceTitle(m_box, m_titleLabel, title);
   if (m_messageLabel) m_messageLabel->removeFromParentAndCleanup(true);
   m_messageLabel = MessageBoxText::AddMessage(m_box, type, text);
-  delete m_callback;
-  m_callback = CommonCallBack::CreateIfSet(target, handler);
+  m_callback = std::move(answer);
 }
 
-void SystemMessageBoxLayer::ClearCallback() {
-  delete m_callback;
-  m_callback = nullptr;
-}
+void SystemMessageBoxLayer::ClearCallback() { m_callback.reset(); }
 
 void SystemMessageBoxLayer::Answer(const int& answer) {
-  if (!m_callback) return;
-  CommonCallBack callback = *m_callback;
-  callback.Invoke(const_cast<int*>(&answer));
+  CommonCallBack callback = m_callback;
+  callback.invoke(const_cast<int*>(&answer));
 }
 
 void SystemMessageBoxLayer::onYes(zivo::Ref*, unsigned) {

@@ -26,8 +26,7 @@ class SystemMessageBoxLayer : public zivo::Layer {
   bool init() override;
 
   // Types 0 and 1 only.
-  void SetMessage(int type, const std::string& text, zivo::Ref* target, CommonCallBack::Handler handler,
-                  const std::string& title);
+  void SetMessage(int type, const std::string& text, CommonCallBack answer, const std::string& title);
   void ClearCallback();
   void onYes(zivo::Ref* sender, unsigned event);
   void onNo(zivo::Ref* sender, unsigned event);
@@ -52,5 +51,5 @@ class SystemMessageBoxLayer : public zivo::Layer {
   MessageBoxButton* m_noButton = nullptr;
   zivo::LabelTTF* m_titleLabel = nullptr;
   zivo::LabelTTF* m_messageLabel = nullptr;
-  CommonCallBack* m_callback = nullptr;
+  CommonCallBack m_callback;
 };

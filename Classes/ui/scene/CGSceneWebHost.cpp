@@ -18,8 +18,8 @@ bool CGSceneWebHost::DefaultProcessMessage(PackageMessageReturn* reply) {
   return m_scene.DefaultProcessMessage(reply);
 }
 
-void CGSceneWebHost::ShowRetryBox(zivo::Ref* target, CommonCallBack::Handler handler) {
-  m_scene.MessageBox(MessageBoxInfo::E_YES_NO, TextString::GetTextString("WEB_RETRY"), target, handler);
+void CGSceneWebHost::ShowRetryBox(CommonCallBack onAnswer) {
+  m_scene.MessageBox(MessageBoxInfo::E_YES_NO, TextString::GetTextString("WEB_RETRY"), std::move(onAnswer));
 }
 
 void CGSceneWebHost::ReturnToStart() {

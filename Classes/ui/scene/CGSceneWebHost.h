@@ -15,7 +15,7 @@ class CGSceneWebHost : public CGWebClientHost {
   void UpdateMainBG() override;
   void CheckNewReward() override;
   bool DefaultProcessMessage(PackageMessageReturn* reply) override;
-  void ShowRetryBox(zivo::Ref* target, CommonCallBack::Handler handler) override;
+  void ShowRetryBox(CommonCallBack onAnswer) override;
   void ReturnToStart() override;
 
  private:

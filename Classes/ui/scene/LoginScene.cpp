@@ -43,7 +43,7 @@ void purgeUnusedImages() {
 
 LoginScene::LoginScene()
     : m_webHost(std::make_unique<CGSceneWebHost>(*this)),
-      m_messageBoxes(this, static_cast<CommonCallBack::Handler>(&LoginScene::MessageBoxClicked)) {}
+      m_messageBoxes(this, static_cast<CommonCallBack::Action>(&LoginScene::MessageBoxClicked)) {}
 
 LoginScene::~LoginScene() {
   if (WebClient::GetHost() == m_webHost.get()) WebClient::SetHost(nullptr);
@@ -130,7 +130,8 @@ void LoginScene::EnterLayer(int from, int to, void* param, bool destroy) {
 
 CGScreenLayer* LoginScene::GetLayer(int id) {
   if (CGScriptBridge* bridge = CGScriptBridge::Get()) {
-    if (auto* screen = dynamic_cast<CGScreenLayer*>(bridge->CallGlobalForObject("GetLayer", id))) return screen;
+    if (auto* screen = dynamic_cast<CGScreenLayer*>(bridge->CallGlobalForObject("GetLayer", id)))
+      return screen;
   }
   if (!CGScreenTable::IsValidId(id)) return nullptr;
   CGScreenFactories::ScreenFactory factory = CGScreenFactories::GetScreen(id);
@@ -282,10 +283,12 @@ void LoginScene::Swap() {
 
 zivo::Layer* LoginScene::GetMainBG() {
   if (CGScriptBridge* bridge = CGScriptBridge::Get()) {
-    if (auto* frame = dynamic_cast<zivo::Layer*>(bridge->CallGlobalForObject("createMainBGLayer", 1))) return frame;
+    if (auto* frame = dynamic_cast<zivo::Layer*>(bridge->CallGlobalForObject("createMainBGLayer", 1)))
+      return frame;
   }
   if (!m_pMainBGLayer) {
-    if (CGScreenFactories::LayerFactory factory = CGScreenFactories::GetHubFrame()) m_pMainBGLayer = factory();
+    if (CGScreenFactories::LayerFactory factory = CGScreenFactories::GetHubFrame())
+      m_pMainBGLayer = factory();
   }
   return m_pMainBGLayer;
 }
@@ -344,12 +347,23 @@ void LoginScene::ShowBG(int type) {
   auto* hub = dynamic_cast<CGHubFrame*>(frame);
   if (!hub) return;
   switch (type) {
-    case 0: hub->ShowNormalBG(); break;
-    case 1: hub->ShowMainBG(); break;
-    case 2: hub->ShowCampaignBG(); break;
-    case 3: hub->ShowWorkdayBG(); break;
-    case 4: hub->ShowWeekendBG(); break;
-    default: break;
+    case 0:
+      hub->ShowNormalBG();
+      break;
+    case 1:
+      hub->ShowMainBG();
+      break;
+    case 2:
+      hub->ShowCampaignBG();
+      break;
+    case 3:
+      hub->ShowWorkdayBG();
+      break;
+    case 4:
+      hub->ShowWeekendBG();
+      break;
+    default:
+      break;
   }
 }
 
@@ -366,7 +380,8 @@ void LoginScene::UpdateNum(int value) {
 }
 
 void LoginScene::StartBGLayerAnimation() {
-  if (auto* background = dynamic_cast<CGStartBackground*>(m_pStartBGLayer.get())) background->StartAnimation();
+  if (auto* background = dynamic_cast<CGStartBackground*>(m_pStartBGLayer.get()))
+    background->StartAnimation();
 }
 
 void LoginScene::EndBGLayerAnimation() {
@@ -380,13 +395,12 @@ bool LoginScene::IsBGLayerAnimation1End() {
 
 // ---- message boxes
 
-void LoginScene::MessageBox(int type, const std::string& text, zivo::Ref* target, CommonCallBack::Handler handler,
-                            std::string title) {
+void LoginScene::MessageBox(int type, const std::string& text, CommonCallBack answer, std::string title) {
   MessageBoxInfo info;
   info.m_type = type;
   info.m_text = text;
   info.m_title = std::move(title);
-  if (target && handler) info.m_callback = CommonCallBack(target, handler);
+  info.m_callback = std::move(answer);
   m_messageBoxes.Push(std::move(info));
 }
 
@@ -401,7 +415,7 @@ void LoginScene::MessageBox_lua(int type, const std::string& text, int scriptHan
 
 bool LoginScene::MessageBoxClicked(void* answer) { return m_messageBoxes.Answered(answer); }
 
-void LoginScene::SystemMessageBox(int type, const std::string& text, zivo::Ref*, CommonCallBack::Handler,
+void LoginScene::SystemMessageBox(int type, const std::string& text, const CommonCallBack&,
                                   const std::string&) {
   if (!m_pSystemMessageBoxLayer || m_pSystemMessageBoxLayer->getParent() == this) return;
   if (!m_pSystemMask) {
@@ -412,9 +426,8 @@ void LoginScene::SystemMessageBox(int type, const std::string& text, zivo::Ref*,
       addChild(m_pSystemMask, kSystemMaskZOrder);
     }
   }
-  m_pSystemMessageBoxLayer->SetMessage(type, text, this,
-                                       static_cast<CommonCallBack::Handler>(&LoginScene::onSystemMessageBoxClicked),
-                                       "");
+  m_pSystemMessageBoxLayer->SetMessage(type, text,
+                                       CommonCallBack(this, &LoginScene::onSystemMessageBoxClicked), "");
   addChild(m_pSystemMessageBoxLayer, kSystemBoxZOrder);
 }
 

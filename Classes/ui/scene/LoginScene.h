@@ -77,20 +77,20 @@ class LoginScene : public zivo::Scene {
   template <class T>
   void MessageBox(int type, const std::string& text, T* target, bool (T::*handler)(void*),
                   std::string title = "") {
-    MessageBox(type, text, static_cast<zivo::Ref*>(target), static_cast<CommonCallBack::Handler>(handler),
-               std::move(title));
+    MessageBox(type, text, CommonCallBack(target, handler), std::move(title));
   }
-  void MessageBox(int type, const std::string& text, zivo::Ref* target = nullptr,
-                  CommonCallBack::Handler handler = nullptr, std::string title = "");
+  void MessageBox(int type, const std::string& text, CommonCallBack answer = {}, std::string title = "");
   void MessageBox_lua(int type, const std::string& text, int scriptHandler, std::string title = "");
   bool MessageBoxClicked(void* answer);
   // The exit question, at once and above everything; a second request while one is open is ignored.
-  void SystemMessageBox(int type, const std::string& text, zivo::Ref* target = nullptr,
-                        CommonCallBack::Handler handler = nullptr, const std::string& title = "");
+  // The answer and the title are taken and not used.
+  void SystemMessageBox(int type, const std::string& text, const CommonCallBack& answer = {},
+                        const std::string& title = "");
   bool onSystemMessageBoxClicked(void* answer);
   void endGame();
 
-  // The network wait overlay of the request client, attached at its own z-order and detached without clean-up.
+  // The network wait overlay of the request client, attached at its own z-order and detached without
+  // clean-up.
   void StartWebRequire();
   void EndWebRequire();
   WebRequireLayer* GetWebRequireLayer() const { return m_pWebRequireLayer; }

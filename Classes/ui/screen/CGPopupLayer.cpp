@@ -10,7 +10,7 @@ CGPopupLayer::CGPopupLayer(bool animated) : m_animated(animated ? 1.0f : 0.0f) {
 CGPopupLayer::CGPopupLayer(bool animated, const zivo::Vec2& start)
     : m_start(start), m_animated(animated ? 1.0f : 0.0f) {}
 
-CGPopupLayer::~CGPopupLayer() { delete m_callback; }
+CGPopupLayer::~CGPopupLayer() = default;
 
 bool CGPopupLayer::init() {
   if (!zivo::Layer::init()) return false;
@@ -23,10 +23,7 @@ bool CGPopupLayer::init() {
   return true;
 }
 
-void CGPopupLayer::SetCallback(zivo::Ref* target, CommonCallBack::Handler handler) {
-  delete m_callback;
-  m_callback = handler ? new CommonCallBack(target, handler) : nullptr;
-}
+void CGPopupLayer::SetCallback(CommonCallBack onClose) { m_callback = std::move(onClose); }
 
 void CGPopupLayer::registerWithTouchDispatcher() {
   zivo::Layer::registerWithTouchDispatcher();

@@ -21,10 +21,11 @@ class CGPopupLayer : public CGScreenLayer {
   // Replaces the close callback; a null handler leaves none.
   template <class T>
   void SetCallback(T* target, bool (T::*handler)(void*)) {
-    SetCallback(static_cast<zivo::Ref*>(target), static_cast<CommonCallBack::Handler>(handler));
+    SetCallback(CommonCallBack(target, handler));
   }
-  void SetCallback(zivo::Ref* target, CommonCallBack::Handler handler);
-  CommonCallBack* GetCallback() const { return m_callback; }
+  void SetCallback(CommonCallBack onClose);
+  // The close callback; null when none is set.
+  const CommonCallBack* GetCallback() const { return m_callback.getAction() ? &m_callback : nullptr; }
 
   void Disappear();
   float GetProgress() const { return m_progress; }
@@ -52,7 +53,7 @@ class CGPopupLayer : public CGScreenLayer {
   void PlaceRoot();
   void Finish();
 
-  CommonCallBack* m_callback = nullptr;
+  CommonCallBack m_callback;
   zivo::Vec2 m_start{320, 480};
   zivo::Vec2 m_end;
   float m_progress = kMinScale;

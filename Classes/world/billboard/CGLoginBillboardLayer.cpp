@@ -25,7 +25,8 @@ bool CGLoginBillboardLayer::init() {
     title->setPosition(307, 774);
     panel->addChild(title);
   }
-  m_okButton = CGControlButton::CreateWithImages("UI/Common/OKBtn1.png", "UI/Common/OKBtn2.png", "UI/Common/OKBtn1.png");
+  m_okButton = CGControlButton::CreateWithImages("UI/Common/OKBtn1.png", "UI/Common/OKBtn2.png",
+                                                 "UI/Common/OKBtn1.png");
   if (!m_okButton) return false;
   m_okButton->setTouchPriority(kButtonTouchPriority);
   m_okButton->setPosition(307, 53);
@@ -41,10 +42,12 @@ bool CGLoginBillboardLayer::UpdateString(const CGBillboardData& notice) {
   return true;
 }
 
-void CGLoginBillboardLayer::onAppeared() { CPlatformFunction::openURLInGame(m_notice.m_url.c_str(), kWebViewRect); }
+void CGLoginBillboardLayer::onAppeared() {
+  CPlatformFunction::openURLInGame(m_notice.m_url.c_str(), kWebViewRect);
+}
 
 void CGLoginBillboardLayer::onBeginDisappear() { CPlatformFunction::closeURLInGame(); }
 
 void CGLoginBillboardLayer::onClickOk(zivo::Ref*, unsigned) {
-  if (CommonCallBack* callback = GetCallback()) callback->Invoke(this);
+  if (const CommonCallBack* callback = GetCallback()) callback->invoke(this);
 }

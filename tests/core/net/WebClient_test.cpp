@@ -13,11 +13,11 @@
 #include "common/CGDateTime.h"
 #include "common/GameClock.h"
 #include "common/SocketPackageIn.h"
+#include "core/app/CGScriptBridge.h"
 #include "core/config/CGClientConfig.h"
 #include "core/config/CGUserConfig.h"
 #include "core/message/AccountMessages.h"
 #include "core/message/ResultCode.h"
-#include "core/app/CGScriptBridge.h"
 #include "core/net/CGSocketPackageInObject.h"
 #include "core/net/CGSocketPackageObject.h"
 #include "core/net/CGWebClientHost.h"
@@ -43,9 +43,9 @@ class RecordingHost : public CGWebClientHost {
     m_defaultCodes.push_back(reply->m_iReturnCode);
     return true;
   }
-  void ShowRetryBox(zivo::Ref* target, CommonCallBack::Handler handler) override {
+  void ShowRetryBox(CommonCallBack onAnswer) override {
     ++m_retryBoxes;
-    m_retry = CommonCallBack(target, handler);
+    m_retry = std::move(onAnswer);
   }
   void ReturnToStart() override { ++m_returnsToStart; }
 
@@ -73,9 +73,8 @@ class Screen : public zivo::Ref {
     if (m_then) m_then();
     return m_answer;
   }
-  bool onFile(void* result) {
-    auto* file = static_cast<WebClient::FileResult*>(result);
-    m_files.push_back(file->second ? std::string(file->second->begin(), file->second->end()) : "<none>");
+  bool onFile(const WebClient::FileResult& file) {
+    m_files.push_back(file.second ? std::string(file.second->begin(), file.second->end()) : "<none>");
     return true;
   }
 
@@ -293,7 +292,7 @@ TEST_F(WebClientTest, UnreadableRepliesBecomeCode6AndTheRetryResendsTheSameBytes
     const std::string firstBody = m_server->LastBody();
 
     int yes = 1;
-    m_host.m_retry.Invoke(&yes);
+    m_host.m_retry.invoke(&yes);
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(m_server->LastBody(), firstBody) << "the identical bytes";
     EXPECT_EQ(m_screen->m_codes, std::vector<int>{rc::E_SUCCESS});
@@ -306,7 +305,7 @@ TEST_F(WebClientTest, UnreadableRepliesBecomeCode6AndTheRetryResendsTheSameBytes
   ASSERT_TRUE(client()->send(&request, m_screen, &Screen::onReply));
   ASSERT_TRUE(waitIdle());
   int no = 2;
-  m_host.m_retry.Invoke(&no);
+  m_host.m_retry.invoke(&no);
   EXPECT_EQ(m_host.m_returnsToStart, 1);
   EXPECT_FALSE(client()->IsSending());
 }
@@ -407,8 +406,10 @@ TEST_F(WebClientTest, DownloadsOfOneNameKeepTheirOwnCallbacks) {
   }
   zivo::RefPtr<Screen> kept = Screen::create();
   Screen* other = kept.get();
-  ASSERT_TRUE(client()->RequestFile("x.txt", m_server->Address() + "/update/x.txt", m_screen, &Screen::onFile));
-  ASSERT_TRUE(client()->RequestFile("x.txt", m_server->Address() + "/update/missing", other, &Screen::onFile));
+  ASSERT_TRUE(
+      client()->RequestFile("x.txt", m_server->Address() + "/update/x.txt", m_screen, &Screen::onFile));
+  ASSERT_TRUE(
+      client()->RequestFile("x.txt", m_server->Address() + "/update/missing", other, &Screen::onFile));
   ASSERT_TRUE(stepUntil([&] { return m_screen->m_files.size() == 1 && other->m_files.size() == 1; }));
   EXPECT_EQ(m_screen->m_files, std::vector<std::string>{"xyz"});
   EXPECT_EQ(other->m_files, std::vector<std::string>{"<none>"});
@@ -437,7 +438,8 @@ TEST_F(WebClientTest, ScriptRequestsAreWrittenAndAnsweredByTheirHandlersAndRelea
   script.m_request = &request;
 
   ASSERT_TRUE(client()->send_lua(&request, 2, ScriptHandlers::kWrite));
-  EXPECT_EQ(script.m_released, std::vector<int>{ScriptHandlers::kWrite}) << "the writer goes right after writing";
+  EXPECT_EQ(script.m_released, std::vector<int>{ScriptHandlers::kWrite})
+      << "the writer goes right after writing";
   ASSERT_TRUE(waitIdle());
   ASSERT_EQ(script.m_replies.size(), 1u);
   EXPECT_EQ(script.m_replies[0].handler, 2);
@@ -458,7 +460,7 @@ TEST_F(WebClientTest, ScriptRequestsAreWrittenAndAnsweredByTheirHandlersAndRelea
   EXPECT_EQ(script.m_replies.size(), 1u);
   const std::string firstBody = m_server->LastBody();
   int yes = 1;
-  m_host.m_retry.Invoke(&yes);
+  m_host.m_retry.invoke(&yes);
   ASSERT_TRUE(waitIdle());
   EXPECT_EQ(m_server->LastBody(), firstBody);
   ASSERT_EQ(script.m_replies.size(), 2u);

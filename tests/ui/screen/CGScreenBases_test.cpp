@@ -53,7 +53,8 @@ class ReturnTest : public testsupport::ScreenTest, public ::testing::WithParamIn
 
 TEST_P(ReturnTest, ReturnButtonEntersTheBackScreenUnlessItIsNegative) {
   s_back = GetParam();
-  CGScreenFactories::SetScreen(9, []() -> CGScreenLayer* { return s_return = CGReturnLayer::create(9, s_back); });
+  CGScreenFactories::SetScreen(
+      9, []() -> CGScreenLayer* { return s_return = CGReturnLayer::create(9, s_back); });
   CGScreenFactories::SetScreen(4, &fakes::makeFake<4>);
   LoginScene* scene = runRootScene();
   scene->EnterLayer(-1, 9, nullptr, false);
@@ -149,7 +150,8 @@ TEST_F(ScreenBasesTest, StillPopupAppearsAtOnceAndSwallowsTouches) {
   counter->autorelease();
   counter->clicks = &clicks;
   scene->addChild(counter);
-  below->addTargetWithActionForControlEvents(counter, &Counter::onClick, zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
+  below->addTargetWithActionForControlEvents(counter, &Counter::onClick,
+                                             zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
   step();
   tap({320, 480});
   EXPECT_EQ(clicks, 1);
@@ -172,7 +174,7 @@ TEST_F(ScreenBasesTest, StillPopupAppearsAtOnceAndSwallowsTouches) {
 TEST_F(ScreenBasesTest, PopupCallbackIsReplacedOrCleared) {
   TestPopup* popup = TestPopup::create(false, false);
   auto* target = fakes::FakeScreen::create(1);
-  popup->SetCallback(target, static_cast<bool (zivo::Ref::*)(void*)>(nullptr));
+  popup->SetCallback(CommonCallBack(target, nullptr));
   EXPECT_EQ(popup->GetCallback(), nullptr);
   struct Target : zivo::Layer {
     bool done(void*) { return true; }
@@ -182,7 +184,7 @@ TEST_F(ScreenBasesTest, PopupCallbackIsReplacedOrCleared) {
   other->autorelease();
   popup->SetCallback(other, &Target::done);
   ASSERT_NE(popup->GetCallback(), nullptr);
-  EXPECT_TRUE(popup->GetCallback()->Invoke(nullptr));
+  EXPECT_TRUE(popup->GetCallback()->invoke(nullptr));
 }
 
 }  // namespace
