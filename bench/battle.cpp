@@ -1,7 +1,7 @@
-// Whole battles of the sample pack, stepped with ExecTurn as the battle screen steps them: a short battle, one
-// that runs to the turn limit and a five-against-five battle heavy in passives, each without an event sink and
-// with a counting sink, logging off. Against a bare fight measured in the same run: two rows of five plain
-// structs hitting each other, one table read per hit, as the leanest simulator would do a damage event.
+// Whole battles of the sample pack, stepped with ExecTurn as the battle screen steps them: a short battle,
+// one that runs to the turn limit and a five-against-five battle heavy in passives, each without an event
+// sink and with a counting sink, logging off. Against a bare fight measured in the same run: two rows of five
+// plain structs hitting each other, one table read per hit, as the leanest simulator would do a damage event.
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +12,13 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioPrinter.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/battle/Delegate.h"
 #include "cardbattle/battle/GameEvent.h"
@@ -33,6 +36,7 @@ namespace {
 
 const char* const kFixtures[] = {"sample_short", "sample_turn_limit", "sample_passives"};
 constexpr int kFixtureCount = 3;
+constexpr double kTargetNanosPerStep = 200;
 
 class CountingSink : public cardbattle::Delegate {
  public:
@@ -72,7 +76,8 @@ std::vector<Fixture>& fixtures() {
       std::unique_ptr<cardbattle::CardBattle> battle = cardbattle::ReplayRunner::Build(fixture.replay);
       CountingSink sink;
       GameCommon::pEvent = &sink;
-      battle->SetRandomReadListener([&fixture](const cardbattle::CardBattle::RandomRead&) { ++fixture.shape.reads; });
+      battle->SetRandomReadListener(
+          [&fixture](const cardbattle::CardBattle::RandomRead&) { ++fixture.shape.reads; });
       battle->Start();
       while (true) {
         ++fixture.shape.steps;
@@ -142,71 +147,51 @@ void BM_BareFight(benchmark::State& state) {
     hits += 1000;
     benchmark::DoNotOptimize(rows);
   }
-  state.counters["ns_per_hit"] =
-      benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_hit"] = benchmark::Counter(
+      static_cast<double>(hits), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_BareFight);
 BENCHMARK(BM_Battle)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"fixture", "sink"});
 
-// Keeps each run's counters for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration) m_runs[run.benchmark_name()] = run;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void printSummary() const {
-    auto bare = m_runs.find("BM_BareFight");
-    if (bare == m_runs.end()) return;
-    double bareNanos = Counter(bare->second, "ns_per_hit") * 1e9;
-    std::printf("\nper ExecTurn step, against one bare damage event of this run (%.2f ns):\n", bareNanos);
-    for (int sink = 0; sink < 2; ++sink) {
-      double total = 0;
-      int count = 0;
-      for (int fixture = 0; fixture < kFixtureCount; ++fixture) {
-        std::string name = "BM_Battle/fixture:" + std::to_string(fixture) + "/sink:" + std::to_string(sink);
-        auto run = m_runs.find(name);
-        if (run == m_runs.end()) continue;
-        double nanos = Counter(run->second, "ns_per_step");
-        total += nanos;
-        ++count;
-        std::printf(
-            "%-18s %s  %7.1f ns/step %7.1fx  %9.0f battles/s  %6.0f steps %6.0f events %6.0f reads "
-            "%7.0f allocs (%.2f per event)\n",
-            kFixtures[fixture], sink ? "counting sink" : "no sink      ", nanos, nanos / bareNanos,
-            Counter(run->second, "battles_per_s"), Counter(run->second, "steps"), Counter(run->second, "events"),
-            Counter(run->second, "reads"), Counter(run->second, "allocs"), Counter(run->second, "allocs_per_event"));
-      }
-      if (count == kFixtureCount) {
-        double average = total / count;
-        std::printf("%-18s %s  %7.1f ns/step %7.1fx  (target <= 200 ns/step, %.1fx the bare event)\n", "average",
-                    sink ? "counting sink" : "no sink      ", average, average / bareNanos, 200.0 / bareNanos);
-      }
-    }
-  }
-
- private:
-  static double Counter(const Run& run, const char* name) {
-    auto found = run.counters.find(name);
-    return found == run.counters.end() ? 0.0 : static_cast<double>(found->second);
-  }
-
-  std::map<std::string, Run> m_runs;
-};
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  fixtures();
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printSummary();
-  benchmark::Shutdown();
-  return 0;
+// Per ExecTurn step of each sample battle, against one bare damage event of the same run.
+void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
+  std::optional<double> bareSeconds = printer.Value({"BM_BareFight", "ns_per_hit"});
+  if (!bareSeconds || *bareSeconds <= 0) return;
+  const double bareNanos = *bareSeconds * 1e9;
+  char heading[96];
+  std::snprintf(heading, sizeof heading,
+                "per ExecTurn step, against one bare damage event of this run (%.2f ns):", bareNanos);
+  printer.Heading(heading);
+  for (int sink = 0; sink < 2; ++sink) {
+    const std::string sinkName = sink ? "counting sink" : "no sink";
+    double total = 0;
+    int count = 0;
+    for (int fixture = 0; fixture < kFixtureCount; ++fixture) {
+      const std::string run =
+          "BM_Battle/fixture:" + std::to_string(fixture) + "/sink:" + std::to_string(sink);
+      auto counter = [&](const char* name) { return printer.Value({run, name}).value_or(0.0); };
+      std::optional<double> nanos = printer.Value({run, "ns_per_step"});
+      if (!nanos) continue;
+      total += *nanos;
+      ++count;
+      char note[160];
+      std::snprintf(
+          note, sizeof note,
+          "%7.1f ns/step %9.0f battles/s %6.0f steps %6.0f events %6.0f reads %7.0f allocs (%.2f per event)",
+          *nanos, counter("battles_per_s"), counter("steps"), counter("events"), counter("reads"),
+          counter("allocs"), counter("allocs_per_event"));
+      printer.PrintRatio(std::string(kFixtures[fixture]) + ", " + sinkName, "bare event", *nanos / bareNanos,
+                         0, note);
+    }
+    if (count == kFixtureCount) {
+      const double average = total / count;
+      char note[48];
+      std::snprintf(note, sizeof note, "%7.1f ns/step (target <= 200 ns/step)", average);
+      printer.PrintRatio("average, " + sinkName, "bare event", average / bareNanos,
+                         kTargetNanosPerStep / bareNanos, note);
+    }
+  }
 }

@@ -4,16 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
-#include "bench/support/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioPrinter.h"
 #include "common/SocketPackage.h"
 #include "common/SocketPackageIn.h"
 #include "common/ZBase64.h"
@@ -142,19 +140,14 @@ BENCHMARK(BM_DecodeAndReadFrame)->Arg(4)->Arg(60);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchsupport::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nratios to plain zlib in this run:\n");
-  for (const char* size : {"4", "60"}) {
-    std::string s = size;
-    reporter.printRatio("BM_Frame/" + s, "BM_PlainCompress/" + s, s == "4" ? "(target <= 0.60x)" : "");
-    reporter.printRatio("BM_FrameAndEncode/" + s, "BM_PlainCompress/" + s, "");
-    reporter.printRatio("BM_ReadFrame/" + s, "BM_PlainUncompress/" + s, "(target <= 1.10x)");
-    reporter.printRatio("BM_DecodeAndReadFrame/" + s, "BM_PlainUncompress/" + s, "");
+void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
+  printer.Heading("ratios to plain zlib in this run:");
+  for (const std::string size : {"4", "60"}) {
+    const benchsupport::Measure compress{"BM_PlainCompress/" + size, ""};
+    const benchsupport::Measure uncompress{"BM_PlainUncompress/" + size, ""};
+    printer.Print({"", {"BM_Frame/" + size, ""}, "", compress, size == "4" ? 0.60 : 0, ""});
+    printer.Print({"", {"BM_FrameAndEncode/" + size, ""}, "", compress, 0, ""});
+    printer.Print({"", {"BM_ReadFrame/" + size, ""}, "", uncompress, 1.10, ""});
+    printer.Print({"", {"BM_DecodeAndReadFrame/" + size, ""}, "", uncompress, 0, ""});
   }
-  benchmark::Shutdown();
-  return 0;
 }

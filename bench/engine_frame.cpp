@@ -4,8 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
+#include "bench/support/BenchMain.h"
+#include "bench/support/DesignScreen.h"
+#include "bench/support/RatioPrinter.h"
 #include "engine/zivo.h"
 
 namespace {
@@ -22,12 +26,7 @@ struct BenchScene {
 };
 
 BenchScene buildScene() {
-  zivo::Director* director = zivo::Director::getInstance();
-  director->reset();
-  zivo::GLView* view = zivo::GLView::getInstance();
-  view->setFrameSize(640, 960);
-  view->setDesignResolutionSize(640, 960, zivo::E_RESOLUTION_NO_BORDER);
-  director->setOpenGLView(view);
+  zivo::Director* director = benchsupport::ResetToDesignScreen();
 
   std::vector<unsigned char> pixels(4 * 4 * 4, 255);
   zivo::Texture2D* texture =
@@ -99,4 +98,14 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
+  printer.Heading("a frame, as a ratio to a bare walk of the same tree in this run:");
+  const std::string nodes =
+      std::to_string(static_cast<long>(printer.Value({"BM_EngineFrame", "nodes"}).value_or(0))) + " nodes";
+  printer.Print({"frame",
+                 {"BM_EngineFrame", "us_per_frame"},
+                 "a bare walk of its nodes",
+                 {"BM_EngineFrame", "us_per_walk"},
+                 0,
+                 nodes});
+}

@@ -5,8 +5,12 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/support/BenchMain.h"
+#include "bench/support/DesignScreen.h"
+#include "bench/support/RatioPrinter.h"
 #include "engine/zivo.h"
 
 namespace {
@@ -25,12 +29,7 @@ zivo::Texture2D* makeTexture(int width, int height, unsigned seed) {
 }
 
 zivo::Scene* buildScreen(bool full) {
-  zivo::Director* director = zivo::Director::getInstance();
-  director->reset();
-  zivo::GLView* view = zivo::GLView::getInstance();
-  view->setFrameSize(640, 960);
-  view->setDesignResolutionSize(640, 960, zivo::E_RESOLUTION_NO_BORDER);
-  director->setOpenGLView(view);
+  zivo::Director* director = benchsupport::ResetToDesignScreen();
 
   zivo::Scene* scene = zivo::Scene::create();
   zivo::Sprite* background = zivo::Sprite::createWithTexture(makeTexture(640, 960, 1));
@@ -96,4 +95,12 @@ BENCHMARK(BM_RenderTypicalScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
+  printer.Heading("a typical screen's picture, as a ratio to its background alone in this run:");
+  printer.Print({"frame",
+                 {"BM_RenderTypicalScreen", "ms_per_frame"},
+                 "the background alone",
+                 {"BM_RenderTypicalScreen", "ms_background_only"},
+                 0,
+                 ""});
+}

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "DevServer.h"
-#include "bench/support/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioPrinter.h"
 #include "common/GameCommon.h"
 #include "core/config/CGClientConfig.h"
 #include "engine/base/Log.h"
@@ -42,8 +43,13 @@ struct Phases {
   bool reached = false;
 };
 
-DevServer& Server() {
+std::unique_ptr<DevServer>& ServerSlot() {
   static std::unique_ptr<DevServer> server;
+  return server;
+}
+
+DevServer& Server() {
+  std::unique_ptr<DevServer>& server = ServerSlot();
   if (!server) {
     DevGame::LoadTables(GAME_RESOURCES_DIR);
     DevServerOptions options;
@@ -54,6 +60,10 @@ DevServer& Server() {
     server->Start();
   }
   return *server;
+}
+
+void StopServer() {
+  if (ServerSlot()) ServerSlot()->Stop();
 }
 
 void Quiet() {
@@ -89,7 +99,9 @@ bool StepUntil(Done done) {
   return true;
 }
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+double Seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
 
 Phases StartOnce() {
   FreshDevice();
@@ -153,16 +165,14 @@ BENCHMARK(BM_StartScripts)->UseManualTime()->Iterations(3)->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchsupport::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nparts of the start, as ratios to reading the pack once in this run:\n");
-  reporter.printRatio("BM_StartUpdate/iterations:3/manual_time", "BM_ReadPack", "(logo frames, list, files)");
-  reporter.printRatio("BM_StartTables/iterations:3/manual_time", "BM_ReadPack", "(every data table)");
-  reporter.printRatio("BM_StartScripts/iterations:3/manual_time", "BM_ReadPack", "(plugins, scripts, LoadConfig)");
-  benchmark::Shutdown();
-  Server().Stop();
-  return 0;
+void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
+  printer.Heading("parts of the start, as ratios to reading the pack once in this run:");
+  const benchsupport::Measure pack{"BM_ReadPack", ""};
+  printer.Print(
+      {"", {"BM_StartUpdate/iterations:3/manual_time", ""}, "", pack, 0, "(logo frames, list, files)"});
+  printer.Print({"", {"BM_StartTables/iterations:3/manual_time", ""}, "", pack, 0, "(every data table)"});
+  printer.Print(
+      {"", {"BM_StartScripts/iterations:3/manual_time", ""}, "", pack, 0, "(plugins, scripts, LoadConfig)"});
+  // The runs are over: the server's threads end before the program's statics go.
+  StopServer();
 }

@@ -1,6 +1,6 @@
 // Loading every data table of the start-up load order (CGDataLoader::Tables) against TinyXML's parse of the
-// same files alone, in the same run. Both read the file bytes from memory, so the ratio is what the tables add
-// to the parse. Printed as a ratio after the runs.
+// same files alone, in the same run. Both read the file bytes from memory, so the ratio is what the tables
+// add to the parse. Printed as a ratio after the runs.
 
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
@@ -10,7 +10,8 @@
 #include <map>
 #include <string>
 
-#include "bench/support/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioPrinter.h"
 #include "common/GameCommon.h"
 #include "core/level/CGLevelInfoManager.h"
 #include "engine/platform/FileUtils.h"
@@ -75,13 +76,7 @@ BENCHMARK(BM_LoadTables);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchsupport::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nratio to TinyXML's parse alone in this run:\n");
-  reporter.printRatio("BM_LoadTables", "BM_ParseOnly", "(target <= 1.50x)");
-  benchmark::Shutdown();
-  return 0;
+void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
+  printer.Heading("ratio to TinyXML's parse alone in this run:");
+  printer.Print({"", {"BM_LoadTables", ""}, "", {"BM_ParseOnly", ""}, 1.50, ""});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Counts the heap allocations of a benchmark program: include it in exactly one source of the program, which then
-// reads benchsupport::g_allocations before and after the work it measures.
+// Counts the heap allocations of a benchmark program: include it in exactly one source of the program, which
+// then reads benchsupport::g_allocations before and after the work it measures.
 
 #include <atomic>
 #include <cstddef>

@@ -2,35 +2,34 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace benchsupport {
 
-// The console report that also keeps each run's time per iteration, so that a program can print its runs as
-// ratios against a baseline measured in the same run.
+// One measured value of a run: its time per iteration, or one of its counters.
+struct Measure {
+  std::string run;
+  std::string counter;  // empty: the run's time per iteration
+};
+
+// The console report that also keeps each run's time per iteration and counters, so that a program can print
+// its figures as ratios against a baseline measured in the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-        m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
+  void ReportRuns(const std::vector<Run>& runs) override;
 
-  void printRatio(const std::string& name, const std::string& baseline, const char* target) const {
-    auto a = m_times.find(name);
-    auto b = m_times.find(baseline);
-    if (a == m_times.end() || b == m_times.end() || b->second <= 0) return;
-    std::printf("%-28s / %-24s %6.2fx  %s\n", name.c_str(), baseline.c_str(), a->second / b->second, target);
-  }
+  // The value, or none when the run did not run (filtered out, failed) or has no such counter.
+  std::optional<double> Value(const Measure& measure) const;
 
  private:
-  std::map<std::string, double> m_times;
+  struct Kept {
+    double time = 0;
+    std::map<std::string, double> counters;
+  };
+  std::map<std::string, Kept> m_runs;
 };
 
 }  // namespace benchsupport
