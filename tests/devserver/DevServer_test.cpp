@@ -571,7 +571,9 @@ TEST_F(DevServerTest, StoreReceiptsEventRewardsAndAccessTokens) {
     auto reply = Send<PackageMessageReturnReceiveEventReward>(receive);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->m_iReturnCode, c.code) << c.type;
-    if (c.code == rc::E_SUCCESS) EXPECT_EQ(reply->m_rewards.m_gold, DevPlayerService::kDailyEventGold);
+    if (c.code == rc::E_SUCCESS) {
+      EXPECT_EQ(reply->m_rewards.m_gold, DevPlayerService::kDailyEventGold);
+    }
   }
 
   PackageMessageGetAccessToken token;

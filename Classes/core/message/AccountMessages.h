@@ -74,8 +74,6 @@ class PackageMessageReturnCreatePlayer : public PackageMessageReturn {
   PackageMessageReturnCreatePlayer() : PackageMessageReturn(P_CREATE_PLAYER + 1) {}
   CGPlayerInfo m_playerInfo;
   bool m_showLoginReward = false;
-  // The reply's player record replaces the player's.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_playerInfo, m_showLoginReward)
 };
 
@@ -140,8 +138,6 @@ class PackageMessageReturnRecoverAP : public PackageMessageReturn {
  public:
   PackageMessageReturnRecoverAP() : PackageMessageReturn(P_RECOVER_AP + 1) {}
   CGPlayerBaseInfo m_baseInfo;
-  // The base record replaces the player's (so do the other base-record replies).
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_baseInfo)
 };
 
@@ -167,7 +163,6 @@ class PackageMessageReturnRecoverPP : public PackageMessageReturn {
  public:
   PackageMessageReturnRecoverPP() : PackageMessageReturn(P_RECOVER_PP + 1) {}
   CGPlayerBaseInfo m_baseInfo;
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_baseInfo)
 };
 
@@ -180,7 +175,6 @@ class PackageMessageReturnBuyBag : public PackageMessageReturn {
  public:
   PackageMessageReturnBuyBag() : PackageMessageReturn(P_BUY_BAG + 1) {}
   CGPlayerBaseInfo m_baseInfo;
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_baseInfo)
 };
 
@@ -195,7 +189,6 @@ class PackageMessageReturnChangeHeadIcon : public PackageMessageReturn {
  public:
   PackageMessageReturnChangeHeadIcon() : PackageMessageReturn(P_CHANGE_HEAD_ICON + 1) {}
   CGPlayerBaseInfo m_baseInfo;
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_baseInfo)
 };
 
@@ -210,7 +203,6 @@ class PackageMessageReturnCommitInviteKey : public PackageMessageReturn {
  public:
   PackageMessageReturnCommitInviteKey() : PackageMessageReturn(P_COMMIT_INVITE_KEY + 1) {}
   CGPlayerBaseInfo m_baseInfo;
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_baseInfo)
 };
 
@@ -226,8 +218,6 @@ class PackageMessageReturnPlayerRename : public PackageMessageReturn {
   PackageMessageReturnPlayerRename() : PackageMessageReturn(P_PLAYER_RENAME + 1) {}
   std::string m_roleName;
   int m_needRename = 0;
-  // The new name and rename demand go into the player's base record.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_roleName, m_needRename)
 };
 
@@ -243,8 +233,6 @@ class PackageMessageReturnChooseStartCard : public PackageMessageReturn {
   PackageMessageReturnChooseStartCard() : PackageMessageReturn(P_CHOOSE_START_CARD + 1) {}
   std::vector<cardbattle::CardInfoWithState> m_cards;
   cardbattle::PlayerDeckInfo m_deckInfo;
-  // Cards in state E_NORMAL join the player's cards and card guide; the lineups are replaced.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(wire::int32Counted(m_cards), m_deckInfo)
 };
 

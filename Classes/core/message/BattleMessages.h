@@ -18,8 +18,6 @@
 #include "core/player/CGPlayerLevelProcess.h"
 #include "core/reward/CGGeneralRewardsReturn.h"
 
-class CGPlayerInfo;
-
 class PackageMessageBattleStart : public PackageMessage {
  public:
   PackageMessageBattleStart() : PackageMessage(P_BATTLE_START) {}
@@ -37,8 +35,6 @@ class PackageMessageReturnBattleStart : public PackageMessageReturn {
   cardbattle::CardBattlePlayerInfo m_opponent;
   cardbattle::CardBattleRandInfo m_randInfo;
   cardbattle::CardBattleSpecialInfo m_specialInfo;
-  // The AP after the start and its time go into the player's base record.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_AP, m_APTime, m_opponent, m_randInfo, m_specialInfo)
 };
 
@@ -60,8 +56,6 @@ class PackageMessageReturnBattleEnd : public PackageMessageReturn {
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
   CGPlayerLevelProcess::SLevelProcess m_levelProcess;
-  // The rewards with the base record, then the level's progress entry is replaced.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_rewards, m_baseInfo, m_levelProcess)
 };
 
@@ -81,8 +75,6 @@ class PackageMessageReturnCampaignStart : public PackageMessageReturn {
   CGDateTime m_APTime;
   cardbattle::CardBattlePlayerInfo m_opponent;
   cardbattle::CardBattleRandInfo m_randInfo;
-  // The AP after the start and its time go into the player's base record.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_battleKey, m_AP, m_APTime, m_opponent, m_randInfo)
 };
 
@@ -104,8 +96,6 @@ class PackageMessageReturnCampaignEnd : public PackageMessageReturn {
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
   CGPlayerLevelProcess::SCampaignProcess m_campaignProcess;
-  // The rewards with the base record; a won battle also replaces the campaign's progress entry.
-  void Apply(CGPlayerInfo& player, bool won) const;
   MESSAGE_BODY(m_rewards, m_baseInfo, m_campaignProcess)
 };
 
@@ -120,8 +110,6 @@ class PackageMessageReturnCampaignReset : public PackageMessageReturn {
  public:
   PackageMessageReturnCampaignReset() : PackageMessageReturn(P_CAMPAIGN_RESET + 1) {}
   CGPlayerLevelProcess::SCampaignProcess m_campaignProcess;
-  // The campaign's progress entry is replaced.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_campaignProcess)
 };
 
@@ -138,8 +126,6 @@ class PackageMessageReturnBattleExplore : public PackageMessageReturn {
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
   CGPlayerLevelProcess::SLevelProcess m_levelProcess;
-  // The rewards with the base record, then the level's progress entry is replaced.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_rewards, m_baseInfo, m_levelProcess)
 };
 

@@ -12,8 +12,6 @@
 #include "core/message/PackageMessageReturn.h"
 #include "core/message/ProtocolCode.h"
 
-class CGPlayerInfo;
-
 // Material places of the growth requests; 0 where no material is chosen.
 constexpr int kGrowupMaterialCount = 9;
 
@@ -46,8 +44,6 @@ class PackageMessageReturnCardCompose : public PackageMessageReturn {
   float m_value1 = 0.0f;
   float m_value2 = 0.0f;
   int m_gold = 0;  // the player's gold after
-  // The composed card replaces the main card, the material card goes, the gold is set.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_mainCardUID, m_materialCardUID, m_card, m_value1, m_value2, m_gold)
 };
 
@@ -70,8 +66,6 @@ class PackageMessageReturnCardGrowup : public PackageMessageReturn {
   float m_value3 = 0.0f;
   float m_value4 = 0.0f;
   int m_gold = 0;
-  // The grown card replaces the player's, the listed materials go, the gold is set.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_cardUID, m_materialUIDs, m_card, m_value1, m_value2, m_value3, m_value4, m_gold)
 };
 
@@ -88,8 +82,6 @@ class PackageMessageReturnCardSell : public PackageMessageReturn {
   std::vector<long long> m_cardUIDs;  // the cards sold
   int m_gold = 0;
   int m_token = 0;
-  // The sold cards go; gold and tokens are set.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_cardUIDs, m_gold, m_token)
 };
 
@@ -105,8 +97,6 @@ class PackageMessageReturnCardLock : public PackageMessageReturn {
  public:
   PackageMessageReturnCardLock() : PackageMessageReturn(P_LOCK_CARD + 1) {}
   cardbattle::CardInfo m_card;
-  // The card replaces the player's copy.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_card)
 };
 
@@ -127,8 +117,6 @@ class PackageMessageReturnStrategyGrowup : public PackageMessageReturn {
   int m_value2 = 0;
   cardbattle::StrategyInfo m_strategy;  // the strategy after growth
   int m_gold = 0;
-  // The grown strategy replaces the player's, the listed materials go, the gold is set.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_strategyUID, m_materialUIDs, m_value1, m_value2, m_strategy, m_gold)
 };
 
@@ -143,8 +131,6 @@ class PackageMessageReturnStrategyExchange : public PackageMessageReturn {
  public:
   PackageMessageReturnStrategyExchange() : PackageMessageReturn(P_STRATEGY_EXCHANGE + 1) {}
   cardbattle::StrategyInfo m_strategy;
-  // The strategy's exchange price in pieces is paid and the new strategy added.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_strategy)
 };
 
@@ -160,8 +146,6 @@ class PackageMessageReturnBuyStrategyPiece : public PackageMessageReturn {
   PackageMessageReturnBuyStrategyPiece() : PackageMessageReturn(P_BUY_STRATEGY_PIECE + 1) {}
   std::vector<int> m_strategyIds;  // one per piece obtained
   int m_gold = 0;
-  // One piece of each listed strategy; the gold is set.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_strategyIds, m_gold)
 };
 
@@ -177,8 +161,6 @@ class PackageMessageReturnStrategySell : public PackageMessageReturn {
   PackageMessageReturnStrategySell() : PackageMessageReturn(P_SELL_STRATEGY + 1) {}
   std::vector<long long> m_strategyUIDs;
   int m_gold = 0;
-  // The sold strategies go; the gold is set.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_strategyUIDs, m_gold)
 };
 
@@ -196,8 +178,6 @@ class PackageMessageReturnCardStrategySell : public PackageMessageReturn {
   std::vector<long long> m_cardUIDs;
   std::vector<long long> m_strategyUIDs;
   int m_gold = 0;
-  // The sold cards and strategies go; the gold is set.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_cardUIDs, m_strategyUIDs, m_gold)
 };
 
@@ -213,8 +193,6 @@ class PackageMessageReturnStrategyLock : public PackageMessageReturn {
  public:
   PackageMessageReturnStrategyLock() : PackageMessageReturn(P_LOCK_STRATEGY + 1) {}
   cardbattle::StrategyInfo m_strategy;
-  // The strategy replaces the player's copy.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_strategy)
 };
 
@@ -234,9 +212,6 @@ class PackageMessageReturnCardBless : public PackageMessageReturn {
   long long m_value = 0;
   int m_inscriptionId = 0;  // the inscription used
   int m_gold = 0;
-  // Without a pending choice the card replaces the player's; one inscription of the kind used is spent; the
-  // gold is set.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_choicePending, m_card, m_value, m_inscriptionId, m_gold)
 };
 
@@ -252,7 +227,5 @@ class PackageMessageReturnComfirmRandomBless : public PackageMessageReturn {
  public:
   PackageMessageReturnComfirmRandomBless() : PackageMessageReturn(235) {}
   cardbattle::CardInfo m_card;
-  // The card replaces the player's copy.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_card)
 };

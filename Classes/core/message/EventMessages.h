@@ -20,8 +20,6 @@
 #include "core/rank/CGTopList.h"
 #include "core/reward/CGGeneralRewardsReturn.h"
 
-class CGPlayerInfo;
-
 // Weekend event
 
 class PackageMessagePVPTop10 : public PackageMessage {
@@ -47,8 +45,6 @@ class PackageMessageReturnGetPVPPlayers : public PackageMessageReturn {
   CGPlayerPVPEventInfo m_eventInfo;
   bool m_hasReward = false;
   CGSpecialReward m_specialReward;
-  // The weekend event state is replaced.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_eventInfo, m_hasReward, m_specialReward)
 };
 
@@ -65,8 +61,6 @@ class PackageMessageReturnPVPStart : public PackageMessageReturn {
   CGPlayerBaseInfo m_baseInfo;
   cardbattle::CardBattlePlayerInfo m_opponent;
   cardbattle::CardBattleRandInfo m_randInfo;
-  // The base record replaces the player's (so do the other start replies).
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_baseInfo, m_opponent, m_randInfo)
 };
 
@@ -86,8 +80,6 @@ class PackageMessageReturnPVPEnd : public PackageMessageReturn {
   CGPlayerPVPEventInfo m_eventInfo;
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
-  // The rewards with the base record, then the weekend event state is replaced.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_eventInfo, m_rewards, m_baseInfo)
 };
 
@@ -132,7 +124,6 @@ class PackageMessageReturnDailyRankStart : public PackageMessageReturn {
   CGPlayerBaseInfo m_baseInfo;
   cardbattle::CardBattlePlayerInfo m_opponent;
   cardbattle::CardBattleRandInfo m_randInfo;
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_baseInfo, m_opponent, m_randInfo)
 };
 
@@ -183,8 +174,6 @@ class PackageMessageReturnGetCompetePlayers : public PackageMessageReturn {
   PackageMessageReturnGetCompetePlayers() : PackageMessageReturn(P_COMPETE_GET_PLAYER + 1) {}
   int m_competeType = 0;
   CGPlayerDailyRankInfo m_dailyRankInfo;
-  // The daily-rank state is stored under the reply's compete type.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_competeType, m_dailyRankInfo)
 };
 
@@ -200,8 +189,6 @@ class PackageMessageReturnJoinCompete : public PackageMessageReturn {
   PackageMessageReturnJoinCompete() : PackageMessageReturn(P_COMPETE_JOIN + 1) {}
   int m_competeType = 0;
   CGPlayerDailyRankInfo m_dailyRankInfo;
-  // The daily-rank state is stored under the reply's compete type.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_competeType, m_dailyRankInfo)
 };
 
@@ -220,7 +207,6 @@ class PackageMessageReturnCompeteStart : public PackageMessageReturn {
   CGPlayerBaseInfo m_baseInfo;
   cardbattle::CardBattlePlayerInfo m_opponent;
   cardbattle::CardBattleRandInfo m_randInfo;
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_competeType, m_baseInfo, m_opponent, m_randInfo)
 };
 
@@ -242,8 +228,6 @@ class PackageMessageReturnCompeteEnd : public PackageMessageReturn {
   CGPlayerDailyRankInfo m_dailyRankInfo;
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
-  // The rewards with the base record, then the daily-rank state of the compete type.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_competeType, m_dailyRankInfo, m_rewards, m_baseInfo)
 };
 
@@ -289,8 +273,6 @@ class PackageMessageReturnBossGetPlayer : public PackageMessageReturn {
   CGPlayerBossEventInfo m_eventInfo;
   bool m_hasReward = false;
   CGSpecialReward m_specialReward;
-  // The boss event state is replaced.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_eventInfo, m_hasReward, m_specialReward)
 };
 
@@ -309,7 +291,6 @@ class PackageMessageReturnBossStart : public PackageMessageReturn {
   cardbattle::CardBattleRandInfo m_randInfo;
   CGBossInfo m_bossInfo;
   int m_bossIndex = 0;
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_baseInfo, m_boss, m_randInfo, m_bossInfo, m_bossIndex)
 };
 
@@ -329,8 +310,6 @@ class PackageMessageReturnBossEnd : public PackageMessageReturn {
   CGPlayerBossEventInfo m_eventInfo;
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
-  // The rewards with the base record, then the boss event state is replaced.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_eventInfo, m_rewards, m_baseInfo)
 };
 

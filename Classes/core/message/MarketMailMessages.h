@@ -13,8 +13,6 @@
 #include "core/player/CGPlayerBaseInfo.h"
 #include "core/reward/CGGeneralRewardsReturn.h"
 
-class CGPlayerInfo;
-
 class PackageMessageWareSell : public PackageMessage {
  public:
   PackageMessageWareSell() : PackageMessage(P_WARE_SELL) {}
@@ -27,8 +25,6 @@ class PackageMessageReturnWareSell : public PackageMessageReturn {
  public:
   PackageMessageReturnWareSell() : PackageMessageReturn(P_WARE_SELL + 1) {}
   long long m_cardUID = 0;
-  // The card put on sale leaves the player's cards.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_cardUID)
 };
 
@@ -44,8 +40,6 @@ class PackageMessageReturnWareBuy : public PackageMessageReturn {
   PackageMessageReturnWareBuy() : PackageMessageReturn(P_WARE_BUY + 1) {}
   long long m_wareUID = 0;
   int m_money = 0;  // the player's money after
-  // The money is set (the ware leaves the search results, which the screens keep).
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_wareUID, m_money)
 };
 
@@ -94,8 +88,6 @@ class PackageMessageReturnGetMail : public PackageMessageReturn {
  public:
   PackageMessageReturnGetMail() : PackageMessageReturn(P_MAIL_GET + 1) {}
   CGPlayerMailInfo m_mailInfo;
-  // The mailbox is replaced and its unread mails counted.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_mailInfo)
 };
 
@@ -113,9 +105,6 @@ class PackageMessageReturnReceiveMail : public PackageMessageReturn {
   int m_state = 0;  // the mail's new state
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
-  // The mail takes its new state and loses its attachment; the rewards with the base record; unread mails
-  // recounted.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_mailUID, m_state, m_rewards, m_baseInfo)
 };
 
@@ -131,8 +120,6 @@ class PackageMessageReturnReadMail : public PackageMessageReturn {
   PackageMessageReturnReadMail() : PackageMessageReturn(P_MAIL_READ + 1) {}
   long long m_mailUID = 0;
   int m_state = 0;
-  // The mail takes its new state; unread mails recounted.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_mailUID, m_state)
 };
 
@@ -147,7 +134,5 @@ class PackageMessageReturnDeleteMail : public PackageMessageReturn {
  public:
   PackageMessageReturnDeleteMail() : PackageMessageReturn(P_MAIL_DELETE + 1) {}
   long long m_mailUID = 0;
-  // The mail goes; unread mails recounted.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_mailUID)
 };

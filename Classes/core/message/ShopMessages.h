@@ -21,8 +21,6 @@
 #include "core/shop/CGPlayerGiftShopInfo.h"
 #include "core/shop/CGShopStruct.h"
 
-class CGPlayerInfo;
-
 class PackageMessageBuyCard : public PackageMessage {
  public:
   PackageMessageBuyCard() : PackageMessage(P_BUY_CARD) {}
@@ -35,8 +33,6 @@ class PackageMessageReturnBuyCard : public PackageMessageReturn {
   PackageMessageReturnBuyCard() : PackageMessageReturn(P_BUY_CARD + 1) {}
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
-  // The rewards with the base record (so do the other granting replies of the shops).
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_rewards, m_baseInfo)
 };
 
@@ -65,8 +61,6 @@ class PackageMessageReturnReceiveReward : public PackageMessageReturn {
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
   CGPlayerRewardProgress::SRewardProgress m_progress;
-  // The rewards with the base record, then the rule's progress is stored.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_rewards, m_baseInfo, m_progress)
 };
 
@@ -83,8 +77,6 @@ class PackageMessageReturnActivityGet : public PackageMessageReturn {
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
   CGActivityPlayerInfo m_activityInfo;
-  // The rewards with the base record, then the taken activities are replaced.
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_rewards, m_baseInfo, m_activityInfo)
 };
 
@@ -100,7 +92,6 @@ class PackageMessageReturnSmeltingExchange : public PackageMessageReturn {
   PackageMessageReturnSmeltingExchange() : PackageMessageReturn(P_SMELTING_EXCHANGE + 1) {}
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_rewards, m_baseInfo)
 };
 
@@ -132,7 +123,6 @@ class PackageMessageReturnReceiveEventReward : public PackageMessageReturn {
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
   CGPlayerEventRewardProgress m_progress;
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_rewards, m_baseInfo, m_progress)
 };
 
@@ -158,9 +148,6 @@ class PackageMessageReturnCheckPay : public PackageMessageReturn {
   PackageMessageReturnCheckPay() : PackageMessageReturn(P_CHECK_PAY + 1) {}
   int m_money = 0;
   int m_vip = 0;
-  // Money above the player's is credited (the total paid grows by the difference) and the VIP level is set.
-  // Returns the money credited, 0 when none.
-  int Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_money, m_vip)
 };
 
@@ -215,7 +202,6 @@ class PackageMessageReturnMesteryShopBuy : public PackageMessageReturn {
   std::vector<CGGoodsInfo> m_goods;
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_value1, m_value2, m_goods, m_rewards, m_baseInfo)
 };
 
@@ -259,6 +245,5 @@ class PackageMessageReturnGiftShopBuy : public PackageMessageReturn {
   CGGeneralRewardsReturn m_rewards;
   CGPlayerBaseInfo m_baseInfo;
   CGPlayerGiftShopInfo m_giftShop;
-  void Apply(CGPlayerInfo& player) const;
   MESSAGE_BODY(m_rewards, m_baseInfo, m_giftShop)
 };

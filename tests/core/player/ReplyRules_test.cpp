@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/message/AccountMessages.h"
-#include "core/message/BattleMessages.h"
-#include "core/message/CollectionMessages.h"
-#include "core/message/EventMessages.h"
-#include "core/message/MarketMailMessages.h"
-#include "core/message/ShopMessages.h"
+#include "core/player/AccountReplyRules.h"
+#include "core/player/BattleReplyRules.h"
 #include "core/player/CGPlayerInfo.h"
+#include "core/player/CollectionReplyRules.h"
+#include "core/player/EventReplyRules.h"
+#include "core/player/MarketMailReplyRules.h"
+#include "core/player/ShopReplyRules.h"
 
 // What the replies change in the player record.
 namespace {
@@ -51,7 +51,7 @@ TEST(ReplyApply, GrantedRewardsMergeIntoThePlayer) {
   reply.m_rewards.m_strategies = {strategy(7, 3, 4), strategy(8, 5)};
   reply.m_rewards.m_strategypieces = {{4, 3}, {6, 1}};
   reply.m_rewards.m_inscriptions = {{9, 2}, {10, 1}};
-  reply.Apply(player);
+  ApplyReply(reply, player);
 
   EXPECT_EQ(player.m_baseInfo.m_gold, 321);
   EXPECT_TRUE(player.find_card(2));
@@ -71,7 +71,7 @@ TEST(ReplyApply, SellingRemovesOnlyOwnedCardsAndAlwaysSetsTheBalances) {
   sell.m_cardUIDs = {2, 99};
   sell.m_gold = 500;
   sell.m_token = 7;
-  sell.Apply(player);
+  ApplyReply(sell, player);
   EXPECT_EQ(player.size_card(), 1);
   EXPECT_EQ(player.m_baseInfo.m_gold, 500);
   EXPECT_EQ(player.m_baseInfo.m_token, 7);
@@ -80,7 +80,7 @@ TEST(ReplyApply, SellingRemovesOnlyOwnedCardsAndAlwaysSetsTheBalances) {
   player.insert_strategy(5, strategy(5, 1));
   both.m_cardUIDs = {1};
   both.m_strategyUIDs = {5};
-  both.Apply(player);
+  ApplyReply(both, player);
   EXPECT_EQ(player.size_card() + player.size_strategy(), 0);
 }
 
@@ -92,7 +92,7 @@ TEST(ReplyApply, GrowthReplacesTheCardAndSpendsTheListedMaterials) {
   growup.m_materialUIDs[0] = 2;
   growup.m_materialUIDs[1] = 3;
   growup.m_gold = 10;
-  growup.Apply(player);
+  ApplyReply(growup, player);
   EXPECT_EQ(player.size_card(), 2);
   EXPECT_EQ(player.getValue_card(1).m_Level, 9);
   EXPECT_TRUE(player.find_card(4));
@@ -102,7 +102,7 @@ TEST(ReplyApply, GrowthReplacesTheCardAndSpendsTheListedMaterials) {
   compose.m_materialCardUID = 4;
   compose.m_card = card(1, 1);
   compose.m_card.m_Stars = 3;
-  compose.Apply(player);
+  ApplyReply(compose, player);
   EXPECT_EQ(player.size_card(), 1);
   EXPECT_EQ(player.getValue_card(1).m_Stars, 3);
 }
@@ -112,11 +112,11 @@ TEST(ReplyApply, ARecordOfACardNotOwnedChangesNothing) {
   PackageMessageReturnCardLock lock;
   lock.m_card = card(2, 2);
   lock.m_card.m_locked = 1;
-  lock.Apply(player);
+  ApplyReply(lock, player);
   EXPECT_FALSE(player.find_card(2));
   lock.m_card = card(1, 1);
   lock.m_card.m_locked = 1;
-  lock.Apply(player);
+  ApplyReply(lock, player);
   EXPECT_EQ(player.getValue_card(1).m_locked, 1);
 }
 
@@ -129,16 +129,16 @@ TEST(ReplyApply, PendingBlessLeavesTheCardUntilItIsConfirmed) {
   bless.m_card.m_inscriptionId = 6;
   bless.m_inscriptionId = 6;
   bless.m_gold = 42;
-  bless.Apply(player);
+  ApplyReply(bless, player);
   EXPECT_EQ(player.getValue_card(1).m_inscriptionId, 0);
   EXPECT_EQ(player.getValue_inscription(6).m_count, 0);
   EXPECT_EQ(player.m_baseInfo.m_gold, 42);
-  bless.Apply(player);
+  ApplyReply(bless, player);
   EXPECT_EQ(player.getValue_inscription(6).m_count, 0) << "never below empty";
 
   PackageMessageReturnComfirmRandomBless confirm;
   confirm.m_card = bless.m_card;
-  confirm.Apply(player);
+  ApplyReply(confirm, player);
   EXPECT_EQ(player.getValue_card(1).m_inscriptionId, 6);
 }
 
@@ -148,7 +148,7 @@ TEST(ReplyApply, PiecesBoughtAddOneEach) {
   PackageMessageReturnBuyStrategyPiece buy;
   buy.m_strategyIds = {3, 5, 5};
   buy.m_gold = 1;
-  buy.Apply(player);
+  ApplyReply(buy, player);
   EXPECT_EQ(player.getValue_strategypiece(3).m_count, 5);
   EXPECT_EQ(player.getValue_strategypiece(5).m_count, 2);
   EXPECT_EQ(player.getValue_strategypiece(5).m_StrategyID, 5);
@@ -159,7 +159,7 @@ TEST(ReplyApply, ExchangeWithoutADefinitionOnlyAddsTheStrategy) {
   player.AddStrategyPieces(3, 40);
   PackageMessageReturnStrategyExchange exchange;
   exchange.m_strategy = strategy(11, 3);
-  exchange.Apply(player);
+  ApplyReply(exchange, player);
   EXPECT_TRUE(player.find_strategy(11));
   EXPECT_EQ(player.getValue_strategypiece(3).m_count, 40);
 }
@@ -172,11 +172,11 @@ TEST(ReplyApply, CheckPayCreditsOnlyMoneyAboveThePlayers) {
   PackageMessageReturnCheckPay check;
   check.m_money = 100;
   check.m_vip = 2;
-  EXPECT_EQ(check.Apply(player), 0);
+  EXPECT_EQ(ApplyReply(check, player), 0);
   EXPECT_EQ(player.m_baseInfo.m_totalpay, 50);
   EXPECT_EQ(player.m_baseInfo.m_vip, 2);
   check.m_money = 160;
-  EXPECT_EQ(check.Apply(player), 60);
+  EXPECT_EQ(ApplyReply(check, player), 60);
   EXPECT_EQ(player.m_baseInfo.m_money, 160);
   EXPECT_EQ(player.m_baseInfo.m_totalpay, 110);
 }
@@ -191,21 +191,21 @@ TEST(ReplyApply, MailRepliesKeepTheUnreadCountTrue) {
   other.m_mailUID = 2;
   PackageMessageReturnGetMail get;
   get.m_mailInfo.m_mails = {unread, other};
-  get.Apply(player);
+  ApplyReply(get, player);
   EXPECT_EQ(player.m_mailInfo.m_mailUnreadCount, 2);
 
   PackageMessageReturnReceiveMail receive;
   receive.m_mailUID = 1;
   receive.m_state = CGMailData::ES_RECEIVED_ATTACHMENT;
   receive.m_baseInfo.m_gold = 5;
-  receive.Apply(player);
+  ApplyReply(receive, player);
   EXPECT_FALSE(player.m_mailInfo.GetMailData(1)->HaveAttachment());
   EXPECT_EQ(player.m_baseInfo.m_gold, 5);
   EXPECT_EQ(player.m_mailInfo.m_mailUnreadCount, 1);
 
   PackageMessageReturnDeleteMail remove;
   remove.m_mailUID = 2;
-  remove.Apply(player);
+  ApplyReply(remove, player);
   EXPECT_EQ(player.m_mailInfo.m_mails.size(), 1u);
   EXPECT_EQ(player.m_mailInfo.m_mailUnreadCount, 0);
 }
@@ -214,11 +214,11 @@ TEST(ReplyApply, StarterCardsJoinAndTheLineupsAreReplacedEvenWithoutCards) {
   CGPlayerInfo player;
   player.m_PlayerDeckInfo.m_currentDeck = 3;
   PackageMessageReturnChooseStartCard start;
-  start.Apply(player);
+  ApplyReply(start, player);
   EXPECT_EQ(player.m_PlayerDeckInfo.m_currentDeck, 0);
   start.m_cards = {rewardCard(5, 50, 1), rewardCard(6, 60, 4)};
   start.m_deckInfo.m_deckCards[0] = {5};
-  start.Apply(player);
+  ApplyReply(start, player);
   EXPECT_TRUE(player.find_card(5));
   EXPECT_FALSE(player.find_card(6));
   EXPECT_EQ(player.m_cardGuide.m_cards, (std::set<int>{50}));
@@ -230,28 +230,28 @@ TEST(ReplyApply, ProgressRecordsAreStoredUnderTheirIds) {
   PackageMessageReturnCampaignEnd end;
   end.m_campaignProcess.m_campaignId = 4;
   end.m_campaignProcess.m_currentFloor = 2;
-  end.Apply(player, false);
+  ApplyReply(end, player, false);
   EXPECT_TRUE(player.m_levelProcess.m_campaigns.empty()) << "a lost campaign battle keeps the progress";
-  end.Apply(player, true);
+  ApplyReply(end, player, true);
   EXPECT_EQ(player.m_levelProcess.m_campaigns[4].m_currentFloor, 2);
 
   PackageMessageReturnBattleEnd battle;
   battle.m_levelProcess.m_levelId = 12;
   battle.m_levelProcess.m_difficultyClear[1] = 1;
-  battle.Apply(player);
+  ApplyReply(battle, player);
   EXPECT_EQ(player.m_levelProcess.m_levels[12].m_difficultyClear[1], 1);
 
   PackageMessageReturnCompeteEnd compete;
   compete.m_competeType = 2;
   compete.m_dailyRankInfo.m_dailyRank = 9;
-  compete.Apply(player);
+  ApplyReply(compete, player);
   ASSERT_NE(player.m_competeInfo.getCompeteInfo(2), nullptr);
   EXPECT_EQ(player.m_competeInfo.getCompeteInfo(2)->m_dailyRank, 9);
 
   PackageMessageReturnReceiveReward reward;
   reward.m_progress.m_rewardId = 65536;
   reward.m_progress.m_step = 3;
-  reward.Apply(player);
+  ApplyReply(reward, player);
   CGPlayerRewardProgress::SRewardProgress progress;
   ASSERT_TRUE(player.m_rewardProgress.GetRewardProgress(65536, progress));
   EXPECT_EQ(progress.m_step, 3);
@@ -262,7 +262,7 @@ TEST(ReplyApply, RenameAndStartRepliesTouchOnlyTheirFields) {
   player.m_baseInfo.m_gold = 9;
   PackageMessageReturnPlayerRename rename;
   rename.m_roleName = "Guan Yu";
-  rename.Apply(player);
+  ApplyReply(rename, player);
   EXPECT_EQ(player.m_baseInfo.m_roleName, "Guan Yu");
   EXPECT_EQ(player.m_baseInfo.m_needRename, 0);
   EXPECT_EQ(player.m_baseInfo.m_gold, 9);
@@ -270,7 +270,7 @@ TEST(ReplyApply, RenameAndStartRepliesTouchOnlyTheirFields) {
   PackageMessageReturnBattleStart start;
   start.m_AP = 17;
   start.m_APTime.SetTime_Str("2014-3-7-9-5-0");
-  start.Apply(player);
+  ApplyReply(start, player);
   EXPECT_EQ(player.m_baseInfo.m_AP, 17);
   EXPECT_EQ(player.m_baseInfo.m_APTime.m_hour, 9);
   EXPECT_EQ(player.m_baseInfo.m_gold, 9);
