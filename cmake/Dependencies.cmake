@@ -29,6 +29,8 @@ target_link_libraries(game::deps_engine INTERFACE
   game::tinyxml game::lua CURL::libcurl PNG::PNG JPEG::JPEG Freetype::Freetype ZLIB::ZLIB Threads::Threads)
 
 if(NOT GAME_FUZZ)
+  # The desktop host's window.
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
   if(NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
     set(JAVA_HOME /usr/lib/jvm/java-17-openjdk-amd64)
   endif()
@@ -36,6 +38,8 @@ if(NOT GAME_FUZZ)
 endif()
 if(GAME_TESTS)
   find_package(GTest REQUIRED)
+  # The window test reads the window back and moves the pointer through the X server.
+  pkg_check_modules(XTEST REQUIRED IMPORTED_TARGET x11 xtst)
 endif()
 if(GAME_BENCH)
   find_package(benchmark REQUIRED)

@@ -24,7 +24,7 @@ bool readSize(const char* text, int& width, int& height) {
 const char* HostOptions::usage() {
   return "usage: game-host [--frames N] [--trace-every N] [--size WIDTHxHEIGHT] [--resources DIR]\n"
          "                 [--config DIR] [--writable DIR] [--input FILE] [--screenshot DIR] [--realtime]\n"
-         "                 [--quiet]\n";
+         "                 [--window] [--quiet]\n";
 }
 
 bool HostOptions::parse(int argc, char** argv, HostOptions& options) {
@@ -32,14 +32,17 @@ bool HostOptions::parse(int argc, char** argv, HostOptions& options) {
     std::string option = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     bool ok = true;
-    if (option == "--quiet" || option == "--realtime") {
-      (option == "--quiet" ? options.quiet : options.realtime) = true;
+    if (option == "--quiet" || option == "--realtime" || option == "--window") {
+      (option == "--quiet"      ? options.quiet
+       : option == "--realtime" ? options.realtime
+                                : options.window) = true;
       continue;
     }
     if (!value) {
       ok = false;
     } else if (option == "--frames") {
       ok = readInt(value, 0, options.frames);
+      options.framesGiven = ok;
     } else if (option == "--trace-every") {
       ok = readInt(value, 0, options.traceEvery);
     } else if (option == "--size") {

@@ -4,7 +4,9 @@
 
 // What the desktop host is asked to do, from its command line.
 struct HostOptions {
+  // Headless: 300 unless given. In a window: until the window is closed unless given.
   int frames = 300;
+  bool framesGiven = false;
   int traceEvery = 60;
   int frameWidth = 640;
   int frameHeight = 960;
@@ -21,6 +23,8 @@ struct HostOptions {
   // Frames are paced to the wall clock at the director's interval, so that the HTTP and loading threads
   // have the time they would have on a device.
   bool realtime = false;
+  // Frames are shown in a desktop window, which gives the touches and keys (HostWindow).
+  bool window = false;
   bool quiet = false;
 
   // False (after a message on stderr) for an unknown option or a bad value.

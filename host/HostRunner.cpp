@@ -1,9 +1,9 @@
 #include "HostRunner.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
+#include "FramePacer.h"
+#include "SystemFontMetrics.h"
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 
 HostRunner::HostRunner(HostOptions options, ApplicationFactory factory)
@@ -28,47 +29,96 @@ bool HostRunner::startRenderer() {
 }
 
 int HostRunner::run() {
+  if (!start()) return 1;
+  std::unique_ptr<FramePacer> pacer;
+  if (m_options.realtime || m_window) {
+    pacer = std::make_unique<FramePacer>(zivo::Director::getInstance()->getAnimationInterval());
+  }
+  while (true) {
+    if (pacer) pacer->waitForNextFrame();
+    if (!playFrame()) break;
+  }
+  finish();
+  return 0;
+}
+
+bool HostRunner::start() {
   zivo::FileUtils* files = zivo::FileUtils::getInstance();
   if (!m_options.resources.empty()) files->setSearchRoots({m_options.resources});
   if (!m_options.placeholderArt.empty()) files->addSearchRoot(m_options.placeholderArt);
   if (!m_options.configRoot.empty()) files->addSearchRoot(m_options.configRoot, true);
   if (!m_options.writable.empty()) files->setWritablePath(m_options.writable);
-  if (!m_options.inputScript.empty() && !m_input.load(m_options.inputScript)) return 1;
+  if (!m_options.inputScript.empty() && !m_input.load(m_options.inputScript)) return false;
+  if (m_options.window) {
+    m_window = std::make_unique<HostWindow>();
+    if (!m_window->open(m_options.frameWidth, m_options.frameHeight)) return false;
+    // The window shows what the pictures of the screen show.
+    SystemFontMetrics::install();
+  }
   if (!m_options.screenshotDir.empty()) {
     m_screenshots = std::make_unique<ScreenshotRecorder>(m_options.screenshotDir);
-    if (!m_screenshots->start()) return 1;
+    if (!m_screenshots->start()) return false;
   }
 
   if (!startRenderer()) {
     std::printf("game-host: the application did not start\n");
-    return 1;
+    return false;
+  }
+  return true;
+}
+
+bool HostRunner::framesDone() const {
+  bool limited = !m_options.window || m_options.framesGiven;
+  return limited && m_frame >= m_options.frames;
+}
+
+bool HostRunner::playFrame() {
+  if (m_over) return false;
+  if (framesDone()) {
+    m_over = true;
+    return false;
+  }
+  if (m_window && !m_window->pumpEvents()) {
+    closeWindow();
+    return false;
   }
   zivo::Director* director = zivo::Director::getInstance();
-  int frame = 1;
-  auto due = std::chrono::steady_clock::now();
-  for (; frame <= m_options.frames; ++frame) {
-    if (m_options.realtime) {
-      due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-          std::chrono::duration<double>(director->getAnimationInterval()));
-      std::this_thread::sleep_until(due);
-    }
-    for (const InputScript::Event& event : m_input.eventsAt(frame)) play(event);
-    director->mainLoop(static_cast<float>(director->getAnimationInterval()));
-    if (director->hasEnded()) {
-      if (!m_options.quiet) std::printf("game-host: the game ended at frame %d\n", frame);
-      break;
-    }
-    if (m_screenshots) m_screenshots->afterFrame(frame);
-    if (m_options.traceEvery > 0 && frame % m_options.traceEvery == 0) trace(frame);
+  int frame = ++m_frame;
+  for (const InputScript::Event& event : m_input.eventsAt(frame)) play(event);
+  director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+  if (director->hasEnded()) {
+    if (!m_options.quiet) std::printf("game-host: the game ended at frame %d\n", frame);
+    m_over = true;
+    return false;
   }
+  if (m_screenshots) m_screenshots->afterFrame(frame);
+  if (m_options.traceEvery > 0 && frame % m_options.traceEvery == 0) trace(frame);
+  if (m_window) m_window->present(director->getRenderer()->renderFrame());
+  return true;
+}
+
+void HostRunner::closeWindow() {
+  m_over = true;
+  m_windowClosed = true;
+  if (!m_options.quiet) std::printf("game-host: the window was closed at frame %d\n", m_frame);
+  if (m_application) m_application->applicationDidEnterBackground();
+}
+
+void HostRunner::finish() {
   if (m_screenshots) {
-    m_screenshots->finish(frame > m_options.frames ? m_options.frames : frame);
+    m_screenshots->finish(m_frame);
     if (!m_options.quiet) {
       std::printf("game-host: %d pictures in %s\n", m_screenshots->getWritten(),
                   m_options.screenshotDir.c_str());
     }
+    m_screenshots.reset();
   }
-  return 0;
+  if (m_windowClosed) {
+    // The scene leaves the stage, so its screens stop their workers and let go of what they hold.
+    zivo::Director* director = zivo::Director::getInstance();
+    director->end();
+    director->mainLoop(0);
+  }
 }
 
 void HostRunner::play(const InputScript::Event& event) {

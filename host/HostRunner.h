@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HostOptions.h"
+#include "HostWindow.h"
 #include "InputScript.h"
 #include "ScreenshotRecorder.h"
 
@@ -14,7 +15,8 @@ class Application;
 
 // Plays the Android side on Linux: starts the renderer (which creates and runs the application on the first
 // start), feeds it frames at the director's frame interval and the scripted touches and keys, and prints a
-// short trace.
+// short trace. With a window, each frame is shown in it and its mouse and keys come in before the frame;
+// closing it sends the application to the background and ends the game.
 class HostRunner {
  public:
   using ApplicationFactory = std::function<std::unique_ptr<zivo::Application>()>;
@@ -22,11 +24,26 @@ class HostRunner {
   HostRunner(HostOptions options, ApplicationFactory factory);
   ~HostRunner();
 
-  // The process exit code: 0 after the frames ran (or the director ended), 1 when the start failed.
+  // The process exit code: 0 after the frames ran (or the director ended, or the window closed), 1 when the
+  // start failed.
   int run();
+
+  // The steps of run(), unpaced, for a caller that plays the frames itself.
+  // False (after a message) when the host cannot start.
+  bool start();
+  // One frame; false when the run is over instead (the frames are done, the game or the window closed).
+  bool playFrame();
+  // The last pictures; after a closed window, the game's end.
+  void finish();
+
+  // Frames played so far.
+  int getFrame() const { return m_frame; }
+  HostWindow* getWindow() const { return m_window.get(); }
 
  private:
   bool startRenderer();
+  bool framesDone() const;
+  void closeWindow();
   void play(const InputScript::Event& event);
   // Taps the centre of the first node of that name on screen.
   void tapNode(const std::string& name);
@@ -37,4 +54,8 @@ class HostRunner {
   std::unique_ptr<zivo::Application> m_application;
   InputScript m_input;
   std::unique_ptr<ScreenshotRecorder> m_screenshots;
+  std::unique_ptr<HostWindow> m_window;
+  int m_frame = 0;
+  bool m_over = false;
+  bool m_windowClosed = false;
 };

@@ -2,12 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 
+#include "SystemFontMetrics.h"
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/render/FreeTypeTextMetrics.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/ScreenCapture.h"
@@ -38,12 +36,7 @@ bool ScreenshotRecorder::start() {
     std::fprintf(stderr, "game-host: cannot make the screenshot folder %s\n", m_folder.c_str());
     return false;
   }
-  if (auto face = zivo::FontLibrary::getInstance().getDefaultFace()) {
-    zivo::TextMetrics::setInstance(std::make_unique<zivo::FreeTypeTextMetrics>(face));
-  } else {
-    std::fprintf(stderr, "game-host: no font at %s; text keeps the fixed metrics\n",
-                 zivo::FontLibrary::kSystemFontPath);
-  }
+  SystemFontMetrics::install();
   zivo::ScreenCapture::setListener([this](const std::string& name) { onScreenEntered(name); });
   m_listening = true;
   return true;

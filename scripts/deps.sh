@@ -7,6 +7,7 @@ packages=(
   zlib1g-dev libtinyxml-dev liblua5.1-0-dev libtolua++5.1-dev
   libcurl4-openssl-dev libcpp-httplib-dev libpng-dev libjpeg-dev libssl-dev
   libfreetype-dev fonts-dejavu-core
+  libsdl2-dev xvfb libx11-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   openjdk-17-jdk-headless
