@@ -34,7 +34,6 @@ class HostWindow {
   // The layout of the window as it is now, in window coordinates (those of the mouse).
   WindowLayout layout() const;
   SDL_Window* getSdlWindow() const { return m_window; }
-  const WindowInput& input() const { return m_input; }
 
  private:
   // The side wallpaper's texture, loaded once; null when the image cannot be read.

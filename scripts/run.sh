@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and plays its main road in the desktop host against the stand-in server on a free loopback
 # port: start-up, the update (the list and the changed files), table loading, the scripts and screen 1.
-# Every step is printed. Extra arguments go to game-host (for example --frames 900).
+# Every step is printed. Extra arguments go to game-host (for example --frames 900, or --window to play it in a
+# desktop window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -39,5 +40,9 @@ sed -e "s#<UpdateUrl str=\"[^\"]*\"#<UpdateUrl str=\"$address/update/\"#" \
 # The notice board opens once the logo has gone (about frame 135); its OK starts the update.
 printf '170 tap-node billboardOk\n' >"$run/input.txt"
 
-build/host/game-host --frames 300 --trace-every 60 --realtime --config "$run/config" \
-  --writable "$run/host-data" --input "$run/input.txt" "$@"
+# In a window (--window) a person plays: until the window is closed, and the taps are theirs.
+mode=(--frames 300 --realtime --input "$run/input.txt")
+for arg in "$@"; do
+  [ "$arg" = "--window" ] && mode=()
+done
+build/host/game-host --trace-every 60 --config "$run/config" --writable "$run/host-data" "${mode[@]}" "$@"

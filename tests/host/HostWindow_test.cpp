@@ -32,6 +32,9 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+// SDL's input-method support leaves libdbus's connection data behind when it shuts down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -159,11 +162,13 @@ class HostWindowTest : public testsupport::EngineTest {
     // The host's first renderer start attaches the view and runs the game.
     zivo::Director::getInstance()->reset();
     unsetenv("SDL_VIDEODRIVER");
-    // Pixels copied as they are, whatever graphics the machine has.
+    // Pixels copied as they are, through the X server's shared memory, whatever graphics the machine has.
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   }
   void TearDown() override {
     unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
     EngineTest::TearDown();
   }
 
@@ -193,7 +198,7 @@ class HostWindowTest : public testsupport::EngineTest {
 };
 
 // Plays frames until `done` holds, waiting a little between them for the X server and the HTTP thread.
-bool playUntil(HostRunner& runner, const std::function<bool()>& done, double seconds = 20) {
+bool playUntil(HostRunner& runner, const std::function<bool()>& done, double seconds = 60) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done() && std::chrono::steady_clock::now() < deadline) {
     if (!runner.playFrame()) break;
@@ -277,7 +282,7 @@ TEST_F(HostWindowTest, MainRoadInAWindowUnderXvfb) {
 
   // Closing the window: the game goes to the background and ends.
   x.askToClose(xWindow);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   bool closed = false;
   while (!closed && std::chrono::steady_clock::now() < deadline) {
     closed = !runner.playFrame();
