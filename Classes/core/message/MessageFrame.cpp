@@ -40,7 +40,7 @@ bool MessageFrame::Unwrap(const std::string& body, std::string& frame) {
     GameCommon::GameLog("Base64Data parse failed");
     return false;
   }
-  const std::string payload = text->ValueStr();
+  const std::string& payload = text->ValueStr();
   int count = 0;
   frame = ZBase64::Decode(payload.c_str(), static_cast<int>(payload.size()), count);
   return true;

@@ -68,8 +68,8 @@ PackageMessageFactory::ReplyPtr PackageMessageFactory::ParseReply(const std::str
 }
 
 PackageMessageFactory::ReplyPtr PackageMessageFactory::ParseReplyFrame(const std::string& frame) {
-  std::string bytes = frame;  // the reader takes a mutable buffer
-  auto in = std::make_unique<SocketPackageIn>(bytes.data(), static_cast<unsigned long>(bytes.size()));
+  // The reader inflates straight from the frame's bytes.
+  auto in = std::make_unique<SocketPackageIn>(frame.data(), static_cast<unsigned long>(frame.size()));
   short code = in->getCode();
   ReplyPtr reply = CreateReply(code);
   if (!reply) {

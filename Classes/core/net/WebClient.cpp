@@ -93,6 +93,14 @@ void WebClient::SetHost(CGWebClientHost* host) { s_host = host; }
 
 CGWebClientHost* WebClient::GetHost() { return s_host; }
 
+const WebClient::ChannelRules WebClient::kMainRules{true, false, "m_functionId"};
+const WebClient::ChannelRules WebClient::kBackGroundRules{false, true, "m_functionIdBG"};
+const WebClient::ChannelRules WebClient::kGameOpenRules{false, false, ""};
+
+WebClient::Channel::Channel(const ChannelRules& rules) : m_rules(&rules) {}
+
+WebClient::Channel::~Channel() = default;
+
 WebClient::WebClient() = default;
 
 WebClient::~WebClient() = default;
@@ -166,7 +174,7 @@ void WebClient::ReleaseScriptHandler(int& handler) {
   handler = -1;
 }
 
-void WebClient::Post(Channel& channel, const std::string& url, Completion completion) {
+void WebClient::Post(Channel& channel, const std::string& url) {
   const SocketPackage& package = *channel.m_package;
   std::string body = "package=" + ZBase64::Encode(reinterpret_cast<const unsigned char*>(package.getBuffer()),
                                                   package.getLength());
@@ -175,14 +183,13 @@ void WebClient::Post(Channel& channel, const std::string& url, Completion comple
   request->setRequestType(zivo::HttpRequest::E_POST);
   request->setTag(kTag);
   request->setRequestData(body.data(), body.size());
-  request->setResponseCallback(this, completion);
+  request->setResponseCallback(this, &WebClient::onHttpRequestCompleted);
   channel.m_inFlight = request;
   zivo::HttpClient::getInstance()->send(request);
 }
 
 bool WebClient::BeginMain(PackageMessage* message) {
   if (!message || m_main.m_sending) return false;
-  ++m_main.m_generation;
   m_main.m_callback.reset();
   m_main.m_package.reset();
   ReleaseScriptHandler(m_main.m_functionId);
@@ -196,7 +203,6 @@ bool WebClient::BeginMain(PackageMessage* message) {
 
 bool WebClient::BeginBackGround(PackageMessage* message) {
   if (!message || m_background.m_sending) return false;
-  ++m_background.m_generation;
   m_background.m_callback.reset();
   m_background.m_package.reset();
   ReleaseScriptHandler(m_background.m_functionId);
@@ -206,52 +212,56 @@ bool WebClient::BeginBackGround(PackageMessage* message) {
   return true;
 }
 
+void WebClient::PostNative(Channel& channel, WebCallBack onReply, PackageMessage& message,
+                           const std::string& url) {
+  channel.m_callback = std::move(onReply);
+  channel.m_package = Frame(message);
+  channel.m_byScript = false;
+  Post(channel, url);
+}
+
+void WebClient::PostByScript(Channel& channel, int replyHandler, int writeHandler, const std::string& url) {
+  channel.m_functionId = replyHandler;
+  channel.m_package = FrameByScript(writeHandler);
+  channel.m_byScript = true;
+  Post(channel, url);
+}
+
 bool WebClient::send(PackageMessage* message, WebCallBack onReply) {
   if (!BeginMain(message)) return false;
-  m_main.m_callback = std::move(onReply);
-  m_main.m_package = Frame(*message);
-  Post(m_main, MainUrl(), &WebClient::onHttpRequestCompleted);
+  PostNative(m_main, std::move(onReply), *message, MainUrl());
   if (s_host) s_host->onSetPackage();
   return true;
 }
 
 bool WebClient::send_lua(PackageMessage* message, int replyHandler, int writeHandler) {
   if (!BeginMain(message)) return false;
-  m_main.m_functionId = replyHandler;
-  m_main.m_package = FrameByScript(writeHandler);
-  Post(m_main, MainUrl(), &WebClient::onHttpRequestCompleted_lua);
+  PostByScript(m_main, replyHandler, writeHandler, MainUrl());
   if (s_host) s_host->onSetPackage();
   return true;
 }
 
 bool WebClient::sendBackGround(PackageMessage* message, WebCallBack onReply) {
   if (!BeginBackGround(message)) return false;
-  m_background.m_callback = std::move(onReply);
-  m_background.m_package = Frame(*message);
-  Post(m_background, MainUrl(), &WebClient::onHttpRequestBGCompleted);
+  PostNative(m_background, std::move(onReply), *message, MainUrl());
   return true;
 }
 
 bool WebClient::sendBackGround_lua(PackageMessage* message, int replyHandler, int writeHandler) {
   if (!BeginBackGround(message)) return false;
-  m_background.m_functionId = replyHandler;
-  m_background.m_package = FrameByScript(writeHandler);
-  Post(m_background, MainUrl(), &WebClient::onHttpRequestBGCompleted_lua);
+  PostByScript(m_background, replyHandler, writeHandler, MainUrl());
   return true;
 }
 
 bool WebClient::sendGameOpen(PackageMessage* message, WebCallBack onReply) {
   if (!message || m_gameOpen.m_sending) return false;
-  ++m_gameOpen.m_generation;
   m_gameOpen.m_sending = true;
   message->m_iPlayerID = 0;
   message->m_Index = 0;
   message->m_iVerification = 0;
   StampVersion(*message);
-  m_gameOpen.m_callback = std::move(onReply);
-  m_gameOpen.m_package = Frame(*message);
   m_gameOpen.m_requestCode = message->m_ProtocolCode;
-  Post(m_gameOpen, GameOpenUrl(), &WebClient::onHttpRequestGOCompleted);
+  PostNative(m_gameOpen, std::move(onReply), *message, GameOpenUrl());
   return true;
 }
 
@@ -270,9 +280,8 @@ bool WebClient::reSend() {
   if (m_main.m_sending || !m_main.m_package) return false;
   m_main.m_sending = true;
   onStartWebRequire();
-  const bool byScript = !m_main.m_callback.isSet() && m_main.m_functionId >= 0;
-  Post(m_main, MainUrl(),
-       byScript ? &WebClient::onHttpRequestCompleted_lua : &WebClient::onHttpRequestCompleted);
+  m_main.m_byScript = !m_main.m_callback.isSet() && m_main.m_functionId >= 0;
+  Post(m_main, MainUrl());
   return true;
 }
 
@@ -309,20 +318,29 @@ std::unique_ptr<PackageMessageReturn> WebClient::parseResult(std::vector<char>* 
   return PackageMessageFactory::ParseReply(std::string(body->begin(), body->end()));
 }
 
-bool WebClient::IsCurrent(const Channel& channel, zivo::HttpResponse* response) {
-  if (response && channel.m_sending && response->getHttpRequest() == channel.m_inFlight) return true;
+WebClient::Channel* WebClient::ChannelOf(zivo::HttpResponse* response) {
+  for (Channel* channel : {&m_main, &m_background, &m_gameOpen}) {
+    if (response && channel->m_sending && response->getHttpRequest() == channel->m_inFlight) return channel;
+  }
   GameCommon::GameLog("a reply that no request waits for is dropped");
-  return false;
+  return nullptr;
 }
 
-std::unique_ptr<PackageMessageReturn> WebClient::ReplyOf(zivo::HttpResponse* response, short requestCode) {
-  std::unique_ptr<PackageMessageReturn> reply;
-  if (LogTransfer(response)) reply = parseResult(response->getResponseData());
-  if (reply && reply->m_ProtocolCode != requestCode + 1) {
-    GameCommon::GameLog("protocolCode %d does not answer %d", reply->m_ProtocolCode, requestCode);
-    reply.reset();
+WebClient::Completed WebClient::Read(zivo::HttpResponse* response, const Channel& channel) const {
+  Completed completed;
+  if (channel.m_byScript) {
+    completed.m_reply = std::make_unique<PackageMessageReturn>();
+    completed.m_reader = ReadScriptReply(response, channel.m_requestCode, m_messageIndex, *completed.m_reply);
+    return completed;
   }
-  return reply ? std::move(reply) : BareReply(ResultCode::E_TIME_OUT);
+  if (LogTransfer(response)) completed.m_reply = parseResult(response->getResponseData());
+  if (completed.m_reply && completed.m_reply->m_ProtocolCode != channel.m_requestCode + 1) {
+    GameCommon::GameLog("protocolCode %d does not answer %d", completed.m_reply->m_ProtocolCode,
+                        channel.m_requestCode);
+    completed.m_reply.reset();
+  }
+  if (!completed.m_reply) completed.m_reply = BareReply(ResultCode::E_TIME_OUT);
+  return completed;
 }
 
 bool WebClient::InvokeCallback(Channel& channel, PackageMessageReturn* reply) {
@@ -331,6 +349,25 @@ bool WebClient::InvokeCallback(Channel& channel, PackageMessageReturn* reply) {
     return false;
   }
   return channel.m_callback.invoke(reply);
+}
+
+bool WebClient::CallScriptHandler(Channel& channel, const Completed& completed) {
+  const PackageMessageReturn& header = *completed.m_reply;
+  CGScriptBridge* bridge = CGScriptBridge::Get();
+  if (!bridge || channel.m_functionId < 0) {
+    GameCommon::GameLog("protocolCode %d %s is 0", header.m_ProtocolCode, channel.m_rules->scriptHandlerName);
+    return false;
+  }
+  // Taken before the call: a handler that sends a new script request installs its own handler.
+  const int handler = channel.m_functionId;
+  channel.m_functionId = -1;
+  std::vector<CGScriptArg> args{CGScriptArg::Int(header.m_iReturnCode),
+                                CGScriptArg::Object(CGSocketPackageInObject::create(completed.m_reader.get()),
+                                                    CGSocketPackageInObject::kTypeName)};
+  if (channel.m_rules->scriptGetsMessageIndex) args.push_back(CGScriptArg::Int(m_messageIndex));
+  std::optional<bool> answer = bridge->CallHandlerWithArgs(handler, args);
+  bridge->ReleaseHandler(handler);
+  return answer.value_or(false);
 }
 
 void WebClient::ShowRetry() {
@@ -349,82 +386,20 @@ void WebClient::HandledMain(bool handled, PackageMessageReturn* reply) {
 }
 
 void WebClient::onHttpRequestCompleted(zivo::HttpClient*, zivo::HttpResponse* response) {
-  if (!IsCurrent(m_main, response)) return;
-  std::unique_ptr<PackageMessageReturn> reply = ReplyOf(response, m_main.m_requestCode);
-  m_main.m_inFlight = nullptr;
-  onEndWebRequire();
-  m_main.m_sending = false;
-  if (reply->m_iReturnCode == ResultCode::E_TIME_OUT) {
+  Channel* channel = ChannelOf(response);
+  if (!channel) return;
+  const Completed completed = Read(response, *channel);
+  PackageMessageReturn* reply = completed.m_reply.get();
+  channel->m_inFlight = nullptr;
+  if (channel->m_rules->main) onEndWebRequire();
+  channel->m_sending = false;
+  if (channel->m_rules->main && reply->m_iReturnCode == ResultCode::E_TIME_OUT) {
     ShowRetry();
     return;
   }
-  HandledMain(InvokeCallback(m_main, reply.get()), reply.get());
-}
-
-void WebClient::onHttpRequestCompleted_lua(zivo::HttpClient*, zivo::HttpResponse* response) {
-  if (!IsCurrent(m_main, response)) return;
-  PackageMessageReturn header;
-  std::unique_ptr<SocketPackageIn> reader =
-      ReadScriptReply(response, m_main.m_requestCode, m_messageIndex, header);
-  m_main.m_inFlight = nullptr;
-  onEndWebRequire();
-  m_main.m_sending = false;
-  if (header.m_iReturnCode == ResultCode::E_TIME_OUT) {
-    ShowRetry();
-    return;
-  }
-  CGScriptBridge* bridge = CGScriptBridge::Get();
-  if (!bridge || m_main.m_functionId < 0) {
-    GameCommon::GameLog("protocolCode %d m_functionId is 0", header.m_ProtocolCode);
-    onMessageDefaultProcess(&header);
-    return;
-  }
-  // Taken before the call: a handler that sends a new script request installs its own handler.
-  const int handler = m_main.m_functionId;
-  m_main.m_functionId = -1;
-  std::optional<bool> answer =
-      bridge->CallHandlerWithArgs(handler, {CGScriptArg::Int(header.m_iReturnCode),
-                                            CGScriptArg::Object(CGSocketPackageInObject::create(reader.get()),
-                                                                CGSocketPackageInObject::kTypeName)});
-  bridge->ReleaseHandler(handler);
-  HandledMain(answer.value_or(false), &header);
-}
-
-void WebClient::onHttpRequestBGCompleted(zivo::HttpClient*, zivo::HttpResponse* response) {
-  if (!IsCurrent(m_background, response)) return;
-  std::unique_ptr<PackageMessageReturn> reply = ReplyOf(response, m_background.m_requestCode);
-  m_background.m_inFlight = nullptr;
-  m_background.m_sending = false;
-  InvokeCallback(m_background, reply.get());
-}
-
-void WebClient::onHttpRequestBGCompleted_lua(zivo::HttpClient*, zivo::HttpResponse* response) {
-  if (!IsCurrent(m_background, response)) return;
-  PackageMessageReturn header;
-  std::unique_ptr<SocketPackageIn> reader =
-      ReadScriptReply(response, m_background.m_requestCode, m_messageIndex, header);
-  m_background.m_inFlight = nullptr;
-  m_background.m_sending = false;
-  CGScriptBridge* bridge = CGScriptBridge::Get();
-  if (!bridge || m_background.m_functionId < 0) {
-    GameCommon::GameLog("protocolCode %d m_functionIdBG is 0", header.m_ProtocolCode);
-    return;
-  }
-  const int handler = m_background.m_functionId;
-  m_background.m_functionId = -1;
-  bridge->CallHandlerWithArgs(handler, {CGScriptArg::Int(header.m_iReturnCode),
-                                        CGScriptArg::Object(CGSocketPackageInObject::create(reader.get()),
-                                                            CGSocketPackageInObject::kTypeName),
-                                        CGScriptArg::Int(m_messageIndex)});
-  bridge->ReleaseHandler(handler);
-}
-
-void WebClient::onHttpRequestGOCompleted(zivo::HttpClient*, zivo::HttpResponse* response) {
-  if (!IsCurrent(m_gameOpen, response)) return;
-  std::unique_ptr<PackageMessageReturn> reply = ReplyOf(response, m_gameOpen.m_requestCode);
-  m_gameOpen.m_inFlight = nullptr;
-  m_gameOpen.m_sending = false;
-  InvokeCallback(m_gameOpen, reply.get());
+  const bool handled =
+      channel->m_byScript ? CallScriptHandler(*channel, completed) : InvokeCallback(*channel, reply);
+  if (channel->m_rules->main) HandledMain(handled, reply);
 }
 
 void WebClient::onRequestFileCompleted(zivo::HttpClient*, zivo::HttpResponse* response) {

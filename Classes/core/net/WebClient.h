@@ -13,6 +13,7 @@ class CGWebClientHost;
 class PackageMessage;
 class PackageMessageReturn;
 class SocketPackage;
+class SocketPackageIn;
 namespace zivo {
 class HttpClient;
 class HttpRequest;
@@ -87,24 +88,44 @@ class WebClient : public zivo::Ref {
   // The reply of an HTTP body, or null (each failure logged).
   static std::unique_ptr<PackageMessageReturn> parseResult(std::vector<char>* body);
 
+  // The completion of every request of the main, background and game-open channels, native or script-made.
   void onHttpRequestCompleted(zivo::HttpClient* client, zivo::HttpResponse* response);
-  void onHttpRequestCompleted_lua(zivo::HttpClient* client, zivo::HttpResponse* response);
-  void onHttpRequestBGCompleted(zivo::HttpClient* client, zivo::HttpResponse* response);
-  void onHttpRequestBGCompleted_lua(zivo::HttpClient* client, zivo::HttpResponse* response);
-  void onHttpRequestGOCompleted(zivo::HttpClient* client, zivo::HttpResponse* response);
   void onRequestFileCompleted(zivo::HttpClient* client, zivo::HttpResponse* response);
 
  private:
-  using Completion = void (WebClient::*)(zivo::HttpClient*, zivo::HttpResponse*);
+  // How the channels differ once their reply is in.
+  struct ChannelRules {
+    // The wait overlay, the "WEB_RETRY" box on result code 6, and after the handler the hub refresh (handled)
+    // or the default error display (not handled); the other channels hand every reply, code 6 included, to
+    // the handler and do nothing more.
+    bool main;
+    // The script handler's third argument: the client's message index.
+    bool scriptGetsMessageIndex;
+    // The field named in the log line of a script-made request without handler.
+    const char* scriptHandlerName;
+  };
+  static const ChannelRules kMainRules;
+  static const ChannelRules kBackGroundRules;
+  static const ChannelRules kGameOpenRules;
+
   // One channel of request and reply.
   struct Channel {
+    explicit Channel(const ChannelRules& rules);
+    ~Channel();
+    const ChannelRules* m_rules;
     WebCallBack m_callback;
     std::unique_ptr<SocketPackage> m_package;
     bool m_sending = false;
+    bool m_byScript = false;  // the request in flight was made by a script: its reply goes to m_functionId
     short m_requestCode = 0;
     int m_functionId = -1;
     zivo::HttpRequest* m_inFlight = nullptr;  // identity only: the engine keeps it alive while in flight
-    unsigned m_generation = 0;                // counts the requests made on the channel
+  };
+  // What a completion read: the reply (never null; a bare reply with code 6 on failure) and, for a
+  // script-made request, the reader after the reply header.
+  struct Completed {
+    std::unique_ptr<PackageMessageReturn> m_reply;
+    std::unique_ptr<SocketPackageIn> m_reader;
   };
 
   WebClient();
@@ -118,20 +139,21 @@ class WebClient : public zivo::Ref {
   bool StoppedByDayChange(const PackageMessage& message);
   void StampMain(PackageMessage& message);
   static void StampBackGround(PackageMessage& message);
-  // The request written, framed and posted on the channel.
-  void Post(Channel& channel, const std::string& url, Completion completion);
+  // The request's reply target and frame stored on the channel, then posted to `url`.
+  void PostNative(Channel& channel, WebCallBack onReply, PackageMessage& message, const std::string& url);
+  void PostByScript(Channel& channel, int replyHandler, int writeHandler, const std::string& url);
+  // The channel's stored frame posted to `url`.
+  void Post(Channel& channel, const std::string& url);
   static std::unique_ptr<SocketPackage> Frame(PackageMessage& message);
   // The handler's write into a fresh package; false when it could not be framed.
   static std::unique_ptr<SocketPackage> FrameByScript(int writeHandler);
   void ReleaseScriptHandler(int& handler);
-  // Whether the completion belongs to the channel's request in flight (logs the stale ones).
-  static bool IsCurrent(const Channel& channel, zivo::HttpResponse* response);
-  // The reply of a completion: the parsed reply of the expected class, or a bare reply with code 6.
-  std::unique_ptr<PackageMessageReturn> ReplyOf(zivo::HttpResponse* response, short requestCode);
-  void FinishMain(std::unique_ptr<PackageMessageReturn> reply);
-  // Invokes the channel's callback; a handler that sends a new request on the channel keeps its own callback
-  // alive until it returns, and the callback stays stored otherwise.
+  // The channel whose request in flight the completion answers, or null (a stale completion, logged).
+  Channel* ChannelOf(zivo::HttpResponse* response);
+  Completed Read(zivo::HttpResponse* response, const Channel& channel) const;
+  // Hands the reply to the channel's native callback or script handler; true when it was handled.
   bool InvokeCallback(Channel& channel, PackageMessageReturn* reply);
+  bool CallScriptHandler(Channel& channel, const Completed& completed);
   void HandledMain(bool handled, PackageMessageReturn* reply);
   void ShowRetry();
   static std::string MainUrl();
@@ -140,9 +162,9 @@ class WebClient : public zivo::Ref {
   int m_messageIndex = 0;
   CGDateTime m_lastSendDate;
   bool m_checkDay = false;
-  Channel m_main;
-  Channel m_background;
-  Channel m_gameOpen;
+  Channel m_main{kMainRules};
+  Channel m_background{kBackGroundRules};
+  Channel m_gameOpen{kGameOpenRules};
   bool& m_sending = m_main.m_sending;
   bool& m_sendingBG = m_background.m_sending;
   bool& m_sendingGO = m_gameOpen.m_sending;
