@@ -22,7 +22,7 @@
 class CGBattleFieldInfo;
 class CGBossEventInfo;
 class CGMenubarAnimation;
-class CGSpecialReward;
+struct CGSpecialReward;
 class CGWorkdayEventInfo;
 struct LoginReplyInfo;
 class TiXmlDocument;
