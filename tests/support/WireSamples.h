@@ -3,12 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "cardbattle/records/CardInfo.h"
 #include "cardbattle/records/StrategyInfo.h"
+#include "core/data/CGPlayerMailInfo.h"
+#include "core/player/CGBossInfo.h"
 #include "core/player/CGPlayerBaseInfo.h"
+#include "core/player/CGPlayerBossEventInfo.h"
+#include "core/player/CGPlayerCompeteInfo.h"
+#include "core/player/CGPlayerDailyRankInfo.h"
 #include "core/player/CGPlayerInfo.h"
+#include "core/player/CGPlayerLevelProcess.h"
+#include "core/player/CGPlayerPVPEventInfo.h"
+#include "core/player/CGPlayerRewardProgress.h"
 #include "core/reward/CGGeneralRewardsReturn.h"
 
 // Sample records written out by hand as hex text in wire order, one group of digits per field, and the checks
@@ -31,11 +40,12 @@ inline const std::string kCard = kCardNineFields + " | 03000000 | ee070000";
 inline const std::string kStrategy = "4d00000000000000 | 07000000 | 03000000 | 28000000 | 0100";
 
 // "Hero", head icon 4, HP 1500, level 31, the strategy above, one card (the one above), strategy from turn 5.
-inline const std::string kSide =
-    "0400 4865726f | 04000000 | dc050000 | 1f000000 | " + kStrategy + " | 01000000 | " + kCard + " | 05000000";
+inline const std::string kSide = "0400 4865726f | 04000000 | dc050000 | 1f000000 | " + kStrategy +
+                                 " | 01000000 | " + kCard + " | 05000000";
 // "Ra", head icon 9, HP 300, level 2, no strategy, no cards, strategy from turn 0.
 inline const std::string kOtherSide =
-    "0200 5261 | 09000000 | 2c010000 | 02000000 | 0000000000000000 00000000 00000000 00000000 0000 | 00000000 | "
+    "0200 5261 | 09000000 | 2c010000 | 02000000 | 0000000000000000 00000000 00000000 00000000 0000 | "
+    "00000000 | "
     "00000000";
 
 // Four values 1, 50, 100, 255.
@@ -67,9 +77,10 @@ inline const std::string kRewardsReturn =
 
 // Parts of the player record.
 // Level 101 cleared on difficulties 0 and 1, counters 2 to 5; campaign 7 at floor 3, reset once at kTime, 9.
-inline const std::string kLevelProcess = "01000000 | 65000000 0100 0100 0000 02000000 03000000 04000000 05000000 | "
-                                         "01000000 | 07000000 0300 0100 09000000 " +
-                                         kTime;
+inline const std::string kLevelProcess =
+    "01000000 | 65000000 0100 0100 0000 02000000 03000000 04000000 05000000 | "
+    "01000000 | 07000000 0300 0100 09000000 " +
+    kTime;
 // Event 5, streak 3, 1200 points, rank 17, one opponent ("Ra") worth 410.
 inline const std::string kPvpEvent =
     "05000000 | 03000000 | b0040000 | 11000000 | 0100 " + kOtherSide + " | 0100 9a010000";
@@ -78,9 +89,10 @@ inline const std::string kDailyRank = "2a000000 | 03000000 | 0200 28000000 29000
 // Boss 300 of event 6, lineup 8, HP 5000 of 9000, born at kTime.
 inline const std::string kBoss = "2c010000 | 06000000 | 08000000 | 88130000 | 28230000 | " + kTime;
 // Event 6, 700 points, rank 3, 2 chances, last boss 300, 9100 points in all, 55 players, 120 this week.
-inline const std::string kBossEvent = "06000000 | bc020000 | 03000000 | 02000000 | 2c010000 | 8c230000 | "
-                                      "37000000 | 78000000 | " +
-                                      kBoss;
+inline const std::string kBossEvent =
+    "06000000 | bc020000 | 03000000 | 02000000 | 2c010000 | 8c230000 | "
+    "37000000 | 78000000 | " +
+    kBoss;
 // Mail 16 of type 2, "Hi" / "Gift", sent at kTime, unread, with the gold reward; one unread in all.
 inline const std::string kMail =
     "1000000000000000 | 02000000 | 0200 4869 | 0400 47696674 | " + kTime + " | 01000000 | 0100 " + kGoldItem;
@@ -96,14 +108,15 @@ inline const std::string kCompete = "0100 | 01000000 " + kDailyRank;
 // Lineup 1 current, lineup 1 of the card above with the strategy above from turn 4.
 inline const std::string kLineups =
     "0100 | 0000 | 0100 0807060504030201 | 0000 | 0000 | "
-    "0000000000000000 4d00000000000000 0000000000000000 0000000000000000 | 00000000 04000000 00000000 00000000";
+    "0000000000000000 4d00000000000000 0000000000000000 0000000000000000 | 00000000 04000000 00000000 "
+    "00000000";
 
 // The whole player record, every part filled.
-inline const std::string kPlayerInfo = kBaseInfo + " | 0100 " + kCard + " | " + kLevelProcess + " | " + kLineups +
-                                       " | 0100 " + kStrategy + " | 0100 07000000 0d000000 | " + kPvpEvent + " | " +
-                                       kBossEvent + " | " + kMailInfo + " | " + kRewardProgress + " | " +
-                                       kActivityTaken + " | " + kCardGuide + " | " + kCompete +
-                                       " | 0100 ee070000 02000000";
+inline const std::string kPlayerInfo = kBaseInfo + " | 0100 " + kCard + " | " + kLevelProcess + " | " +
+                                       kLineups + " | 0100 " + kStrategy + " | 0100 07000000 0d000000 | " +
+                                       kPvpEvent + " | " + kBossEvent + " | " + kMailInfo + " | " +
+                                       kRewardProgress + " | " + kActivityTaken + " | " + kCardGuide + " | " +
+                                       kCompete + " | 0100 ee070000 02000000";
 
 inline void ExpectCard(const cardbattle::CardInfo& card) {
   EXPECT_EQ(card.m_CardUID, 0x0102030405060708LL);
@@ -212,6 +225,95 @@ inline void ExpectRewardsReturn(const CGGeneralRewardsReturn& rewards) {
   ASSERT_EQ(rewards.m_inscriptions.size(), 1u);
   EXPECT_EQ(rewards.m_inscriptions[0].m_inscriptionId, 2030);
   EXPECT_EQ(rewards.m_inscriptions[0].m_count, 2);
+}
+
+inline void ExpectLevelProcess(const CGPlayerLevelProcess& process) {
+  ASSERT_EQ(process.m_levels.size(), 1u);
+  const CGPlayerLevelProcess::SLevelProcess& level = process.m_levels.at(101);
+  EXPECT_EQ(level.m_levelId, 101);
+  EXPECT_EQ(level.m_difficultyClear[0], 1);
+  EXPECT_EQ(level.m_difficultyClear[1], 1);
+  EXPECT_EQ(level.m_difficultyClear[2], 0);
+  EXPECT_EQ(level.m_counters[0], 2);
+  EXPECT_EQ(level.m_counters[3], 5);
+  ASSERT_EQ(process.m_campaigns.size(), 1u);
+  const CGPlayerLevelProcess::SCampaignProcess& campaign = process.m_campaigns.at(7);
+  EXPECT_EQ(campaign.m_campaignId, 7);
+  EXPECT_EQ(campaign.m_currentFloor, 3);
+  EXPECT_EQ(campaign.m_resetCount, 1);
+  EXPECT_EQ(campaign.m_value, 9);
+  EXPECT_EQ(campaign.m_resetTime.GetTime_Str(), kTimeText);
+}
+
+inline void ExpectPvpEvent(const CGPlayerPVPEventInfo& event) {
+  EXPECT_EQ(event.m_eventid, 5);
+  EXPECT_EQ(event.m_combo, 3);
+  EXPECT_EQ(event.m_pts, 1200);
+  EXPECT_EQ(event.m_rank, 17);
+  ASSERT_EQ(event.m_pvpOpponents.size(), 1u);
+  ExpectOtherSide(event.m_pvpOpponents[0]);
+  EXPECT_EQ(event.m_pvpOpponentPts, (std::vector<int>{410}));
+}
+
+inline void ExpectDailyRank(const CGPlayerDailyRankInfo& rank) {
+  EXPECT_EQ(rank.m_dailyRank, 42);
+  EXPECT_EQ(rank.m_RewardType, 3);
+  EXPECT_EQ(rank.m_pvpOpponentRanks, (std::vector<int>{40, 41}));
+  ASSERT_EQ(rank.m_pvpOpponents.size(), 1u);
+  ExpectOtherSide(rank.m_pvpOpponents[0]);
+}
+
+inline void ExpectBoss(const CGBossInfo& boss) {
+  EXPECT_EQ(boss.m_roleid, 300);
+  EXPECT_EQ(boss.m_eventid, 6);
+  EXPECT_EQ(boss.m_showid, 8);
+  EXPECT_EQ(boss.m_currentHp, 5000);
+  EXPECT_EQ(boss.m_maxHp, 9000);
+  EXPECT_EQ(boss.m_bornTime.GetTime_Str(), kTimeText);
+}
+
+inline void ExpectBossEvent(const CGPlayerBossEventInfo& event) {
+  EXPECT_EQ(event.m_eventid, 6);
+  EXPECT_EQ(event.m_pts, 700);
+  EXPECT_EQ(event.m_rank, 3);
+  EXPECT_EQ(event.m_chance, 2);
+  EXPECT_EQ(event.m_lastbossid, 300);
+  EXPECT_EQ(event.m_historyPts, 9100);
+  EXPECT_EQ(event.m_currentPlayerCount, 55);
+  EXPECT_EQ(event.m_currentWeekPlayerCount, 120);
+  ExpectBoss(event.m_boss);
+}
+
+inline void ExpectMail(const CGMailData& mail) {
+  EXPECT_EQ(mail.m_mailUID, 16);
+  EXPECT_EQ(mail.m_type, 2);
+  EXPECT_EQ(mail.m_title, "Hi");
+  EXPECT_EQ(mail.m_string, "Gift");
+  EXPECT_EQ(mail.m_sendTime.GetTime_Str(), kTimeText);
+  EXPECT_EQ(mail.m_state, 1);
+  ASSERT_EQ(mail.m_attach.RewardCount(), 1);
+  EXPECT_EQ(mail.m_attach.GetReward(0).m_type, CGGeneralRewardInfo::E_GOLD);
+  EXPECT_EQ(mail.m_attach.GetReward(0).m_value, 100);
+  EXPECT_EQ(mail.m_attach.GetReward(0).m_value1, 200);
+}
+
+inline void ExpectMailInfo(const CGPlayerMailInfo& mail) {
+  EXPECT_EQ(mail.m_mailUnreadCount, 1);
+  ASSERT_EQ(mail.m_mails.size(), 1u);
+  ExpectMail(mail.m_mails[0]);
+}
+
+inline void ExpectRewardProgress(const CGPlayerRewardProgress& progress) {
+  ASSERT_EQ(progress.m_progress.size(), 1u);
+  const CGPlayerRewardProgress::SRewardProgress& rule = progress.m_progress.at(3);
+  EXPECT_EQ(rule.m_rewardId, 3);
+  EXPECT_EQ(rule.m_step, 2);
+  EXPECT_EQ(rule.m_time.GetTime_Str(), kTimeText);
+}
+
+inline void ExpectCompete(const CGPlayerCompeteInfo& compete) {
+  ASSERT_EQ(compete.m_competeInfo.size(), 1u);
+  ExpectDailyRank(compete.m_competeInfo.at(1));
 }
 
 }  // namespace testsupport::wiresample

@@ -19,7 +19,8 @@ template <class Record>
 std::string WireBytesOf(Record record) {
   SocketPackage package;
   record.create(&package);
-  return std::string(package.getBuffer() ? package.getBuffer() : "", static_cast<size_t>(package.getLength()));
+  return std::string(package.getBuffer() ? package.getBuffer() : "",
+                     static_cast<size_t>(package.getLength()));
 }
 
 // A raw reader over `bytes` (kept on the heap: the reader holds its whole buffer).
@@ -88,8 +89,8 @@ template <class Record>
   }
   std::string written = WireBytesOf(record);
   if (written != bytes) {
-    return ::testing::AssertionFailure() << "writes back\n  " << HexOf(written) << "\ninstead of\n  "
-                                         << HexOf(bytes);
+    return ::testing::AssertionFailure()
+           << "writes back\n  " << HexOf(written) << "\ninstead of\n  " << HexOf(bytes);
   }
   return ::testing::AssertionSuccess();
 }

@@ -1,5 +1,5 @@
-// The card, lineup and battle setup records read from bytes written out by hand, field by field in wire order:
-// a swapped or mis-sized field shows here even when writing and reading agree with each other.
+// The card, lineup and battle setup records read from bytes written out by hand, field by field in wire
+// order: a swapped or mis-sized field shows here even when writing and reading agree with each other.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,8 @@ TEST(RecordsFixedBytes, CardStrategyAndLineupRecords) {
                                       ExpectCard(card);
                                       EXPECT_EQ(card.m_state, 5);
                                     }),
-      FixedBytes<CardWareInfo>("card on the market", kCard + " | 6300000000000000 | d2040000 | " + kTime + " | 02000000",
+      FixedBytes<CardWareInfo>("card on the market",
+                               kCard + " | 6300000000000000 | d2040000 | " + kTime + " | 02000000",
                                [](const CardWareInfo& ware) {
                                  ExpectCard(ware);
                                  EXPECT_EQ(ware.m_WareUID, 99);
@@ -58,20 +59,21 @@ TEST(RecordsFixedBytes, CardStrategyAndLineupRecords) {
                                     EXPECT_EQ(inscriptions.m_inscriptionId, 2030);
                                     EXPECT_EQ(inscriptions.m_count, 2);
                                   }),
-      FixedBytes<PlayerDeckInfo>("lineups",
-                                 "0200 | 0100 0b00000000000000 | 0000 | 0200 1500000000000000 1600000000000000 | 0000 | "
-                                 "f501000000000000 0000000000000000 0000000000000000 f801000000000000 | "
-                                 "02000000 00000000 00000000 08000000",
-                                 [](const PlayerDeckInfo& decks) {
-                                   EXPECT_EQ(decks.m_currentDeck, 2);
-                                   EXPECT_EQ(decks.m_deckCards[0], (std::vector<long long>{11}));
-                                   EXPECT_TRUE(decks.m_deckCards[1].empty());
-                                   EXPECT_EQ(decks.m_deckCards[2], (std::vector<long long>{21, 22}));
-                                   EXPECT_EQ(decks.m_deckStrategy[0], 501);
-                                   EXPECT_EQ(decks.m_deckStrategy[3], 504);
-                                   EXPECT_EQ(decks.m_strategyStartTurn[0], 2);
-                                   EXPECT_EQ(decks.m_strategyStartTurn[3], 8);
-                                 }),
+      FixedBytes<PlayerDeckInfo>(
+          "lineups",
+          "0200 | 0100 0b00000000000000 | 0000 | 0200 1500000000000000 1600000000000000 | 0000 | "
+          "f501000000000000 0000000000000000 0000000000000000 f801000000000000 | "
+          "02000000 00000000 00000000 08000000",
+          [](const PlayerDeckInfo& decks) {
+            EXPECT_EQ(decks.m_currentDeck, 2);
+            EXPECT_EQ(decks.m_deckCards[0], (std::vector<long long>{11}));
+            EXPECT_TRUE(decks.m_deckCards[1].empty());
+            EXPECT_EQ(decks.m_deckCards[2], (std::vector<long long>{21, 22}));
+            EXPECT_EQ(decks.m_deckStrategy[0], 501);
+            EXPECT_EQ(decks.m_deckStrategy[3], 504);
+            EXPECT_EQ(decks.m_strategyStartTurn[0], 2);
+            EXPECT_EQ(decks.m_strategyStartTurn[3], 8);
+          }),
   });
 }
 
@@ -81,12 +83,13 @@ TEST(RecordsFixedBytes, BattleSetupRecords) {
 
   testsupport::RunFixedBytesCases({
       FixedBytes<CardBattlePlayerInfo>("battle side", kSide, ExpectSide),
-      FixedBytes<CardBattleRandInfo>("random table", kRandomTable,
-                                     [](const CardBattleRandInfo& rand) {
-                                       EXPECT_EQ(rand.m_count, 4);
-                                       EXPECT_EQ(rand.m_values, (std::vector<unsigned char>{1, 50, 100, 255}));
-                                       EXPECT_EQ(rand.m_position, 0);
-                                     }),
+      FixedBytes<CardBattleRandInfo>(
+          "random table", kRandomTable,
+          [](const CardBattleRandInfo& rand) {
+            EXPECT_EQ(rand.m_count, 4);
+            EXPECT_EQ(rand.m_values, (std::vector<unsigned char>{1, 50, 100, 255}));
+            EXPECT_EQ(rand.m_position, 0);
+          }),
       FixedBytes<SpecialExtraCard>("extra card", "01 | 03000000 | 04000000 | 01000000",
                                    [](const SpecialExtraCard& extra) {
                                      EXPECT_TRUE(extra.m_down);
@@ -111,22 +114,23 @@ TEST(RecordsFixedBytes, BattleSetupRecords) {
                                           EXPECT_EQ(info.m_victoryConditions.front().m_value, 10);
                                           EXPECT_EQ(info.m_dialogId, 12);
                                         }),
-      FixedBytes<CardBattleReplayInfo>(
-          "replay", kSide + " | " + kOtherSide + " | " + kRandomTable + " | " + special + " | 0200 03000000 09000000 | " + kTime,
-          [](const CardBattleReplayInfo& replay) {
-            ExpectSide(replay.m_player1);
-            ExpectOtherSide(replay.m_player2);
-            EXPECT_EQ(replay.m_randInfo.m_values.size(), 4u);
-            EXPECT_EQ(replay.m_specialInfo.m_dialogId, 12);
-            EXPECT_EQ(replay.m_listTurnOfStrategyUsed, (std::list<int>{3, 9}));
-            EXPECT_EQ(replay.m_battleTime.GetTime_Str(), kTimeText);
-          }),
+      FixedBytes<CardBattleReplayInfo>("replay",
+                                       kSide + " | " + kOtherSide + " | " + kRandomTable + " | " + special +
+                                           " | 0200 03000000 09000000 | " + kTime,
+                                       [](const CardBattleReplayInfo& replay) {
+                                         ExpectSide(replay.m_player1);
+                                         ExpectOtherSide(replay.m_player2);
+                                         EXPECT_EQ(replay.m_randInfo.m_values.size(), 4u);
+                                         EXPECT_EQ(replay.m_specialInfo.m_dialogId, 12);
+                                         EXPECT_EQ(replay.m_listTurnOfStrategyUsed, (std::list<int>{3, 9}));
+                                         EXPECT_EQ(replay.m_battleTime.GetTime_Str(), kTimeText);
+                                       }),
   });
 }
 
 TEST(RecordsFixedBytes, OlderSideFormReadsNineFieldCards) {
-  const std::string older = "0400 4865726f | 04000000 | dc050000 | 1f000000 | " + kStrategy + " | 01000000 | " +
-                            kCardNineFields + " | 05000000";
+  const std::string older = "0400 4865726f | 04000000 | dc050000 | 1f000000 | " + kStrategy +
+                            " | 01000000 | " + kCardNineFields + " | 05000000";
   testsupport::LogCapture quiet;
   CardBattlePlayerInfo side;
   auto in = testsupport::WireReaderOf(HexBytes(older));
@@ -137,7 +141,8 @@ TEST(RecordsFixedBytes, OlderSideFormReadsNineFieldCards) {
   EXPECT_EQ(side.m_vectorCardInfo[0].m_inscriptionId, 0);
   EXPECT_EQ(side.m_StrategyStartTurn, 5);
   CardBattlePlayerInfo current;
-  EXPECT_EQ(current.parse(testsupport::WireReaderOf(HexBytes(older)).get()), 0) << "the current form needs 11";
+  EXPECT_EQ(current.parse(testsupport::WireReaderOf(HexBytes(older)).get()), 0)
+      << "the current form needs 11";
 }
 
 }  // namespace

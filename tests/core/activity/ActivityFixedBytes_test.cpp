@@ -26,7 +26,8 @@ const std::string kHourSlot = "0c000000 | 12000000 | " + kTime + " | " + kLaterT
 const std::string kBillboard = "0100 54 | 0100 78 | 0800 687474703a2f2f61 | " + kTime;
 // Step 4 of the gold reward, parameters 11 to 14, "r", "w", flags set and clear, "e".
 const std::string kEventStep =
-    "04000000 | 0100 " + kGoldItem + " | 0b000000 0c000000 0d000000 0e000000 | 0100 72 | 0100 77 | 01 | 00 | 0100 65";
+    "04000000 | 0100 " + kGoldItem +
+    " | 0b000000 0c000000 0d000000 0e000000 | 0100 72 | 0100 77 | 01 | 00 | 0100 65";
 
 void ExpectHourSlot(const CGActivityTime& slot) {
   EXPECT_EQ(slot.m_start, 12);
@@ -60,11 +61,12 @@ void ExpectEventStep(const CGEventRewardInfo& step) {
 TEST(ActivityFixedBytes, ActivityNoticeAndEventRewardRecords) {
   testsupport::RunFixedBytesCases({
       FixedBytes<CGActivityTime>("time slot", kHourSlot, ExpectHourSlot),
-      // A repeating activity 31 ("a", "bb") open from 12 to 18 and on a dated slot, parameter 7, the gold reward.
+      // A repeating activity 31 ("a", "bb") open from 12 to 18 and on a dated slot, parameter 7, the gold
+      // reward.
       FixedBytes<CGActivityInfo>("activity",
                                  "01000000 | 1f000000 | 0100 61 | 0200 6262 | 0200 " + kHourSlot +
-                                     " | 64000000 ffffffff " + kTime + " " + kLaterTime + " | 07000000 | 0100 " +
-                                     kGoldItem,
+                                     " | 64000000 ffffffff " + kTime + " " + kLaterTime +
+                                     " | 07000000 | 0100 " + kGoldItem,
                                  [](const CGActivityInfo& activity) {
                                    EXPECT_EQ(activity.m_type, 1);
                                    EXPECT_EQ(activity.m_id, 31);
@@ -95,16 +97,17 @@ TEST(ActivityFixedBytes, ActivityNoticeAndEventRewardRecords) {
                                         }),
       FixedBytes<CGEventRewardInfo>("event reward step", kEventStep, ExpectEventStep),
       // Event reward of type 101 "Ev" from kTime to kLaterTime with one step (an int count).
-      FixedBytes<CGEventReward>("event reward", "65000000 | 0200 4576 | " + kTime + " | " + kLaterTime +
-                                                    " | 01000000 " + kEventStep,
-                                [](const CGEventReward& reward) {
-                                  EXPECT_EQ(reward.m_type, 101);
-                                  EXPECT_EQ(reward.m_title, "Ev");
-                                  EXPECT_EQ(reward.m_start.GetTime_Str(), kTimeText);
-                                  EXPECT_EQ(reward.m_end.GetTime_Str(), kLaterTimeText);
-                                  ASSERT_EQ(reward.m_steps.size(), 1u);
-                                  ExpectEventStep(reward.m_steps[0]);
-                                }),
+      FixedBytes<CGEventReward>(
+          "event reward",
+          "65000000 | 0200 4576 | " + kTime + " | " + kLaterTime + " | 01000000 " + kEventStep,
+          [](const CGEventReward& reward) {
+            EXPECT_EQ(reward.m_type, 101);
+            EXPECT_EQ(reward.m_title, "Ev");
+            EXPECT_EQ(reward.m_start.GetTime_Str(), kTimeText);
+            EXPECT_EQ(reward.m_end.GetTime_Str(), kLaterTimeText);
+            ASSERT_EQ(reward.m_steps.size(), 1u);
+            ExpectEventStep(reward.m_steps[0]);
+          }),
   });
 }
 

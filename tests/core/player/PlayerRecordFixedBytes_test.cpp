@@ -1,5 +1,5 @@
-// The player record and its parts read from bytes written out by hand, field by field in wire order: a swapped
-// or mis-sized field shows here even when writing and reading agree with each other.
+// The player record and its parts read from bytes written out by hand, field by field in wire order: a
+// swapped or mis-sized field shows here even when writing and reading agree with each other.
 
 #include <gtest/gtest.h>
 
@@ -29,95 +29,6 @@ using namespace testsupport::wiresample;
 
 namespace {
 
-void ExpectLevelProcess(const CGPlayerLevelProcess& process) {
-  ASSERT_EQ(process.m_levels.size(), 1u);
-  const CGPlayerLevelProcess::SLevelProcess& level = process.m_levels.at(101);
-  EXPECT_EQ(level.m_levelId, 101);
-  EXPECT_EQ(level.m_difficultyClear[0], 1);
-  EXPECT_EQ(level.m_difficultyClear[1], 1);
-  EXPECT_EQ(level.m_difficultyClear[2], 0);
-  EXPECT_EQ(level.m_counters[0], 2);
-  EXPECT_EQ(level.m_counters[3], 5);
-  ASSERT_EQ(process.m_campaigns.size(), 1u);
-  const CGPlayerLevelProcess::SCampaignProcess& campaign = process.m_campaigns.at(7);
-  EXPECT_EQ(campaign.m_campaignId, 7);
-  EXPECT_EQ(campaign.m_currentFloor, 3);
-  EXPECT_EQ(campaign.m_resetCount, 1);
-  EXPECT_EQ(campaign.m_value, 9);
-  EXPECT_EQ(campaign.m_resetTime.GetTime_Str(), kTimeText);
-}
-
-void ExpectPvpEvent(const CGPlayerPVPEventInfo& event) {
-  EXPECT_EQ(event.m_eventid, 5);
-  EXPECT_EQ(event.m_combo, 3);
-  EXPECT_EQ(event.m_pts, 1200);
-  EXPECT_EQ(event.m_rank, 17);
-  ASSERT_EQ(event.m_pvpOpponents.size(), 1u);
-  ExpectOtherSide(event.m_pvpOpponents[0]);
-  EXPECT_EQ(event.m_pvpOpponentPts, (std::vector<int>{410}));
-}
-
-void ExpectDailyRank(const CGPlayerDailyRankInfo& rank) {
-  EXPECT_EQ(rank.m_dailyRank, 42);
-  EXPECT_EQ(rank.m_RewardType, 3);
-  EXPECT_EQ(rank.m_pvpOpponentRanks, (std::vector<int>{40, 41}));
-  ASSERT_EQ(rank.m_pvpOpponents.size(), 1u);
-  ExpectOtherSide(rank.m_pvpOpponents[0]);
-}
-
-void ExpectBoss(const CGBossInfo& boss) {
-  EXPECT_EQ(boss.m_roleid, 300);
-  EXPECT_EQ(boss.m_eventid, 6);
-  EXPECT_EQ(boss.m_showid, 8);
-  EXPECT_EQ(boss.m_currentHp, 5000);
-  EXPECT_EQ(boss.m_maxHp, 9000);
-  EXPECT_EQ(boss.m_bornTime.GetTime_Str(), kTimeText);
-}
-
-void ExpectBossEvent(const CGPlayerBossEventInfo& event) {
-  EXPECT_EQ(event.m_eventid, 6);
-  EXPECT_EQ(event.m_pts, 700);
-  EXPECT_EQ(event.m_rank, 3);
-  EXPECT_EQ(event.m_chance, 2);
-  EXPECT_EQ(event.m_lastbossid, 300);
-  EXPECT_EQ(event.m_historyPts, 9100);
-  EXPECT_EQ(event.m_currentPlayerCount, 55);
-  EXPECT_EQ(event.m_currentWeekPlayerCount, 120);
-  ExpectBoss(event.m_boss);
-}
-
-void ExpectMail(const CGMailData& mail) {
-  EXPECT_EQ(mail.m_mailUID, 16);
-  EXPECT_EQ(mail.m_type, 2);
-  EXPECT_EQ(mail.m_title, "Hi");
-  EXPECT_EQ(mail.m_string, "Gift");
-  EXPECT_EQ(mail.m_sendTime.GetTime_Str(), kTimeText);
-  EXPECT_EQ(mail.m_state, 1);
-  ASSERT_EQ(mail.m_attach.RewardCount(), 1);
-  EXPECT_EQ(mail.m_attach.GetReward(0).m_type, CGGeneralRewardInfo::E_GOLD);
-  EXPECT_EQ(mail.m_attach.GetReward(0).m_value, 100);
-  EXPECT_EQ(mail.m_attach.GetReward(0).m_value1, 200);
-}
-
-void ExpectMailInfo(const CGPlayerMailInfo& mail) {
-  EXPECT_EQ(mail.m_mailUnreadCount, 1);
-  ASSERT_EQ(mail.m_mails.size(), 1u);
-  ExpectMail(mail.m_mails[0]);
-}
-
-void ExpectRewardProgress(const CGPlayerRewardProgress& progress) {
-  ASSERT_EQ(progress.m_progress.size(), 1u);
-  const CGPlayerRewardProgress::SRewardProgress& rule = progress.m_progress.at(3);
-  EXPECT_EQ(rule.m_rewardId, 3);
-  EXPECT_EQ(rule.m_step, 2);
-  EXPECT_EQ(rule.m_time.GetTime_Str(), kTimeText);
-}
-
-void ExpectCompete(const CGPlayerCompeteInfo& compete) {
-  ASSERT_EQ(compete.m_competeInfo.size(), 1u);
-  ExpectDailyRank(compete.m_competeInfo.at(1));
-}
-
 TEST(PlayerRecordFixedBytes, EachPartReadsItsFieldsInOrder) {
   testsupport::RunFixedBytesCases({
       FixedBytes<CGPlayerBaseInfo>("base record", kBaseInfo, ExpectBaseInfo),
@@ -141,52 +52,52 @@ TEST(PlayerRecordFixedBytes, EachPartReadsItsFieldsInOrder) {
             EXPECT_EQ(progress.m_progress[0].m_value2, 3);
             EXPECT_EQ(progress.m_progress[0].m_time.GetTime_Str(), kLaterTimeText);
           }),
-      FixedBytes<CGPlayerAchievement>("achievement", "07000000",
-                                      [](const CGPlayerAchievement& achievement) {
-                                        EXPECT_EQ(achievement.m_value, 7);
-                                      }),
+      FixedBytes<CGPlayerAchievement>(
+          "achievement", "07000000",
+          [](const CGPlayerAchievement& achievement) { EXPECT_EQ(achievement.m_value, 7); }),
       FixedBytes<CGMailData>("mail", kMail, ExpectMail),
       FixedBytes<CGPlayerMailInfo>("mailbox", kMailInfo, ExpectMailInfo),
       // Notice 3 about player 1001 "Ann" and the sample card, at kTime, parameters 5 and "x".
-      FixedBytes<CGNoticeData>("notice",
-                               "03000000 | e9030000 | 0300 416e6e | " + kCard + " | " + kTime + " | 05000000 | 0100 78",
-                               [](const CGNoticeData& notice) {
-                                 EXPECT_EQ(notice.m_type, 3);
-                                 EXPECT_EQ(notice.m_playerUID, 1001);
-                                 EXPECT_EQ(notice.m_playerName, "Ann");
-                                 ExpectCard(notice.m_card);
-                                 EXPECT_EQ(notice.m_noticeTime.GetTime_Str(), kTimeText);
-                                 EXPECT_EQ(notice.m_param, 5);
-                                 EXPECT_EQ(notice.m_param2, "x");
-                               }),
+      FixedBytes<CGNoticeData>(
+          "notice", "03000000 | e9030000 | 0300 416e6e | " + kCard + " | " + kTime + " | 05000000 | 0100 78",
+          [](const CGNoticeData& notice) {
+            EXPECT_EQ(notice.m_type, 3);
+            EXPECT_EQ(notice.m_playerUID, 1001);
+            EXPECT_EQ(notice.m_playerName, "Ann");
+            ExpectCard(notice.m_card);
+            EXPECT_EQ(notice.m_noticeTime.GetTime_Str(), kTimeText);
+            EXPECT_EQ(notice.m_param, 5);
+            EXPECT_EQ(notice.m_param2, "x");
+          }),
   });
 }
 
 TEST(PlayerRecordFixedBytes, WholeRecordReadsItsPartsInOrder) {
-  testsupport::RunFixedBytesCases({FixedBytes<CGPlayerInfo>("player record", kPlayerInfo, [](const CGPlayerInfo& player) {
-    ExpectBaseInfo(player.m_baseInfo);
-    ASSERT_EQ(player.m_vectorCardsInfo.size(), 1u);
-    ExpectCard(player.m_vectorCardsInfo.at(0x0102030405060708LL));
-    ExpectLevelProcess(player.m_levelProcess);
-    EXPECT_EQ(player.m_PlayerDeckInfo.m_currentDeck, 1);
-    EXPECT_EQ(player.m_PlayerDeckInfo.m_deckCards[1], (std::vector<long long>{0x0102030405060708LL}));
-    EXPECT_EQ(player.m_PlayerDeckInfo.m_deckStrategy[1], 77);
-    EXPECT_EQ(player.m_PlayerDeckInfo.m_strategyStartTurn[1], 4);
-    ASSERT_EQ(player.m_mapStrategyInfo.size(), 1u);
-    ExpectStrategy(player.m_mapStrategyInfo.at(77));
-    ASSERT_EQ(player.m_mapStrategyPieceInfo.size(), 1u);
-    EXPECT_EQ(player.m_mapStrategyPieceInfo.at(7).m_count, 13);
-    ExpectPvpEvent(player.m_pvpEventInfo);
-    ExpectBossEvent(player.m_bossEventInfo);
-    ExpectMailInfo(player.m_mailInfo);
-    ExpectRewardProgress(player.m_rewardProgress);
-    ASSERT_EQ(player.m_activityGetInfo.m_taken.size(), 1u);
-    EXPECT_EQ(player.m_activityGetInfo.m_taken[0].m_id, 31);
-    EXPECT_EQ(player.m_cardGuide.m_cards, (std::set<int>{1, 5, 12}));
-    ExpectCompete(player.m_competeInfo);
-    ASSERT_EQ(player.m_mapInscriptionInfo.size(), 1u);
-    EXPECT_EQ(player.m_mapInscriptionInfo.at(2030).m_count, 2);
-  })});
+  testsupport::RunFixedBytesCases(
+      {FixedBytes<CGPlayerInfo>("player record", kPlayerInfo, [](const CGPlayerInfo& player) {
+        ExpectBaseInfo(player.m_baseInfo);
+        ASSERT_EQ(player.m_vectorCardsInfo.size(), 1u);
+        ExpectCard(player.m_vectorCardsInfo.at(0x0102030405060708LL));
+        ExpectLevelProcess(player.m_levelProcess);
+        EXPECT_EQ(player.m_PlayerDeckInfo.m_currentDeck, 1);
+        EXPECT_EQ(player.m_PlayerDeckInfo.m_deckCards[1], (std::vector<long long>{0x0102030405060708LL}));
+        EXPECT_EQ(player.m_PlayerDeckInfo.m_deckStrategy[1], 77);
+        EXPECT_EQ(player.m_PlayerDeckInfo.m_strategyStartTurn[1], 4);
+        ASSERT_EQ(player.m_mapStrategyInfo.size(), 1u);
+        ExpectStrategy(player.m_mapStrategyInfo.at(77));
+        ASSERT_EQ(player.m_mapStrategyPieceInfo.size(), 1u);
+        EXPECT_EQ(player.m_mapStrategyPieceInfo.at(7).m_count, 13);
+        ExpectPvpEvent(player.m_pvpEventInfo);
+        ExpectBossEvent(player.m_bossEventInfo);
+        ExpectMailInfo(player.m_mailInfo);
+        ExpectRewardProgress(player.m_rewardProgress);
+        ASSERT_EQ(player.m_activityGetInfo.m_taken.size(), 1u);
+        EXPECT_EQ(player.m_activityGetInfo.m_taken[0].m_id, 31);
+        EXPECT_EQ(player.m_cardGuide.m_cards, (std::set<int>{1, 5, 12}));
+        ExpectCompete(player.m_competeInfo);
+        ASSERT_EQ(player.m_mapInscriptionInfo.size(), 1u);
+        EXPECT_EQ(player.m_mapInscriptionInfo.at(2030).m_count, 2);
+      })});
 }
 
 }  // namespace

@@ -48,11 +48,13 @@ TEST(RankFixedBytes, RankRewardsSchedulesAndTopLists) {
                                 EXPECT_EQ(reward.m_rewards.GetReward(0).m_value, 10);
                               }),
       FixedBytes<CGSpecialReward>("rank and points rewards", kSpecialReward, ExpectSpecialReward),
-      // Special level 4 "N" ("t1", "t2", "d") from week hour 100 to 150, type 1, 5 AP, with the rewards above.
+      // Special level 4 "N" ("t1", "t2", "d") from week hour 100 to 150, type 1, 5 AP, with the rewards
+      // above.
       FixedBytes<CGSpecialLevelClientInfo>(
-          "special level", "04000000 | 0100 4e | 0200 7431 | 0200 7432 | 0100 64 | 64000000 | 96000000 | 01000000 | "
-                           "05000000 | " +
-                               kSpecialReward,
+          "special level",
+          "04000000 | 0100 4e | 0200 7431 | 0200 7432 | 0100 64 | 64000000 | 96000000 | 01000000 | "
+          "05000000 | " +
+              kSpecialReward,
           [](const CGSpecialLevelClientInfo& level) {
             EXPECT_EQ(level.m_id, 4);
             EXPECT_EQ(level.m_name, "N");

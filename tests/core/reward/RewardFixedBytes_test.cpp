@@ -1,4 +1,5 @@
-// Reward items, bundles and granted rewards read from bytes written out by hand, field by field in wire order.
+// Reward items, bundles and granted rewards read from bytes written out by hand, field by field in wire
+// order.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ using namespace testsupport::wiresample;
 namespace {
 
 // An item of one of the types that carry only amounts.
-testsupport::FixedBytesCase Amounts(const char* name, const std::string& hex, int type, int value, int value1) {
+testsupport::FixedBytesCase Amounts(const char* name, const std::string& hex, int type, int value,
+                                    int value1) {
   return FixedBytes<CGGeneralRewardInfo>(name, hex, [type, value, value1](const CGGeneralRewardInfo& item) {
     EXPECT_EQ(item.m_type, type);
     EXPECT_EQ(item.m_value, value);

@@ -22,14 +22,16 @@ using namespace testsupport::wiresample;
 namespace {
 
 // Item 3 "Pack" ("d", "i.png") for 300 tickets, hot 2, limited from kTime to kLaterTime.
-const std::string kShopItem = "03000000 | 0400 5061636b | 0100 64 | 0500 692e706e67 | 01000000 | 2c010000 | "
-                              "02000000 | 01 | " +
-                              kTime + " | " + kLaterTime;
+const std::string kShopItem =
+    "03000000 | 0400 5061636b | 0100 64 | 0500 692e706e67 | 01000000 | 2c010000 | "
+    "02000000 | 01 | " +
+    kTime + " | " + kLaterTime;
 // 80 percent on gold from kTime to kLaterTime.
 const std::string kDiscount = kTime + " | " + kLaterTime + " | 00000000 | 50000000";
 // Gift 1, 2, 3, 4, numbers 10 and 11 (u32 count), 5, "a", "b", "c", money 10.
-const std::string kGift = "01000000 | 02000000 | 03000000 | 04000000 | 02000000 0a000000 0b000000 | 05000000 | "
-                          "0100 61 | 0100 62 | 0100 63 | 0100 01000000 0a000000";
+const std::string kGift =
+    "01000000 | 02000000 | 03000000 | 04000000 | 02000000 0a000000 0b000000 | 05000000 | "
+    "0100 61 | 0100 62 | 0100 63 | 0100 01000000 0a000000";
 
 void ExpectShopItem(const CGShopInfo& item) {
   EXPECT_EQ(item.m_id, 3);
@@ -98,9 +100,10 @@ TEST(ShopFixedBytes, ShopPaymentAndGiftRecords) {
                                 EXPECT_EQ(goods.m_value3, 6);
                               }),
       FixedBytes<CGGiftServerInfo>("gift", kGift, ExpectGift),
-      FixedBytes<CGGiftServerInfo>("gift without numbers",
-                                   "00000000 00000000 00000000 00000000 | 00000000 | 00000000 | 0000 0000 0000 | 0000",
-                                   [](const CGGiftServerInfo& gift) { EXPECT_TRUE(gift.m_values.empty()); }),
+      FixedBytes<CGGiftServerInfo>(
+          "gift without numbers",
+          "00000000 00000000 00000000 00000000 | 00000000 | 00000000 | 0000 0000 0000 | 0000",
+          [](const CGGiftServerInfo& gift) { EXPECT_TRUE(gift.m_values.empty()); }),
       FixedBytes<CGGiftInfo>("gift with its own number", kGift + " | 06000000",
                              [](const CGGiftInfo& gift) {
                                ExpectGift(gift);
