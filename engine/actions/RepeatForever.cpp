@@ -1,7 +1,5 @@
 #include "engine/actions/RepeatForever.h"
 
-#include <cmath>
-
 #include "engine/base/Create.h"
 
 namespace zivo {
@@ -27,11 +25,14 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
   m_inner->step(dt);
-  if (!getTarget() || !m_inner->isDone()) return;
-  double duration = m_inner->getDuration();
-  double overflow = duration > 0 ? std::fmod(m_inner->getElapsed() - duration, duration) : 0;
-  m_inner->startWithTarget(getTarget());
-  if (overflow > IntervalAction::kTimeEpsilon) m_inner->step(static_cast<float>(overflow));
+  // A long frame may cover several runs; each starts from where the one before left the target.
+  while (getTarget() && m_inner->isDone()) {
+    double duration = m_inner->getDuration();
+    double overflow = m_inner->getElapsed() - duration;
+    m_inner->startWithTarget(getTarget());
+    if (duration <= IntervalAction::kTimeEpsilon || overflow <= IntervalAction::kTimeEpsilon) return;
+    m_inner->step(static_cast<float>(overflow));
+  }
 }
 
 }  // namespace zivo

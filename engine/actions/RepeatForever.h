@@ -4,7 +4,8 @@
 
 namespace zivo {
 
-// Runs an action again and again; never done. Time left over at the end of a run goes to the next.
+// Runs an action again and again; never done. Time left over at the end of a run goes to the next, so a
+// long frame runs every run it covers.
 class RepeatForever : public Action {
  public:
   static RepeatForever* create(IntervalAction* action);

@@ -111,6 +111,54 @@ TEST_F(ActionTest, RepeatForeverCarriesTheRestOfAFrameIntoTheNextRun) {
   EXPECT_EQ(m_node->getNumberOfRunningActions(), 1u);
 }
 
+// Each pass of a repeat starts its inner action again from where the last one left the node, so a move
+// repeated three times ends three moves away, however the frames fall.
+TEST_F(ActionTest, RepeatsRestartTheirInnerActionOnEveryPass) {
+  const auto move = [] { return zivo::MoveBy::create(0.1f, Vec2(10, 0)); };
+  const auto moveAndRise = [] {
+    return zivo::Sequence::create(zivo::MoveBy::create(0.1f, Vec2(10, 0)),
+                                  zivo::MoveBy::create(0.1f, Vec2(0, 5)));
+  };
+  struct Case {
+    const char* name;
+    std::function<zivo::Action*()> make;
+    int frames;
+    float dt;
+    Vec2 end;
+    bool running;
+  };
+  const Case cases[] = {
+      {"a move three times, frame by frame", [&] { return zivo::Repeat::create(move(), 3); }, 18, kFrame,
+       Vec2(30, 0), false},
+      {"a move three times in one long frame", [&] { return zivo::Repeat::create(move(), 3); }, 1, 1.0f,
+       Vec2(30, 0), false},
+      {"two and a half passes in one frame", [&] { return zivo::Repeat::create(move(), 3); }, 1, 0.25f,
+       Vec2(25, 0), true},
+      {"a sequence three times, frame by frame", [&] { return zivo::Repeat::create(moveAndRise(), 3); }, 36,
+       kFrame, Vec2(30, 15), false},
+      {"a sequence three times in one long frame", [&] { return zivo::Repeat::create(moveAndRise(), 3); }, 1,
+       1.0f, Vec2(30, 15), false},
+      {"a move forever, three passes frame by frame", [&] { return zivo::RepeatForever::create(move()); }, 18,
+       kFrame, Vec2(30, 0), true},
+      {"a move forever, three and a half passes in one frame",
+       [&] { return zivo::RepeatForever::create(move()); }, 1, 0.35f, Vec2(35, 0), true},
+      {"a sequence forever, three passes in one frame",
+       [&] { return zivo::RepeatForever::create(moveAndRise()); }, 1, 0.6f, Vec2(30, 15), true},
+      {"a sequence forever, three passes in two frames of one and a half",
+       [&] { return zivo::RepeatForever::create(moveAndRise()); }, 2, 0.3f, Vec2(30, 15), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_node->stopAllActions();
+    m_node->setPosition(Vec2(0, 0));
+    m_node->runAction(c.make());
+    step(c.frames, c.dt);
+    EXPECT_NEAR(m_node->getPositionX(), c.end.x, 1e-3);
+    EXPECT_NEAR(m_node->getPositionY(), c.end.y, 1e-3);
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), c.running ? 1u : 0u);
+  }
+}
+
 TEST_F(ActionTest, ACallMayStopItsOwnSequenceOrRemoveItsNode) {
   bool reachedAfterStop = false;
   m_node->runAction(zivo::Sequence::create(zivo::CallFunc::create([this] { m_node->stopAllActions(); }),
