@@ -8,8 +8,9 @@
 #include <mutex>
 #include <string>
 
-#include "cardbattle/replay/ReplayRunner.h"
 #include "cardbattle/data/CardBaseInfo.h"
+#include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/replay/ReplayRunner.h"
 #include "common/GameClock.h"
 #include "common/SocketPackageIn.h"
 #include "common/ZBase64.h"
@@ -194,29 +195,56 @@ TEST_F(DevServerTest, BattleEndsAreCheckedByRunningTheBattleAgain) {
   EXPECT_EQ(started->m_AP, m_player.m_baseInfo.m_AP - DevBattleService::kStoryAPCost);
   EXPECT_EQ(started->m_randInfo.m_values.size(), static_cast<size_t>(DevBattleService::kRandomTableSize));
 
+  using cardbattle::CardBattle;
+  // What the client claims against the result of its own run of the battle.
+  enum Claim { E_TRUE_RESULT, E_OTHER_OUTCOME, E_OTHER_WINNING_RESULT };
   struct Case {
     const char* what;
-    bool falseResult;
+    Claim claim;
     bool tamperTable;
     int code;
   };
   const Case cases[] = {
-      {"a false result", true, false, rc::E_BATTLE_RESULT_VALID_FAIL},
-      {"a changed random table", false, true, rc::E_BATTLE_VALID_FAIL},
-      {"the true result", false, false, rc::E_SUCCESS},
+      {"a false result", E_OTHER_OUTCOME, false, rc::E_BATTLE_RESULT_VALID_FAIL},
+      {"a won battle claimed as won with a failed condition, or the other way round", E_OTHER_WINNING_RESULT,
+       false, rc::E_BATTLE_RESULT_VALID_FAIL},
+      {"a changed random table", E_TRUE_RESULT, true, rc::E_BATTLE_VALID_FAIL},
+      {"the true result", E_TRUE_RESULT, false, rc::E_SUCCESS},
   };
+  EditPlayer([](DevPlayer& player) { player.m_info.m_baseInfo.m_AP = 999; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto again = Send<PackageMessageReturnBattleStart>(start);
-    ASSERT_TRUE(again);
-    ASSERT_EQ(again->m_iReturnCode, rc::E_SUCCESS);
-    // Each start deals a new random table, and the skills make the outcome depend on it.
-    const int truth = ClientResult(*again);
+    // Each start deals a new random table, and the skills make the outcome depend on it; the claim of the
+    // other winning result needs a battle the player won.
+    std::unique_ptr<PackageMessageReturnBattleStart> again;
+    int truth = CardBattle::E_RESULT_LOST;
+    for (int tries = 0; tries < 30; ++tries) {
+      again = Send<PackageMessageReturnBattleStart>(start);
+      ASSERT_TRUE(again);
+      ASSERT_EQ(again->m_iReturnCode, rc::E_SUCCESS);
+      truth = ClientResult(*again);
+      if (c.claim != E_OTHER_WINNING_RESULT || truth != CardBattle::E_RESULT_LOST) break;
+    }
     PackageMessageBattleEnd end;
     end.m_battleInfoId = start.m_battleInfoId;
-    end.m_result = static_cast<short>(c.falseResult ? (truth == 0 ? 1 : 0) : truth);
+    switch (c.claim) {
+      case E_TRUE_RESULT:
+        end.m_result = static_cast<short>(truth);
+        break;
+      case E_OTHER_OUTCOME:
+        end.m_result = static_cast<short>(truth == CardBattle::E_RESULT_LOST ? CardBattle::E_RESULT_WON
+                                                                             : CardBattle::E_RESULT_LOST);
+        break;
+      case E_OTHER_WINNING_RESULT:
+        ASSERT_NE(truth, CardBattle::E_RESULT_LOST) << "no won battle in 30 starts";
+        end.m_result =
+            static_cast<short>(truth == CardBattle::E_RESULT_WON ? CardBattle::E_RESULT_WON_CONDITION_FAILED
+                                                                 : CardBattle::E_RESULT_WON);
+        break;
+    }
     end.m_randInfo = again->m_randInfo;
-    if (c.tamperTable) end.m_randInfo.m_values[0] = static_cast<unsigned char>(end.m_randInfo.m_values[0] % 100 + 1);
+    if (c.tamperTable)
+      end.m_randInfo.m_values[0] = static_cast<unsigned char>(end.m_randInfo.m_values[0] % 100 + 1);
     end.m_strategyTurns = {99999};
     auto ended = Send<PackageMessageReturnBattleEnd>(end);
     ASSERT_TRUE(ended);
@@ -427,7 +455,8 @@ TEST_F(DevServerTest, ShopPurchasesSpendTheirPriceOnceAndRefuseWhatIsNotOffered)
       {"an unknown gift", [&] { return buyGift(99); }, rc::E_NOU_FIND_GOODS, 0},
       {"mystery goods", [&] { return buyGoods(0); }, rc::E_SUCCESS, goodsPrice},
       {"the same goods again", [&] { return buyGoods(0); }, rc::E_GOODS_BUY_OUT, 0},
-      {"goods past the list", [&] { return buyGoods(DevShopService::kMysteryOfferCount); }, rc::E_NOU_FIND_GOODS, 0},
+      {"goods past the list", [&] { return buyGoods(DevShopService::kMysteryOfferCount); },
+       rc::E_NOU_FIND_GOODS, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -564,8 +593,9 @@ TEST_F(DevServerTest, StoreReceiptsEventRewardsAndAccessTokens) {
     int type;
     int code;
   };
-  for (const Case& c : {Case{7, rc::E_REWARD_NO_FOUND}, Case{DevPlayerService::kDailyEventType, rc::E_SUCCESS},
-                        Case{DevPlayerService::kDailyEventType, rc::E_REWARD_CANNOT_RECEIVE}}) {
+  for (const Case& c :
+       {Case{7, rc::E_REWARD_NO_FOUND}, Case{DevPlayerService::kDailyEventType, rc::E_SUCCESS},
+        Case{DevPlayerService::kDailyEventType, rc::E_REWARD_CANNOT_RECEIVE}}) {
     PackageMessageReceiveEventReward receive;
     receive.m_value = c.type;
     auto reply = Send<PackageMessageReturnReceiveEventReward>(receive);
