@@ -15,6 +15,17 @@ namespace {
 
 void OwnAttacks(SkillBench& b) { b.Own(0)->DoAttackCard(b.Enemy(0)); }
 void MagicOnEnemy(SkillBench& b) { b.Enemy(0)->BeginReceiveMagicDamage(b.Own(0), 100); }
+// A protection that reads the table, a strike back that reads it and a power-up that does not.
+void GiveHitAnswers(SkillBench& b) {
+  b.Give(b.Enemy(0), 206, {30, 100});
+  b.Give(b.Enemy(0), 204, {100, 50});
+  b.Give(b.Enemy(0), 208, {10});
+}
+// A magic protection and a reflection that reads the table.
+void GiveMagicAnswers(SkillBench& b) {
+  b.Give(b.Enemy(0), 233, {30});
+  b.Give(b.Enemy(0), 232, {100, 50, 1});
+}
 
 const SkillCase kCases[] = {
     {"reduction against the attacker's faction: shown at once, the damage comes in a later step",
@@ -283,6 +294,72 @@ const SkillCase kCases[] = {
      "E 0 2.0#2 [] v=-1\n"
      "E 0 2.0#2 [] v=-1\n",
      {{"wall1", "796/1000"}, {"rate1", "100"}}},
+    // The shield's boundaries. A hit that the shield absorbs whole reaches neither the protections nor the
+    // passives that answer damage: none of them fires or reads the table, as in the server's run.
+    {"a normal hit equal to the shield is absorbed whole",
+     {1},
+     {2},
+     {50, 50, 50},
+     [](SkillBench& b) {
+       GiveHitAnswers(b);
+       b.Enemy(0)->setShield(100);
+     },
+     OwnAttacks,
+     "E 11 1.0#1 [2.0#2] v=-1\n",
+     {{"2.0", "hp=300/300 atk=120"}}},
+    {"a normal hit below the shield is absorbed whole",
+     {1},
+     {2},
+     {50, 50, 50},
+     [](SkillBench& b) {
+       GiveHitAnswers(b);
+       b.Enemy(0)->setShield(150);
+     },
+     OwnAttacks,
+     "E 11 1.0#1 [2.0#2] v=-1\n",
+     {{"2.0", "hp=300/300 atk=120 shield=50"}}},
+    {"a normal hit one point above the shield reaches the protection and the answers",
+     {1},
+     {2},
+     {50, 50, 50},
+     [](SkillBench& b) {
+       GiveHitAnswers(b);
+       b.Enemy(0)->setShield(99);
+     },
+     OwnAttacks,
+     "E 11 1.0#1 [2.0#2] v=-1\n"
+     "R 0 50 %100=49\n"
+     "E 28 2.0#2 [2.0#2] v=-1\n"
+     "E 12 - [2.0#2] v=-1\n"
+     "E 48 - [2.0#2] v=-1\n"
+     "R 1 50 %100=49\n"
+     "E 101 - [2.0#2] v=-1\n"
+     "E 11 2.0#2 [1.0#1] v=-1\n",
+     {{"1.0", "hp=235/300 atk=100"}, {"2.0", "hp=300/300 atk=130 shield=-1"}}},
+    {"a magic hit equal to the shield is absorbed whole",
+     {1},
+     {2},
+     {50, 50, 50},
+     [](SkillBench& b) {
+       GiveMagicAnswers(b);
+       b.Enemy(0)->setShield(100);
+     },
+     MagicOnEnemy,
+     "",
+     {{"2.0", "hp=300/300 atk=120"}}},
+    {"a magic hit one point above the shield reaches the protection and the answers",
+     {1},
+     {2},
+     {50, 50, 50},
+     [](SkillBench& b) {
+       GiveMagicAnswers(b);
+       b.Enemy(0)->setShield(99);
+     },
+     MagicOnEnemy,
+     "E 36 2.0#2 [2.0#2] v=-1\n"
+     "E 12 - [2.0#2] v=-1\n"
+     "R 0 50 %100=49\n",
+     {{"1.0", "hp=300/300 atk=100"}, {"2.0", "hp=300/300 atk=120 shield=-1"}}},
 };
 
 class DefenceSkillsTest : public ::testing::TestWithParam<SkillCase> {};
