@@ -10,6 +10,8 @@
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
 #include "engine/input/Touch.h"
+#include "engine/render/CameraDraw.h"
+#include "engine/scene/NodeCamera.h"
 
 namespace zivo {
 
@@ -372,7 +374,12 @@ void Node::visit() { visit(AffineTransform::identity()); }
 
 void Node::visit(const AffineTransform& parentToWorld) {
   if (!m_visible) return;
-  Director::getInstance()->getRenderer()->countVisit();
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  if (m_camera && m_camera->isTurned() && !m_camera->isDrawingFlat() && renderer->isDrawing()) {
+    CameraDraw::draw(*this, parentToWorld, *m_camera);
+    return;
+  }
+  renderer->countVisit();
   AffineTransform nodeToWorld = nodeToParentTransform().then(parentToWorld);
   sortAllChildren();
   size_t i = 0;
@@ -387,6 +394,11 @@ void Node::visitChildren(const AffineTransform& nodeToWorld) {
 }
 
 void Node::draw(const AffineTransform&) {}
+
+NodeCamera* Node::getCamera() {
+  if (!m_camera) m_camera = std::make_unique<NodeCamera>();
+  return m_camera.get();
+}
 
 // ---- actions
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 namespace zivo {
 
 class Action;
+class NodeCamera;
 class Touch;
 
 // A node of the scene graph.
@@ -138,6 +140,9 @@ class Node : public Ref {
   void visit();
   virtual void visit(const AffineTransform& parentToWorld);
   virtual void draw(const AffineTransform& nodeToWorld);
+  // The node's camera, made on first use; a turned camera draws the subtree in 3-D (see NodeCamera).
+  NodeCamera* getCamera();
+  bool hasCamera() const { return m_camera != nullptr; }
 
   // Actions.
   Action* runAction(Action* action);
@@ -226,6 +231,7 @@ class Node : public Ref {
   bool m_cascadeColor = false;
 
   bool m_running = false;
+  std::unique_ptr<NodeCamera> m_camera;
 };
 
 }  // namespace zivo
