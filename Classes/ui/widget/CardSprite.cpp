@@ -339,18 +339,7 @@ void CardSprite::setShowCardImage(bool show) {
 
 // ---- marks
 
-zivo::Sprite* CardSprite::AddMark(zivo::Node*& slot, const char* image, const Vec2& position, bool scaled) {
-  if (slot != nullptr) return nullptr;
-  zivo::Sprite* mark = zivo::Sprite::create(image);
-  if (mark == nullptr) return nullptr;
-  mark->setPosition(position);
-  if (scaled && getScale() != 0) mark->setScale(1 / getScale());
-  addChild(mark);
-  slot = mark;
-  return mark;
-}
-
-void CardSprite::RemoveMark(zivo::Node*& slot) {
+void CardSprite::RemoveNode(zivo::Node*& slot) {
   if (slot == nullptr) return;
   slot->removeFromParent();
   slot = nullptr;
@@ -359,38 +348,36 @@ void CardSprite::RemoveMark(zivo::Node*& slot) {
 void CardSprite::Select(bool selected) {
   m_selected = selected;
   if (!selected) {
-    RemoveMark(m_selectedMark);
+    m_selectedMark.Remove();
     return;
   }
   const zivo::Size& size = getContentSize();
-  if (zivo::Sprite* mark = AddMark(m_selectedMark, "UI/CardDetail/selected.png",
-                                   Vec2(size.width * 3 / 4, size.height / 2), true)) {
-    mark->setName("selectedMark");
-  }
+  m_selectedMark.Add(this, "UI/CardDetail/selected.png", Vec2(size.width * 3 / 4, size.height / 2), true,
+                     "selectedMark");
 }
 
 void CardSprite::setCardEnabled(bool enabled, int reason) {
   m_cardEnabled = enabled;
   SetClickEnabled(enabled);
   if (enabled) {
-    RemoveMark(m_disabledMask);
-    RemoveMark(m_reasonMark);
+    m_disabledMask.Remove();
+    m_reasonMark.Remove();
     return;
   }
   const Vec2 c = Centre();
-  if (zivo::Sprite* mask = AddMark(m_disabledMask, "UI/Card/disable.png", c, false)) mask->setName("disabledMask");
-  zivo::Sprite* mark = nullptr;
+  m_disabledMask.Add(this, "UI/Card/disable.png", c, false, "disabledMask");
   switch (reason & 0xFFFF) {
     case E_REASON_IN_DECK:
-      if ((mark = AddMark(m_reasonMark, "UI/Common/InBattle.png", kInDeckMarkAt, true))) {
+      if (zivo::Sprite* mark = m_reasonMark.Add(this, "UI/Common/InBattle.png", kInDeckMarkAt, true, "reasonMark")) {
         mark->setAnchorPoint(Vec2(0, 1));
       }
       break;
     case E_REASON_SAME_CARD:
-      mark = AddMark(m_reasonMark, "UI/Common/samecard.png", c + kReasonMarkOffset, true);
+      m_reasonMark.Add(this, "UI/Common/samecard.png", c + kReasonMarkOffset, true, "reasonMark");
       break;
     case E_REASON_OVER_COST:
-      if ((mark = AddMark(m_reasonMark, "UI/Common/overcost.png", c + kReasonMarkOffset, true))) {
+      if (zivo::Sprite* mark = m_reasonMark.Add(this, "UI/Common/overcost.png", c + kReasonMarkOffset, true,
+                                                "reasonMark")) {
         int over = static_cast<int>(static_cast<unsigned>(reason) >> 16);
         if (zivo::LabelBMFont* number = zivo::LabelBMFont::create(std::to_string(over), kBigNumberFont)) {
           number->setAnchorPoint(Vec2(0.5f, 0));
@@ -405,27 +392,23 @@ void CardSprite::setCardEnabled(bool enabled, int reason) {
     default:
       break;
   }
-  if (mark != nullptr) mark->setName("reasonMark");
 }
 
 void CardSprite::setCardIndeck(bool inDeck) {
   if (!inDeck) {
-    RemoveMark(m_inDeckMark);
+    m_inDeckMark.Remove();
     return;
   }
-  if (zivo::Sprite* mark = AddMark(m_inDeckMark, "UI/Common/InBattle.png", kInDeckMarkAt, true)) {
+  if (zivo::Sprite* mark = m_inDeckMark.Add(this, "UI/Common/InBattle.png", kInDeckMarkAt, true, "inDeckMark")) {
     mark->setAnchorPoint(Vec2(0, 1));
-    mark->setName("inDeckMark");
   }
 }
 
 void CardSprite::setCardLock(bool locked) {
-  if (!locked) {
-    RemoveMark(m_lockMark);
-    return;
-  }
-  if (zivo::Sprite* mark = AddMark(m_lockMark, "UI/Common/tag_lckCrd.png", Centre(), true)) {
-    mark->setName("lockMark");
+  if (locked) {
+    m_lockMark.Add(this, "UI/Common/tag_lckCrd.png", Centre(), true, "lockMark");
+  } else {
+    m_lockMark.Remove();
   }
 }
 
@@ -542,7 +525,7 @@ void CardSprite::UpdateAffliction(int kind, int value) {
   zivo::Node*& icon = m_afflictionIcons[kind];
   const AfflictionIcon& look = kAfflictionIcons[kind];
   if (value < 1) {
-    RemoveMark(icon);
+    RemoveNode(icon);
     if (kind == kBombKind && m_bombCount != nullptr) {
       m_bombCount->removeFromParent();
       m_bombCount = nullptr;
@@ -586,8 +569,8 @@ void CardSprite::UpdateLoopEffect(zivo::Node*& running, zivo::Node*& breaking, i
       running = effect;
     }
   } else if (count < 1 && running != nullptr) {
-    RemoveMark(running);
-    RemoveMark(breaking);
+    RemoveNode(running);
+    RemoveNode(breaking);
     if (zivo::Sprite* effect = CGFrameAnimation::FromSheet(breakName, breakFrames, kEffectFrameSeconds, false, false)) {
       Place(effect, c, kEffectScale);
       effect->setName(std::string(name) + "Break");
@@ -595,7 +578,7 @@ void CardSprite::UpdateLoopEffect(zivo::Node*& running, zivo::Node*& breaking, i
       breaking = effect;
       zivo::Node** slot = &breaking;
       scheduleOnce([slot, effect](float) {
-        if (*slot == effect) RemoveMark(*slot);
+        if (*slot == effect) RemoveNode(*slot);
       }, std::string(name) + "BreakEnd", breakSeconds);
     }
   }

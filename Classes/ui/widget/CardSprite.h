@@ -3,6 +3,8 @@
 #include "cardbattle/records/CardWareInfo.h"
 #include "core/app/Zivo2dPtr.h"
 #include "engine/base/Vec2.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "ui/widget/CGMarkSlot.h"
 #include "ui/widget/CGPressControl.h"
 
 namespace cardbattle {
@@ -12,7 +14,6 @@ class CardBaseInfo;
 
 namespace zivo {
 class LabelBMFont;
-class LayoutAnimationManager;
 class Node;
 class Sprite;
 }  // namespace zivo
@@ -115,8 +116,7 @@ class CardSprite : public CGPressControl {
   void ApplyType();
   void PlaceNumbers();
   zivo::Vec2 Centre() const;
-  zivo::Sprite* AddMark(zivo::Node*& slot, const char* image, const zivo::Vec2& position, bool scaled);
-  static void RemoveMark(zivo::Node*& slot);
+  static void RemoveNode(zivo::Node*& slot);
   void UpdateAffliction(int kind, int value);
   void UpdateLoopEffect(zivo::Node*& running, zivo::Node*& breaking, int count, const char* loopName,
                         int loopFrames, const char* breakName, int breakFrames, float breakSeconds,
@@ -169,9 +169,9 @@ class CardSprite : public CGPressControl {
   zivo::Node* m_stealthBreak = nullptr;
   zivo::Node* m_shieldBreak = nullptr;
 
-  zivo::Node* m_selectedMark = nullptr;
-  zivo::Node* m_disabledMask = nullptr;
-  zivo::Node* m_reasonMark = nullptr;
-  zivo::Node* m_inDeckMark = nullptr;
-  zivo::Node* m_lockMark = nullptr;
+  CGMarkSlot m_selectedMark;
+  CGMarkSlot m_disabledMask;
+  CGMarkSlot m_reasonMark;
+  CGMarkSlot m_inDeckMark;
+  CGMarkSlot m_lockMark;
 };
