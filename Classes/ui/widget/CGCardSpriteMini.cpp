@@ -16,14 +16,7 @@ bool HasPictureWithoutDefinition(int cardId) { return cardId == 1001 || cardId =
 CGCardSpriteMini* CGCardSpriteMini::create(int cardId, bool talkFrame) { return create(cardId, 1, 1, true, talkFrame); }
 
 CGCardSpriteMini* CGCardSpriteMini::create(int cardId, int level, int stars, bool tradeable, bool talkFrame) {
-  cardbattle::CardWareInfo record;
-  if (!record.MakeInfo(cardId, level, stars)) {
-    record.m_CardID = cardId;
-    record.m_Level = level;
-    record.m_Stars = stars;
-  }
-  record.m_tradeable = tradeable ? 1 : 0;
-  return create(record, talkFrame);
+  return create(CardSprite::MakeRecord(cardId, level, stars, tradeable), talkFrame);
 }
 
 CGCardSpriteMini* CGCardSpriteMini::create(const cardbattle::CardWareInfo& record, bool talkFrame) {

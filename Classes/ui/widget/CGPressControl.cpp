@@ -25,7 +25,7 @@ void CGPressControl::touchMoved(zivo::Touch* touch) {
 
 void CGPressControl::execPress(float dt) {
   m_pressTime += dt;
-  if (m_longPressEnabled && m_pressTime >= kLongPressSeconds && !m_moved) {
+  if (m_longPressEnabled && m_pressTime + kTimeTolerance >= kLongPressSeconds && !m_moved) {
     StopPressTimer();
     m_longPressFired = true;
     sendActionsForControlEvents(E_CONTROL_EVENT_LONG_PRESS);

@@ -12,6 +12,8 @@ class CGPressControl : public zivo::Control {
   static constexpr unsigned E_CONTROL_EVENT_LONG_PRESS = 512;
   static constexpr float kMoveThreshold = 10;
   static constexpr float kLongPressSeconds = 1;
+  // Frame times summed in floats fall a hair short of whole seconds.
+  static constexpr float kTimeTolerance = 1e-4f;
 
   void EnableLongPress(bool enabled) { m_longPressEnabled = enabled; }
   bool IsLongPressEnabled() const { return m_longPressEnabled; }

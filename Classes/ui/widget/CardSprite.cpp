@@ -121,19 +121,21 @@ CardSprite::~CardSprite() {
   if (m_glintAnimation) m_glintAnimation->setCompletionCallback(nullptr);
 }
 
-CardSprite* CardSprite::create(int cardId) {
+cardbattle::CardWareInfo CardSprite::MakeRecord(int cardId, int level, int stars, bool tradeable) {
   cardbattle::CardWareInfo record;
-  record.MakeInfo(cardId, 1, 1);
-  record.m_CardID = cardId;
-  return create(record);
+  if (!record.MakeInfo(cardId, level, stars)) {
+    record.m_CardID = cardId;
+    record.m_Level = level;
+    record.m_Stars = stars;
+  }
+  record.m_tradeable = tradeable ? 1 : 0;
+  return record;
 }
 
+CardSprite* CardSprite::create(int cardId) { return create(MakeRecord(cardId, 1, 1, true)); }
+
 CardSprite* CardSprite::create(int cardId, int level, int stars, bool tradeable) {
-  cardbattle::CardWareInfo record;
-  record.MakeInfo(cardId, level, stars);
-  record.m_CardID = cardId;
-  record.m_tradeable = tradeable ? 1 : 0;
-  return create(record);
+  return create(MakeRecord(cardId, level, stars, tradeable));
 }
 
 CardSprite* CardSprite::create(const cardbattle::CardWareInfo& record) {

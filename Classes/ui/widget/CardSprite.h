@@ -58,6 +58,8 @@ class CardSprite : public CGPressControl {
   static CardSprite* create(int cardId, int level, int stars, bool tradeable);
   static CardSprite* create(const cardbattle::CardWareInfo& record);
   static CardSprite* create(cardbattle::Card* card);
+  // The record of a card id at a level and stars (from its definition when there is one).
+  static cardbattle::CardWareInfo MakeRecord(int cardId, int level, int stars, bool tradeable);
   ~CardSprite() override;
 
   virtual bool InitWithCardInfo(const cardbattle::CardWareInfo& record);
