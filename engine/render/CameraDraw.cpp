@@ -27,7 +27,8 @@ std::array<double, 3> transform(const Matrix3& m, const std::array<double, 3>& v
 Matrix3 multiply(const Matrix3& l, const Matrix3& r) {
   Matrix3 m{};
   for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) m[i * 3 + j] = l[i * 3] * r[j] + l[i * 3 + 1] * r[3 + j] + l[i * 3 + 2] * r[6 + j];
+    for (int j = 0; j < 3; ++j)
+      m[i * 3 + j] = l[i * 3] * r[j] + l[i * 3 + 1] * r[3 + j] + l[i * 3 + 2] * r[6 + j];
   }
   return m;
 }
@@ -36,9 +37,11 @@ bool invert(const Matrix3& m, Matrix3& out) {
   double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
                m[2] * (m[3] * m[7] - m[4] * m[6]);
   if (std::fabs(det) < 1e-12) return false;
-  out = {(m[4] * m[8] - m[5] * m[7]) / det, (m[2] * m[7] - m[1] * m[8]) / det, (m[1] * m[5] - m[2] * m[4]) / det,
-         (m[5] * m[6] - m[3] * m[8]) / det, (m[0] * m[8] - m[2] * m[6]) / det, (m[2] * m[3] - m[0] * m[5]) / det,
-         (m[3] * m[7] - m[4] * m[6]) / det, (m[1] * m[6] - m[0] * m[7]) / det, (m[0] * m[4] - m[1] * m[3]) / det};
+  out = {(m[4] * m[8] - m[5] * m[7]) / det, (m[2] * m[7] - m[1] * m[8]) / det,
+         (m[1] * m[5] - m[2] * m[4]) / det, (m[5] * m[6] - m[3] * m[8]) / det,
+         (m[0] * m[8] - m[2] * m[6]) / det, (m[2] * m[3] - m[0] * m[5]) / det,
+         (m[3] * m[7] - m[4] * m[6]) / det, (m[1] * m[6] - m[0] * m[7]) / det,
+         (m[0] * m[4] - m[1] * m[3]) / det};
   return true;
 }
 
@@ -155,8 +158,10 @@ void CameraDraw::draw(Node& node, const AffineTransform& parentToWorld, NodeCame
   // Where the covered pixels land, as long as every corner stays in front of the eye.
   PixelBounds area{0, 0, 0, 0};
   double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
-  const double corners[4][2] = {{double(covered.x0), double(covered.y0)}, {double(covered.x1), double(covered.y0)},
-                                {double(covered.x0), double(covered.y1)}, {double(covered.x1), double(covered.y1)}};
+  const double corners[4][2] = {{double(covered.x0), double(covered.y0)},
+                                {double(covered.x1), double(covered.y0)},
+                                {double(covered.x0), double(covered.y1)},
+                                {double(covered.x1), double(covered.y1)}};
   for (const auto& corner : corners) {
     std::array<double, 3> p = transform(flatToTurned, {corner[0], corner[1], 1});
     if (p[2] <= 1e-9) return;

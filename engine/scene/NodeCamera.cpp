@@ -14,7 +14,9 @@ void NodeCamera::setEye(float x, float y, float z) {
   m_eye[2] = z;
 }
 
-bool NodeCamera::isTurned() const { return std::fabs(m_eye[0]) > kParallel || std::fabs(m_eye[1]) > kParallel || m_eye[2] <= 0; }
+bool NodeCamera::isTurned() const {
+  return std::fabs(m_eye[0]) > kParallel || std::fabs(m_eye[1]) > kParallel || m_eye[2] <= 0;
+}
 
 bool NodeCamera::getRotation(float rows[9]) const {
   float length = std::sqrt(m_eye[0] * m_eye[0] + m_eye[1] * m_eye[1] + m_eye[2] * m_eye[2]);

@@ -13,7 +13,9 @@ namespace {
 bool HasPictureWithoutDefinition(int cardId) { return cardId == 1001 || cardId == 1002; }
 }  // namespace
 
-CGCardSpriteMini* CGCardSpriteMini::create(int cardId, bool talkFrame) { return create(cardId, 1, 1, true, talkFrame); }
+CGCardSpriteMini* CGCardSpriteMini::create(int cardId, bool talkFrame) {
+  return create(cardId, 1, 1, true, talkFrame);
+}
 
 CGCardSpriteMini* CGCardSpriteMini::create(int cardId, int level, int stars, bool tradeable, bool talkFrame) {
   return create(CardSprite::MakeRecord(cardId, level, stars, tradeable), talkFrame);

@@ -24,7 +24,8 @@ zivo::Sprite* CGFrameAnimation::FromSheet(const std::string& name, int frames, f
       break;
     }
   }
-  if (speedScaled) delayPerFrame = CGPlayerClientInfoManager::Instance()->BattleSpeedTimeAdjust(delayPerFrame);
+  if (speedScaled)
+    delayPerFrame = CGPlayerClientInfoManager::Instance()->BattleSpeedTimeAdjust(delayPerFrame);
   animation->setDelayPerUnit(delayPerFrame);
   if (animation->getFrames().empty()) return sprite;
   zivo::Animate* animate = zivo::Animate::create(animation);

@@ -21,3 +21,10 @@ void CGMarkSlot::Remove() {
   m_mark->removeFromParent();
   m_mark = nullptr;
 }
+
+zivo::Sprite* CGMarkSlot::Set(bool shown, zivo::Node* host, const char* image, const zivo::Vec2& position,
+                              bool unscaled, const std::string& name) {
+  if (shown) return Add(host, image, position, unscaled, name);
+  Remove();
+  return nullptr;
+}

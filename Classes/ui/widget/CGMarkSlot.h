@@ -19,6 +19,9 @@ class CGMarkSlot {
   zivo::Sprite* Add(zivo::Node* host, const char* image, const zivo::Vec2& position, bool unscaled,
                     const std::string& name);
   void Remove();
+  // Add when `shown`, else Remove.
+  zivo::Sprite* Set(bool shown, zivo::Node* host, const char* image, const zivo::Vec2& position,
+                    bool unscaled, const std::string& name);
   zivo::Node* Get() const { return m_mark; }
 
  private:

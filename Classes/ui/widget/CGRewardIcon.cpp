@@ -21,20 +21,29 @@ using Item = CGGeneralRewardInfo;
 // The still picture of an amount reward, or null for types drawn otherwise or not at all.
 const char* AmountPicture(int type) {
   switch (type) {
-    case Item::E_GOLD: return "UI/Common/gold.png";
-    case Item::E_MONEY: return "UI/Common/money.png";
-    case Item::E_TICKET: return "UI/Common/ticket.png";
+    case Item::E_GOLD:
+      return "UI/Common/gold.png";
+    case Item::E_MONEY:
+      return "UI/Common/money.png";
+    case Item::E_TICKET:
+      return "UI/Common/ticket.png";
     case Item::E_GINSENG:
-    case Item::E_AP: return "UI/Common/ginseng.png";
-    case Item::E_GANODERMA: return "UI/Common/ganoderma.png";
-    case Item::E_TOKEN: return "UI/Common/token.png";
-    default: return nullptr;
+    case Item::E_AP:
+      return "UI/Common/ginseng.png";
+    case Item::E_GANODERMA:
+      return "UI/Common/ganoderma.png";
+    case Item::E_TOKEN:
+      return "UI/Common/token.png";
+    default:
+      return nullptr;
   }
 }
 
 std::string UnknownCount() { return TextString::GetTextString("REWARD_ICON_COUNT_UNKNOWN"); }
 
-std::string AmountCaption(int value) { return value < 0 ? UnknownCount() : CGTextFormatter::Format("X %d", value); }
+std::string AmountCaption(int value) {
+  return value < 0 ? UnknownCount() : CGTextFormatter::Format("X %d", value);
+}
 
 // A named thing given `value` times: the name alone for one, with the unknown-count text below one.
 std::string NamedCaption(const std::string& name, int value) {
@@ -49,7 +58,8 @@ std::string CardName(int cardId) {
 }
 
 std::string StrategyName(int strategyId) {
-  const cardbattle::CardBattleStrategy* definition = cardbattle::CardBattleStrategy::GetCardBattleStrategy(strategyId);
+  const cardbattle::CardBattleStrategy* definition =
+      cardbattle::CardBattleStrategy::GetCardBattleStrategy(strategyId);
   return definition ? definition->m_name : std::string();
 }
 
@@ -74,19 +84,21 @@ CGRewardIcon* CGRewardIcon::create(const CGGeneralRewards& bundle, bool showCapt
                                    const std::string& text) {
   auto* icon = new CGRewardIcon();
   icon->m_host = host;
-  return zivo::finishCreate(icon,
-                            icon->initWithRewards(bundle, Look{showCaption, touchPriority, captionColor, fontSize}, text));
+  return zivo::finishCreate(
+      icon, icon->initWithRewards(bundle, Look{showCaption, touchPriority, captionColor, fontSize}, text));
 }
 
 CGRewardIcon* CGRewardIcon::createTreasure(const std::string& text, zivo::Node* host, int touchPriority,
                                            const zivo::Color3B& captionColor, float fontSize) {
   auto* icon = new CGRewardIcon();
   icon->m_host = host;
-  return zivo::finishCreate(icon, icon->Node::init() && icon->initTreasure(text, Look{true, touchPriority,
-                                                                                      captionColor, fontSize}));
+  return zivo::finishCreate(
+      icon,
+      icon->Node::init() && icon->initTreasure(text, Look{true, touchPriority, captionColor, fontSize}));
 }
 
-bool CGRewardIcon::initWithRewards(const CGGeneralRewards& bundle, const Look& look, const std::string& text) {
+bool CGRewardIcon::initWithRewards(const CGGeneralRewards& bundle, const Look& look,
+                                   const std::string& text) {
   if (!Node::init()) return false;
   m_rewards.m_rewards = bundle.m_rewards;
   if (m_rewards.RewardCount() == 0) return false;
@@ -146,8 +158,9 @@ bool CGRewardIcon::initWithItem(const CGGeneralRewardInfo& item, const Look& loo
     const std::string name = StrategyName(record.m_StrategyID);
     caption = reward ? NamedCaption(name, item.m_value) : name;
   } else if (item.m_type == Item::kInscriptionType) {
-    if ((m_inscription = InscriptionSprite::create(item.m_inscription.m_inscriptionId, item.m_inscription.m_count,
-                                                   InscriptionSprite::E_TYPE_ICON))) {
+    if ((m_inscription =
+             InscriptionSprite::create(item.m_inscription.m_inscriptionId, item.m_inscription.m_count,
+                                       InscriptionSprite::E_TYPE_ICON))) {
       m_inscription->showCount(false);
       m_inscription->setTouchPriority(look.touchPriority);
       m_inscription->addTargetWithActionForControlEvents(this, &CGRewardIcon::onInscriptionClicked,
@@ -216,7 +229,8 @@ void CGRewardIcon::onStrategyClicked(zivo::Ref*, unsigned) {
   const auto& maker = CGRewardDetailPopups::Get().strategy;
   if (m_strategy == nullptr || !maker) return;
   Open(m_strategyDetail,
-       maker(m_strategy->GetStrategyInfo(), CommonCallBack(this, &CGRewardIcon::onStrategyDetailCallBack)), 0);
+       maker(m_strategy->GetStrategyInfo(), CommonCallBack(this, &CGRewardIcon::onStrategyDetailCallBack)),
+       0);
 }
 
 void CGRewardIcon::onInscriptionClicked(zivo::Ref*, unsigned) {

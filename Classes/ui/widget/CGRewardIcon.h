@@ -12,20 +12,21 @@ class InscriptionSprite;
 class StrategySprite;
 
 // What a reward is: one item as a picture with an optional caption (a count such as "X 100", or a card's
-// name), or a bundle of several items as a treasure chest. The icon fills a 100 x 100 box that hangs below and
-// to the right of its position. A tap on a card, strategy or inscription opens its detail, a tap on the chest
-// the list of its contents, in the host node (see CGRewardDetailPopups). Parts: "picture" (still images and
-// widgets), "treasure", "caption".
+// name), or a bundle of several items as a treasure chest. The icon fills a 100 x 100 box that hangs below
+// and to the right of its position. A tap on a card, strategy or inscription opens its detail, a tap on the
+// chest the list of its contents, in the host node (see CGRewardDetailPopups). Parts: "picture" (still images
+// and widgets), "treasure", "caption".
 class CGRewardIcon : public zivo::Node {
  public:
   static constexpr const char* kFontName = "Thonburi";
   static constexpr float kBoxSize = 100;
   static constexpr int kCardDetailZOrder = 30;
 
-  static CGRewardIcon* create(const CGGeneralRewardInfo& item, bool showCaption, zivo::Node* host, int touchPriority,
-                              const zivo::Color3B& captionColor, float fontSize);
-  static CGRewardIcon* create(const CGGeneralRewards& bundle, bool showCaption, zivo::Node* host, int touchPriority,
-                              const zivo::Color3B& captionColor, float fontSize, const std::string& text);
+  static CGRewardIcon* create(const CGGeneralRewardInfo& item, bool showCaption, zivo::Node* host,
+                              int touchPriority, const zivo::Color3B& captionColor, float fontSize);
+  static CGRewardIcon* create(const CGGeneralRewards& bundle, bool showCaption, zivo::Node* host,
+                              int touchPriority, const zivo::Color3B& captionColor, float fontSize,
+                              const std::string& text);
   // A captioned chest of an empty bundle (disabled).
   static CGRewardIcon* createTreasure(const std::string& text, zivo::Node* host, int touchPriority,
                                       const zivo::Color3B& captionColor, float fontSize);

@@ -86,7 +86,8 @@ void CLabelNumber::ShowChange(int delta, const zivo::Color3B& gain, const zivo::
 
 void CLabelNumber::ShowChangeNumber(int delta) { ShowChange(delta, {0, 255, 0}, {255, 0, 0}); }
 
-void CLabelNumber::UseChangeEffect(zivo::Node* parent, const zivo::Vec2& position, float scale, const char* fontFile) {
+void CLabelNumber::UseChangeEffect(zivo::Node* parent, const zivo::Vec2& position, float scale,
+                                   const char* fontFile) {
   m_changePos = position;
   m_changeScale = scale;
   if (fontFile != nullptr) m_changeFont = fontFile;

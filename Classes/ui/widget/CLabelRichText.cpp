@@ -11,8 +11,8 @@
 CLabelRichText* CLabelRichText::create(const std::string& text, const std::string& fontName, float fontSize,
                                        const zivo::Size& box) {
   auto* label = new CLabelRichText();
-  return zivo::finishCreate(label, label->initWithString(text, fontName, fontSize, box, zivo::E_ALIGN_LEFT,
-                                                         zivo::E_VALIGN_TOP));
+  return zivo::finishCreate(
+      label, label->initWithString(text, fontName, fontSize, box, zivo::E_ALIGN_LEFT, zivo::E_VALIGN_TOP));
 }
 
 CLabelRichText::~CLabelRichText() {
@@ -56,7 +56,8 @@ void CLabelRichText::parseRichText(const std::string& source) {
   const zivo::Color3B white = parseColor(kDefaultColor);
   for (size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen)) {
     if (at > 0) {
-      createChildLabelTTF(text.substr(0, at), m_fontName, m_fontSize, white, "", CLabelRichTextChild::E_LINK_NONE);
+      createChildLabelTTF(text.substr(0, at), m_fontName, m_fontSize, white, "",
+                          CLabelRichTextChild::E_LINK_NONE);
       text.erase(0, at);
     }
     size_t close = text.find(kClose);
@@ -110,7 +111,8 @@ void CLabelRichText::createChildLabelTTF(const std::string& text, const std::str
     GameCommon::GameLog("RichText width too small");
     return;
   }
-  CLabelRichTextChild* run = CLabelRichTextChild::create(text, fontName, fontSize, m_box, color, link, linkKind);
+  CLabelRichTextChild* run =
+      CLabelRichTextChild::create(text, fontName, fontSize, m_box, color, link, linkKind);
   if (run == nullptr) return;
   const float width = run->getContentSize().width;
   if (m_cursor.x + width <= m_box.width) {
@@ -188,7 +190,8 @@ void CLabelRichText::execCallBack(const std::string& value) {
   if (m_callback.isSet()) {
     m_callback.invoke(const_cast<char*>(value.c_str()));
   } else if (m_scriptHandler > 0) {
-    if (CGScriptBridge* bridge = CGScriptBridge::Get()) bridge->CallHandler(m_scriptHandler, std::atoi(value.c_str()));
+    if (CGScriptBridge* bridge = CGScriptBridge::Get())
+      bridge->CallHandler(m_scriptHandler, std::atoi(value.c_str()));
   }
 }
 

@@ -11,9 +11,10 @@
 #include "engine/input/TouchDispatcher.h"
 #include "ui/widget/CLabelRichText.h"
 
-CLabelRichTextChild* CLabelRichTextChild::create(const std::string& text, const std::string& fontName, float fontSize,
-                                                 const zivo::Size&, const zivo::Color3B& color,
-                                                 const std::string& link, int linkKind) {
+CLabelRichTextChild* CLabelRichTextChild::create(const std::string& text, const std::string& fontName,
+                                                 float fontSize, const zivo::Size&,
+                                                 const zivo::Color3B& color, const std::string& link,
+                                                 int linkKind) {
   auto* run = new CLabelRichTextChild();
   if (!zivo::finishCreate(run, run->initWithString(text, fontName, fontSize, zivo::Size(), zivo::E_ALIGN_LEFT,
                                                    zivo::E_VALIGN_TOP))) {
@@ -43,7 +44,8 @@ void CLabelRichTextChild::setLinkUrl(const std::string& link, int kind) {
 
 bool CLabelRichTextChild::IsOpenableUrl(const std::string& url) {
   std::string scheme = url.substr(0, url.find(':'));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return url.find(':') != std::string::npos && (scheme == "http" || scheme == "https") &&
          url.compare(scheme.size(), 3, "://") == 0;
 }
@@ -77,7 +79,8 @@ void CLabelRichTextChild::onExit() {
 }
 
 bool CLabelRichTextChild::IsTouchOnRun(const zivo::Touch* touch) const {
-  const zivo::Vec2 point = getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+  const zivo::Vec2 point =
+      getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
   return getBoundingBox().containsPoint(point);
 }
 

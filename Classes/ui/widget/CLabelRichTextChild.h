@@ -18,8 +18,8 @@ class CLabelRichTextChild : public zivo::LabelTTF, public zivo::TouchDelegate {
   static constexpr int kTouchPriority = 0;
 
   static CLabelRichTextChild* create(const std::string& text, const std::string& fontName, float fontSize,
-                                     const zivo::Size& box, const zivo::Color3B& color, const std::string& link,
-                                     int linkKind);
+                                     const zivo::Size& box, const zivo::Color3B& color,
+                                     const std::string& link, int linkKind);
 
   // Places the run's top-left corner at the cursor, the cursor's y counting down from the box's top.
   void setTextPosition(const zivo::Vec2& cursor, const zivo::Size& box);

@@ -11,10 +11,12 @@ namespace {
 // Draws `node` `steps` times around a circle of `width` about `base` into a new texture of the node's size
 // plus the width on every side, in the outline colour, blending additively; the node is restored after.
 template <class DrawnNode>
-zivo::RenderTexture* DrawAround(DrawnNode* node, int steps, float width, const zivo::Color3B& color, uint8_t opacity) {
+zivo::RenderTexture* DrawAround(DrawnNode* node, int steps, float width, const zivo::Color3B& color,
+                                uint8_t opacity) {
   const zivo::Size size = node->getContentSize();
-  zivo::RenderTexture* texture = zivo::RenderTexture::create(static_cast<int>(std::ceil(size.width + 2 * width)),
-                                                             static_cast<int>(std::ceil(size.height + 2 * width)));
+  zivo::RenderTexture* texture =
+      zivo::RenderTexture::create(static_cast<int>(std::ceil(size.width + 2 * width)),
+                                  static_cast<int>(std::ceil(size.height + 2 * width)));
   if (texture == nullptr) return nullptr;
   const zivo::Vec2 position = node->getPosition();
   const zivo::Color3B oldColor = node->getColor();
@@ -44,10 +46,11 @@ zivo::RenderTexture* DrawAround(DrawnNode* node, int steps, float width, const z
 
 }  // namespace
 
-CLabelStrokeTTF* CLabelStrokeTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
+CLabelStrokeTTF* CLabelStrokeTTF::create(const std::string& text, const std::string& fontName,
+                                         float fontSize) {
   auto* label = new CLabelStrokeTTF();
-  return zivo::finishCreate(label, label->initWithString(text, fontName, fontSize, zivo::Size(), zivo::E_ALIGN_CENTER,
-                                                         zivo::E_VALIGN_TOP));
+  return zivo::finishCreate(label, label->initWithString(text, fontName, fontSize, zivo::Size(),
+                                                         zivo::E_ALIGN_CENTER, zivo::E_VALIGN_TOP));
 }
 
 CLabelStrokeTTF::~CLabelStrokeTTF() = default;
@@ -66,8 +69,8 @@ zivo::RenderTexture* CLabelStrokeTTF::createStroke(float width, const zivo::Colo
   return stroke;
 }
 
-zivo::RenderTexture* CLabelStrokeTTF::createSpriteStroke(zivo::Sprite* sprite, float width, const zivo::Color3B& color,
-                                                         uint8_t opacity) {
+zivo::RenderTexture* CLabelStrokeTTF::createSpriteStroke(zivo::Sprite* sprite, float width,
+                                                         const zivo::Color3B& color, uint8_t opacity) {
   if (sprite == nullptr) return nullptr;
   zivo::RenderTexture* stroke = DrawAround(sprite, kSpriteSteps, width, color, opacity);
   if (stroke == nullptr) return nullptr;

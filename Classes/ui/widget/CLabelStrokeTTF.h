@@ -24,8 +24,8 @@ class CLabelStrokeTTF : public zivo::LabelTTF {
   // Replaces the outline; answers the new one.
   zivo::RenderTexture* createStroke(float width, const zivo::Color3B& color, uint8_t opacity);
   // An outline of any sprite, placed at the sprite's position plus half the texture size and added nowhere.
-  static zivo::RenderTexture* createSpriteStroke(zivo::Sprite* sprite, float width, const zivo::Color3B& color,
-                                                 uint8_t opacity);
+  static zivo::RenderTexture* createSpriteStroke(zivo::Sprite* sprite, float width,
+                                                 const zivo::Color3B& color, uint8_t opacity);
   void setVisible(bool visible) override;
   zivo::RenderTexture* GetStroke() const { return m_stroke.get(); }
 

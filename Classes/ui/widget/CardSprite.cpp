@@ -43,7 +43,8 @@ zivo::Sprite* AddSprite(zivo::Node* parent, const std::string& image, const Vec2
   return sprite;
 }
 
-zivo::LabelBMFont* AddNumberLabel(zivo::Node* parent, int value, const Vec2& at, float scale, const char* name) {
+zivo::LabelBMFont* AddNumberLabel(zivo::Node* parent, int value, const Vec2& at, float scale,
+                                  const char* name) {
   zivo::LabelBMFont* label = zivo::LabelBMFont::create(std::to_string(value), CardSprite::kNumberFont);
   if (label == nullptr) return nullptr;
   label->setAnchorPoint(Vec2(1, 0.5f));
@@ -93,9 +94,9 @@ struct AfflictionIcon {
 constexpr const char* kBombImage = "Effect/Static/skl_vod.png";
 constexpr int kBombKind = 2;
 const AfflictionIcon kAfflictionIcons[CardSprite::kAfflictionKinds] = {
-    {"iconfire", 5, {0, 10}},     {"iconPoison", 10, {0, 0}}, {nullptr, 0, {-75, 95}},
+    {"iconfire", 5, {0, 10}},       {"iconPoison", 10, {0, 0}},   {nullptr, 0, {-75, 95}},
     {"iconNoAttack", 10, {15, 10}}, {"iconNoMagic", 5, {15, 10}}, {"iconstun", 12, {15, 10}},
-    {"HPSDot", 20, {0, 0}},       {"curse", 14, {0, 0}},      {"iconNoSkill", 3, {15, 10}},
+    {"HPSDot", 20, {0, 0}},         {"curse", 14, {0, 0}},        {"iconNoSkill", 3, {15, 10}},
 };
 constexpr float kAfflictionFrameSeconds = 0.05f;
 constexpr float kEffectFrameSeconds = 0.1f;
@@ -166,7 +167,8 @@ bool CardSprite::InitWithCardInfo(const cardbattle::CardWareInfo& record) {
 bool CardSprite::init(cardbattle::Card* card) {
   if (card == nullptr) return false;
   m_card = card;
-  m_definition = card->m_baseInfo ? card->m_baseInfo : cardbattle::CardBaseInfo::GetCardBaseInfo(card->m_cardId);
+  m_definition =
+      card->m_baseInfo ? card->m_baseInfo : cardbattle::CardBaseInfo::GetCardBaseInfo(card->m_cardId);
   m_ownSide = card->m_owner == nullptr || card->m_owner->m_side == 1;
   Build build;
   build.cardId = card->m_cardId;
@@ -226,8 +228,8 @@ bool CardSprite::BuildFace(const Build& build) {
   m_levelIcon = AddSprite(m_content, "UI/Card/LV.png", c + Vec2(55, -88), "levelIcon");
   ShowRareSprite(true);
   const int country = m_definition ? m_definition->GetCountry() : -1;
-  m_countryIcon = country >= 0 && country <= 4 ? zivo::Sprite::create(Path("UI/Card/country%d.png", country))
-                                               : nullptr;
+  m_countryIcon =
+      country >= 0 && country <= 4 ? zivo::Sprite::create(Path("UI/Card/country%d.png", country)) : nullptr;
   if (m_countryIcon == nullptr) m_countryIcon = zivo::Sprite::create();
   Place(m_countryIcon, c + Vec2(-83, 140), 1);
   m_countryIcon->setName("countryIcon");
@@ -349,13 +351,9 @@ void CardSprite::RemoveNode(zivo::Node*& slot) {
 
 void CardSprite::Select(bool selected) {
   m_selected = selected;
-  if (!selected) {
-    m_selectedMark.Remove();
-    return;
-  }
   const zivo::Size& size = getContentSize();
-  m_selectedMark.Add(this, "UI/CardDetail/selected.png", Vec2(size.width * 3 / 4, size.height / 2), true,
-                     "selectedMark");
+  m_selectedMark.Set(selected, this, "UI/CardDetail/selected.png", Vec2(size.width * 3 / 4, size.height / 2),
+                     true, "selectedMark");
 }
 
 void CardSprite::setCardEnabled(bool enabled, int reason) {
@@ -370,7 +368,8 @@ void CardSprite::setCardEnabled(bool enabled, int reason) {
   m_disabledMask.Add(this, "UI/Card/disable.png", c, false, "disabledMask");
   switch (reason & 0xFFFF) {
     case E_REASON_IN_DECK:
-      if (zivo::Sprite* mark = m_reasonMark.Add(this, "UI/Common/InBattle.png", kInDeckMarkAt, true, "reasonMark")) {
+      if (zivo::Sprite* mark =
+              m_reasonMark.Add(this, "UI/Common/InBattle.png", kInDeckMarkAt, true, "reasonMark")) {
         mark->setAnchorPoint(Vec2(0, 1));
       }
       break;
@@ -378,8 +377,8 @@ void CardSprite::setCardEnabled(bool enabled, int reason) {
       m_reasonMark.Add(this, "UI/Common/samecard.png", c + kReasonMarkOffset, true, "reasonMark");
       break;
     case E_REASON_OVER_COST:
-      if (zivo::Sprite* mark = m_reasonMark.Add(this, "UI/Common/overcost.png", c + kReasonMarkOffset, true,
-                                                "reasonMark")) {
+      if (zivo::Sprite* mark =
+              m_reasonMark.Add(this, "UI/Common/overcost.png", c + kReasonMarkOffset, true, "reasonMark")) {
         int over = static_cast<int>(static_cast<unsigned>(reason) >> 16);
         if (zivo::LabelBMFont* number = zivo::LabelBMFont::create(std::to_string(over), kBigNumberFont)) {
           number->setAnchorPoint(Vec2(0.5f, 0));
@@ -397,21 +396,14 @@ void CardSprite::setCardEnabled(bool enabled, int reason) {
 }
 
 void CardSprite::setCardIndeck(bool inDeck) {
-  if (!inDeck) {
-    m_inDeckMark.Remove();
-    return;
-  }
-  if (zivo::Sprite* mark = m_inDeckMark.Add(this, "UI/Common/InBattle.png", kInDeckMarkAt, true, "inDeckMark")) {
+  if (zivo::Sprite* mark =
+          m_inDeckMark.Set(inDeck, this, "UI/Common/InBattle.png", kInDeckMarkAt, true, "inDeckMark")) {
     mark->setAnchorPoint(Vec2(0, 1));
   }
 }
 
 void CardSprite::setCardLock(bool locked) {
-  if (locked) {
-    m_lockMark.Add(this, "UI/Common/tag_lckCrd.png", Centre(), true, "lockMark");
-  } else {
-    m_lockMark.Remove();
-  }
+  m_lockMark.Set(locked, this, "UI/Common/tag_lckCrd.png", Centre(), true, "lockMark");
 }
 
 void CardSprite::setShowShadow(bool show) {
@@ -430,11 +422,16 @@ void CardSprite::setShowSmallBorder(bool small) {
 
 // ---- rarity badge and hourglass
 
+void CardSprite::DropAnimated(zivo::Node*& node, Zivo2dPtr<zivo::LayoutAnimationManager>& animation) {
+  if (animation) animation->setCompletionCallback(nullptr);
+  animation = nullptr;
+  RemoveNode(node);
+}
+
 void CardSprite::ShowRareSprite(bool show) {
   if (!show) {
-    if (m_glintAnimation) m_glintAnimation->setCompletionCallback(nullptr);
-    m_glintAnimation = nullptr;
-    if (m_rareBadge != nullptr) m_rareBadge->removeFromParent();
+    zivo::Node* badge = m_rareBadge;
+    DropAnimated(badge, m_glintAnimation);
     m_rareBadge = nullptr;
     return;
   }
@@ -444,7 +441,8 @@ void CardSprite::ShowRareSprite(bool show) {
     const Vec2 c = Centre();
     m_rareBadge = AddSprite(m_content, Path("UI/Card/Rare%d.png", rare), c + Vec2(-73, 120), "rareBadge");
     if (m_rareBadge != nullptr && rare == cardbattle::CardBaseInfo::E_RARE_S) {
-      zivo::LayoutReader* reader = zivo::LayoutReader::create(zivo::NodeLoaderLibrary::createWithStandardLoaders());
+      zivo::LayoutReader* reader =
+          zivo::LayoutReader::create(zivo::NodeLoaderLibrary::createWithStandardLoaders());
       if (zivo::Node* glint = reader->readNodeGraphFromFile(kGlintLayout, this)) {
         const zivo::Size& badge = m_rareBadge->getContentSize();
         glint->setPosition(badge.width / 2, badge.height / 2);
@@ -460,19 +458,18 @@ void CardSprite::ShowRareSprite(bool show) {
 }
 
 void CardSprite::PlayGlint() {
-  if (m_glintAnimation) m_glintAnimation->runAutoPlaySequence(2 + static_cast<float>(lrand48() % 4000) / 1000);
+  if (m_glintAnimation)
+    m_glintAnimation->runAutoPlaySequence(2 + static_cast<float>(lrand48() % 4000) / 1000);
 }
 
 void CardSprite::ShowPrepareSprite(bool show) {
   if (!show) {
-    if (m_hourglassAnimation) m_hourglassAnimation->setCompletionCallback(nullptr);
-    m_hourglassAnimation = nullptr;
-    if (m_hourglass != nullptr) m_hourglass->removeFromParent();
-    m_hourglass = nullptr;
+    DropAnimated(m_hourglass, m_hourglassAnimation);
     return;
   }
   if (m_hourglass == nullptr && m_content != nullptr) {
-    zivo::LayoutReader* reader = zivo::LayoutReader::create(zivo::NodeLoaderLibrary::createWithStandardLoaders());
+    zivo::LayoutReader* reader =
+        zivo::LayoutReader::create(zivo::NodeLoaderLibrary::createWithStandardLoaders());
     if (zivo::Node* hourglass = reader->readNodeGraphFromFile(kHourglassLayout, m_content)) {
       Place(hourglass, Centre() + Vec2(135, 210), 1.3f);
       hourglass->setName("hourglass");
@@ -518,9 +515,10 @@ void CardSprite::updateCardValues(bool immediate) {
 void CardSprite::updateCardIcons() {
   if (m_card == nullptr) return;
   for (int kind = 0; kind < kAfflictionKinds; ++kind) UpdateAffliction(kind, m_card->GetAffliction(kind));
-  UpdateLoopEffect(m_stealthEffect, m_stealthBreak, m_card->m_stealth, "skl_snk", 1, "skl_snk", 4, 0.4f, "stealth");
-  UpdateLoopEffect(m_shieldEffect, m_shieldBreak, m_card->m_shield, "skl_shield_2", 17, "skl_shield_3", 11, 1.1f,
-                   "shield");
+  UpdateLoopEffect(m_stealthEffect, m_stealthBreak, m_card->m_stealth, "skl_snk", 1, "skl_snk", 4, 0.4f,
+                   "stealth");
+  UpdateLoopEffect(m_shieldEffect, m_shieldBreak, m_card->m_shield, "skl_shield_2", 17, "skl_shield_3", 11,
+                   1.1f, "shield");
 }
 
 void CardSprite::UpdateAffliction(int kind, int value) {
@@ -536,8 +534,8 @@ void CardSprite::UpdateAffliction(int kind, int value) {
   }
   const Vec2 c = Centre();
   if (icon == nullptr) {
-    zivo::Sprite* sprite = look.sheet ? CGFrameAnimation::FromSheet(look.sheet, look.frames, kAfflictionFrameSeconds,
-                                                                   true, false)
+    zivo::Sprite* sprite = look.sheet ? CGFrameAnimation::FromSheet(look.sheet, look.frames,
+                                                                    kAfflictionFrameSeconds, true, false)
                                       : zivo::Sprite::create(kBombImage);
     if (sprite != nullptr) {
       Place(sprite, c + look.offset, kEffectScale);
@@ -559,12 +557,13 @@ void CardSprite::UpdateAffliction(int kind, int value) {
   if (m_bombCount != nullptr) m_bombCount->setString(std::to_string(value % 100));
 }
 
-void CardSprite::UpdateLoopEffect(zivo::Node*& running, zivo::Node*& breaking, int count, const char* loopName,
-                                  int loopFrames, const char* breakName, int breakFrames, float breakSeconds,
-                                  const char* name) {
+void CardSprite::UpdateLoopEffect(zivo::Node*& running, zivo::Node*& breaking, int count,
+                                  const char* loopName, int loopFrames, const char* breakName,
+                                  int breakFrames, float breakSeconds, const char* name) {
   const Vec2 c = Centre();
   if (count >= 1 && running == nullptr) {
-    if (zivo::Sprite* effect = CGFrameAnimation::FromSheet(loopName, loopFrames, kEffectFrameSeconds, true, false)) {
+    if (zivo::Sprite* effect =
+            CGFrameAnimation::FromSheet(loopName, loopFrames, kEffectFrameSeconds, true, false)) {
       Place(effect, c, kEffectScale);
       effect->setName(name);
       m_content->addChild(effect);
@@ -573,15 +572,18 @@ void CardSprite::UpdateLoopEffect(zivo::Node*& running, zivo::Node*& breaking, i
   } else if (count < 1 && running != nullptr) {
     RemoveNode(running);
     RemoveNode(breaking);
-    if (zivo::Sprite* effect = CGFrameAnimation::FromSheet(breakName, breakFrames, kEffectFrameSeconds, false, false)) {
+    if (zivo::Sprite* effect =
+            CGFrameAnimation::FromSheet(breakName, breakFrames, kEffectFrameSeconds, false, false)) {
       Place(effect, c, kEffectScale);
       effect->setName(std::string(name) + "Break");
       m_content->addChild(effect);
       breaking = effect;
       zivo::Node** slot = &breaking;
-      scheduleOnce([slot, effect](float) {
-        if (*slot == effect) RemoveNode(*slot);
-      }, std::string(name) + "BreakEnd", breakSeconds);
+      scheduleOnce(
+          [slot, effect](float) {
+            if (*slot == effect) RemoveNode(*slot);
+          },
+          std::string(name) + "BreakEnd", breakSeconds);
     }
   }
 }

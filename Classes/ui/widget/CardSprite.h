@@ -21,11 +21,11 @@ class Sprite;
 class CLabelNumberAttack;
 class CLabelNumberHP;
 
-// The card as every screen shows it: full card (type 0), head icon (1) or field card (2), with the marks of the
-// list screens (selected, disabled with its reason, in lineup, locked). Built from a record it never changes;
-// built from a battle card it follows that card on the battle board (rolling numbers, afflictions, stealth and
-// shield, swing, raise, moves, the prepare hourglass). Control events: touch down, click (32), touch up outside,
-// cancel and, once enabled, the long press (512) after 1 s.
+// The card as every screen shows it: full card (type 0), head icon (1) or field card (2), with the marks of
+// the list screens (selected, disabled with its reason, in lineup, locked). Built from a record it never
+// changes; built from a battle card it follows that card on the battle board (rolling numbers, afflictions,
+// stealth and shield, swing, raise, moves, the prepare hourglass). Control events: touch down, click (32),
+// touch up outside, cancel and, once enabled, the long press (512) after 1 s.
 //
 // Every part has a node name, so screens and tests can find it: "cardImage", "nameImage", "shadow", "headBg",
 // "headImage", "headFrame", "attackIcon", "hpIcon", "costIcon", "prepareIcon", "levelIcon", "rareBadge",
@@ -119,6 +119,8 @@ class CardSprite : public CGPressControl {
   void PlaceNumbers();
   zivo::Vec2 Centre() const;
   static void RemoveNode(zivo::Node*& slot);
+  // Removes a node read from a layout and lets go of its animation.
+  static void DropAnimated(zivo::Node*& node, Zivo2dPtr<zivo::LayoutAnimationManager>& animation);
   void UpdateAffliction(int kind, int value);
   void UpdateLoopEffect(zivo::Node*& running, zivo::Node*& breaking, int count, const char* loopName,
                         int loopFrames, const char* breakName, int breakFrames, float breakSeconds,

@@ -55,7 +55,8 @@ bool InscriptionSprite::init(int id, int count, int type) {
   m_id = id;
   m_count = count;
   m_type = type;
-  const cardbattle::InscriptionBaseInfo* definition = cardbattle::InscriptionBaseInfo::GetInscriptionBaseInfo(id);
+  const cardbattle::InscriptionBaseInfo* definition =
+      cardbattle::InscriptionBaseInfo::GetInscriptionBaseInfo(id);
   if (definition == nullptr) {
     GameCommon::GameLog("%d inscription id error", id);
     return false;
@@ -75,8 +76,8 @@ bool InscriptionSprite::init(int id, int count, int type) {
   picture->setName(look.pictureName);
   picture->setPosition(0, 0);
   m_content->addChild(picture);
-  zivo::LabelTTF* label =
-      textAddStroke(name, kFontName, look.nameSize, getWordColor(quality), getStorkeColor(quality), kOutlineWidth);
+  zivo::LabelTTF* label = textAddStroke(name, kFontName, look.nameSize, getWordColor(quality),
+                                        getStorkeColor(quality), kOutlineWidth);
   label->setName("name");
   label->setPosition(0, 0);
   m_content->addChild(label);
@@ -105,9 +106,9 @@ bool InscriptionSprite::init(int id, int count, int type) {
   return true;
 }
 
-zivo::LabelTTF* InscriptionSprite::textAddStroke(const std::string& text, const char* fontName, float fontSize,
-                                                 const zivo::Color3B& textColor, const zivo::Color3B& outlineColor,
-                                                 float width) {
+zivo::LabelTTF* InscriptionSprite::textAddStroke(const std::string& text, const char* fontName,
+                                                 float fontSize, const zivo::Color3B& textColor,
+                                                 const zivo::Color3B& outlineColor, float width) {
   zivo::LabelTTF* label = zivo::LabelTTF::create(text, fontName, fontSize);
   label->setColor(textColor);
   const zivo::Vec2 centre(label->getContentSize().width / 2, label->getContentSize().height / 2);

@@ -72,7 +72,8 @@ bool StrategySprite::init(const cardbattle::StrategyInfo& record, int type) {
       icon->setVisible(record.m_StrategyID != 0);
       addChild(icon);
     }
-    if (zivo::LabelBMFont* level = zivo::LabelBMFont::create(std::to_string(record.m_Level), CardSprite::kNumberFont)) {
+    if (zivo::LabelBMFont* level =
+            zivo::LabelBMFont::create(std::to_string(record.m_Level), CardSprite::kNumberFont)) {
       level->setPosition(centre + zivo::Vec2(92, -10));
       level->setScale(0.4f);
       level->setAnchorPoint(zivo::Vec2(1, 0.5f));
@@ -86,13 +87,9 @@ bool StrategySprite::init(const cardbattle::StrategyInfo& record, int type) {
 
 void StrategySprite::Select(bool selected) {
   m_selected = selected;
-  if (!selected) {
-    m_selectedMark.Remove();
-    return;
-  }
   const zivo::Size& size = getContentSize();
-  m_selectedMark.Add(this, "UI/CardDetail/selected.png", zivo::Vec2(size.width * 3 / 4, size.height / 2), false,
-                     "selectedMark");
+  m_selectedMark.Set(selected, this, "UI/CardDetail/selected.png",
+                     zivo::Vec2(size.width * 3 / 4, size.height / 2), false, "selectedMark");
 }
 
 void StrategySprite::setStrategyEnabled(bool enabled, int reason) {
@@ -108,21 +105,13 @@ void StrategySprite::setStrategyEnabled(bool enabled, int reason) {
 }
 
 void StrategySprite::setStrategyIndeck(bool inDeck) {
-  if (!inDeck) {
-    m_inDeckMark.Remove();
-    return;
-  }
-  if (zivo::Sprite* mark = m_inDeckMark.Add(this, "UI/Common/InBattle.png", zivo::Vec2(0, getContentSize().height),
-                                            true, "inDeckMark")) {
+  if (zivo::Sprite* mark = m_inDeckMark.Set(inDeck, this, "UI/Common/InBattle.png",
+                                            zivo::Vec2(0, getContentSize().height), true, "inDeckMark")) {
     mark->setAnchorPoint(zivo::Vec2(0, 1));
   }
 }
 
 void StrategySprite::setStrategyLock(bool locked) {
-  if (locked) {
-    const zivo::Vec2 centre(getContentSize().width / 2, getContentSize().height / 2);
-    m_lockMark.Add(this, "UI/Common/tag_lckCrd.png", centre, true, "lockMark");
-  } else {
-    m_lockMark.Remove();
-  }
+  const zivo::Vec2 centre(getContentSize().width / 2, getContentSize().height / 2);
+  m_lockMark.Set(locked, this, "UI/Common/tag_lckCrd.png", centre, true, "lockMark");
 }

@@ -36,7 +36,8 @@ class NodeCameraTest : public testsupport::DrawingTest {
     return count;
   }
   static bool Near(Color4B c, Color4B expected) {
-    return std::abs(c.r - expected.r) < 30 && std::abs(c.g - expected.g) < 30 && std::abs(c.b - expected.b) < 30;
+    return std::abs(c.r - expected.r) < 30 && std::abs(c.g - expected.g) < 30 &&
+           std::abs(c.b - expected.b) < 30;
   }
 };
 
@@ -58,7 +59,8 @@ TEST_F(NodeCameraTest, AnEyeOnTheAxisLeavesTheNodeFlat) {
 
 TEST_F(NodeCameraTest, TurningAboutYNarrowsTheNodeInPerspective) {
   Image turned = DrawTurned(60, false);
-  // cos 60 halves the width; the edge that comes forward grows (x 1.33), the one that goes back shrinks (x 0.8).
+  // cos 60 halves the width; the edge that comes forward grows (x 1.33), the one that goes back shrinks (x
+  // 0.8).
   EXPECT_NEAR(Extent(turned, 100, true), 53, 2);
   EXPECT_NEAR(Extent(turned, 131, false), 2 * 50 * 1.333, 4);
   EXPECT_NEAR(Extent(turned, 81, false), 2 * 50 * 0.8, 4);

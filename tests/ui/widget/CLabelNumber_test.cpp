@@ -101,9 +101,9 @@ TEST_F(CLabelNumberTest, HpAndAttackColoursAgainstTheirReference) {
   };
   const zivo::Color3B red(255, 0, 0), yellow(255, 255, 0), white(255, 255, 255), blue(0, 190, 240);
   const Case cases[] = {
-      {true, 100, 25, red},    {true, 100, 26, yellow},  {true, 100, 50, yellow}, {true, 100, 51, white},
-      {true, 100, 100, white}, {true, 100, 101, blue},   {true, 7, 1, red},       {true, 7, 3, yellow},
-      {false, 30, 30, white},  {false, 30, 29, red},     {false, 30, 31, blue},
+      {true, 100, 25, red},    {true, 100, 26, yellow}, {true, 100, 50, yellow}, {true, 100, 51, white},
+      {true, 100, 100, white}, {true, 100, 101, blue},  {true, 7, 1, red},       {true, 7, 3, yellow},
+      {false, 30, 30, white},  {false, 30, 29, red},    {false, 30, 31, blue},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.reference) + " " + std::to_string(c.value));

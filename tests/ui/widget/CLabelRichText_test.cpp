@@ -22,7 +22,9 @@ struct TextRun {
   float x;
   float y;  // lines down from the top, in points
   zivo::Color3B color = zivo::Color3B(255, 255, 255);
-  bool operator==(const TextRun& o) const { return text == o.text && x == o.x && y == o.y && color == o.color; }
+  bool operator==(const TextRun& o) const {
+    return text == o.text && x == o.x && y == o.y && color == o.color;
+  }
 };
 
 std::ostream& operator<<(std::ostream& out, const TextRun& run) {
@@ -36,7 +38,8 @@ std::vector<TextRun> Runs(CLabelRichText* text) {
   std::vector<TextRun> runs;
   for (zivo::Node* child : text->getChildren()) {
     auto* run = dynamic_cast<CLabelRichTextChild*>(child);
-    runs.push_back({run->getString(), run->getPositionX(), kBoxHeight - run->getPositionY(), run->getColor()});
+    runs.push_back(
+        {run->getString(), run->getPositionX(), kBoxHeight - run->getPositionY(), run->getColor()});
   }
   return runs;
 }
@@ -53,21 +56,47 @@ TEST_F(CLabelRichTextTest, RunsAndLineBreaks) {
     zivo::Size size;
   };
   const std::vector<Case> cases = {
-      {"colour run", "Hello {cg color='255000000'}red{/cg} world", 400,
-       {{"Hello ", 0, 0}, {"red", 60, 0, red}, {" world", 90, 0}}, {150, 20}},
-      {"a character before a section", "a{cg}b{/cg}", 400, {{"a", 0, 0}, {"b", 10, 0}, {"", 20, 0}}, {20, 20}},
-      {"an unclosed section stays literal", "x {cg color='1'}open", 400,
-       {{"x ", 0, 0}, {"{cg color='1'}open", 20, 0}}, {200, 20}},
+      {"colour run",
+       "Hello {cg color='255000000'}red{/cg} world",
+       400,
+       {{"Hello ", 0, 0}, {"red", 60, 0, red}, {" world", 90, 0}},
+       {150, 20}},
+      {"a character before a section",
+       "a{cg}b{/cg}",
+       400,
+       {{"a", 0, 0}, {"b", 10, 0}, {"", 20, 0}},
+       {20, 20}},
+      {"an unclosed section stays literal",
+       "x {cg color='1'}open",
+       400,
+       {{"x ", 0, 0}, {"{cg color='1'}open", 20, 0}},
+       {200, 20}},
       {"malformed markup adds nothing", "{cg color='1'}a < b{/cg}c", 400, {{"c", 0, 0}}, {10, 20}},
-      {"one line is as high as the default size", "{cg size='30'}A{/cg}", 400, {{"A", 0, 0}, {"", 15, 0}}, {15, 20}},
-      {"a break keeps one font size of margin", "abcdefghijkl", 100,
-       {{"abcdefg", 0, 0}, {"hijkl", 0, 20}}, {100, 40}},
-      {"multi-byte characters count a whole size", "\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97\xE4\xBD\x93", 70,
-       {{"\xE4\xB8\xAD\xE6\x96\x87", 0, 0}, {"\xE5\xAD\x97\xE4\xBD\x93", 0, 20}}, {70, 40}},
-      {"a character wider than any line goes alone", "\xE4\xB8\xAD\xE4\xB8\xAD", 35,
-       {{"\xE4\xB8\xAD", 0, 0}, {"\xE4\xB8\xAD", 0, 20}, {"", 0, 40}}, {35, 60}},
-      {"a run at the right edge starts a new line", "0123456789{cg}ab{/cg}", 100,
-       {{"0123456789", 0, 0}, {"ab", 0, 20}}, {100, 40}},
+      {"one line is as high as the default size",
+       "{cg size='30'}A{/cg}",
+       400,
+       {{"A", 0, 0}, {"", 15, 0}},
+       {15, 20}},
+      {"a break keeps one font size of margin",
+       "abcdefghijkl",
+       100,
+       {{"abcdefg", 0, 0}, {"hijkl", 0, 20}},
+       {100, 40}},
+      {"multi-byte characters count a whole size",
+       "\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97\xE4\xBD\x93",
+       70,
+       {{"\xE4\xB8\xAD\xE6\x96\x87", 0, 0}, {"\xE5\xAD\x97\xE4\xBD\x93", 0, 20}},
+       {70, 40}},
+      {"a character wider than any line goes alone",
+       "\xE4\xB8\xAD\xE4\xB8\xAD",
+       35,
+       {{"\xE4\xB8\xAD", 0, 0}, {"\xE4\xB8\xAD", 0, 20}, {"", 0, 40}},
+       {35, 60}},
+      {"a run at the right edge starts a new line",
+       "0123456789{cg}ab{/cg}",
+       100,
+       {{"0123456789", 0, 0}, {"ab", 0, 20}},
+       {100, 40}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,7 +106,8 @@ TEST_F(CLabelRichTextTest, RunsAndLineBreaks) {
     std::vector<TextRun> expected = c.runs;
     // The trailing plain run is empty when the text ends in a section.
     if (!expected.empty() && expected.back().text.empty()) expected.pop_back();
-    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const TextRun& r) { return r.text.empty(); }), runs.end());
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const TextRun& r) { return r.text.empty(); }),
+               runs.end());
     EXPECT_EQ(runs, expected);
     EXPECT_EQ(text->getContentSize(), c.size);
   }
@@ -85,7 +115,8 @@ TEST_F(CLabelRichTextTest, RunsAndLineBreaks) {
 
 TEST_F(CLabelRichTextTest, UnsafeUtf8AndTooNarrowBoxesEndCleanly) {
   testsupport::LogCapture lines;
-  for (const TextRun& run : Runs(CLabelRichText::create("{cg size='50'}big{/cg}", "Thonburi", 20, zivo::Size(40, 100)))) {
+  for (const TextRun& run :
+       Runs(CLabelRichText::create("{cg size='50'}big{/cg}", "Thonburi", 20, zivo::Size(40, 100)))) {
     EXPECT_EQ(run.text, "");
   }
   EXPECT_TRUE(lines.contains("RichText width too small"));
@@ -130,7 +161,8 @@ class CLabelRichTextLinkTest : public testsupport::EngineTest {
   // The centre of the first run, in the world.
   Vec2 FirstRun(CLabelRichText* text) {
     zivo::Node* run = text->getChildren().front();
-    return text->convertToWorldSpace(run->getBoundingBox().origin + Vec2(run->getContentSize().width / 2, 10));
+    return text->convertToWorldSpace(run->getBoundingBox().origin +
+                                     Vec2(run->getContentSize().width / 2, 10));
   }
 
   zivo::JavaCallRecorder java;

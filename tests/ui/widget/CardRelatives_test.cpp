@@ -15,32 +15,7 @@ namespace {
 
 using zivo::Vec2;
 
-class EventLog : public zivo::Ref {
- public:
-  void onEvent(zivo::Ref*, unsigned event) { events.push_back(event); }
-  std::vector<unsigned> events;
-};
-
-class CardRelativesTest : public widgettest::WidgetTest {
- protected:
-  void SetUp() override {
-    WidgetTest::SetUp();
-    scene = runScene();
-    log = new EventLog();
-  }
-  void TearDown() override {
-    scene->removeAllChildren();
-    step();
-    log->release();
-    WidgetTest::TearDown();
-  }
-  static std::string File(zivo::Node* root, const char* name) {
-    auto* sprite = dynamic_cast<zivo::Sprite*>(root->findDescendantByName(name));
-    return sprite ? sprite->getFileName().substr(sprite->getFileName().rfind('/') + 1) : "<none>";
-  }
-  zivo::Scene* scene = nullptr;
-  EventLog* log = nullptr;
-};
+class CardRelativesTest : public widgettest::WidgetSceneTest {};
 
 TEST_F(CardRelativesTest, ALineupSlotDragsAndReportsEveryRelease) {
   cardbattle::CardInfo record;
@@ -48,7 +23,7 @@ TEST_F(CardRelativesTest, ALineupSlotDragsAndReportsEveryRelease) {
   CardSpriteInDeck* slot = CardSpriteInDeck::create(record);
   slot->setPosition(320, 480);
   scene->addChild(slot);
-  slot->addTargetWithActionForControlEvents(log, &EventLog::onEvent, 0xFFFFFFFFu);
+  slot->addTargetWithActionForControlEvents(log, &widgettest::EventLog::onEvent, 0xFFFFFFFFu);
 
   tap(Vec2(320, 480));
   EXPECT_EQ(log->events, (std::vector<unsigned>{1, 32})) << "no drag report while dragging is off";
@@ -84,11 +59,11 @@ TEST_F(CardRelativesTest, AMiniCardShowsTheHeadOfItsCard) {
     const char* frame;
   };
   const Case cases[] = {
-      {1, false, "1.png", "touxiang1.png"},
-      {1, true, "1.png", "touxiangTalk.png"},
-      {1001, false, "1001.png", "touxiangTalk.png"},
-      {1003, false, "img_eptCrd.png", "touxiangTalk.png"},
-      {7, false, "img_eptCrd.png", "touxiang0.png"},  // its small picture is missing
+      {1, false, "Small/1.png", "Card/touxiang1.png"},
+      {1, true, "Small/1.png", "Card/touxiangTalk.png"},
+      {1001, false, "Small/1001.png", "Card/touxiangTalk.png"},
+      {1003, false, "CardGuide/img_eptCrd.png", "Card/touxiangTalk.png"},
+      {7, false, "CardGuide/img_eptCrd.png", "Card/touxiang0.png"},  // its small picture is missing
   };
   testsupport::LogCapture lines;
   for (const Case& c : cases) {
@@ -107,7 +82,7 @@ TEST_F(CardRelativesTest, AMiniCardShowsTheHeadOfItsCard) {
   mini->setPosition(100, 100);
   mini->EnableLongPress(true);
   scene->addChild(mini);
-  mini->addTargetWithActionForControlEvents(log, &EventLog::onEvent, 0xFFFFFFFFu);
+  mini->addTargetWithActionForControlEvents(log, &widgettest::EventLog::onEvent, 0xFFFFFFFFu);
   tap(Vec2(100, 100));
   touchDown(Vec2(100, 100));
   touchMove(Vec2(100, 140));
@@ -118,14 +93,14 @@ TEST_F(CardRelativesTest, AMiniCardShowsTheHeadOfItsCard) {
 TEST_F(CardRelativesTest, TheVipTagShowsItsLevel) {
   CardVipLevelSprite* tag = CardVipLevelSprite::create(1);
   ASSERT_NE(tag, nullptr);
-  EXPECT_EQ(File(tag, "level"), "tag_vip1.png");
+  EXPECT_EQ(File(tag, "level"), "VipMenu/tag_vip1.png");
   EXPECT_EQ(tag->findDescendantByName("level")->getPosition(), Vec2(70, 0));
   EXPECT_EQ(tag->findDescendantByName("tag")->getPosition(), Vec2(0, 1));
   tag->changeLevel(2);
-  EXPECT_EQ(File(tag, "level"), "tag_vip2.png");
+  EXPECT_EQ(File(tag, "level"), "VipMenu/tag_vip2.png");
   EXPECT_EQ(tag->GetLevel(), 2);
   tag->changeLevel(2);
-  EXPECT_EQ(File(tag, "level"), "tag_vip2.png");
+  EXPECT_EQ(File(tag, "level"), "VipMenu/tag_vip2.png");
   EXPECT_EQ(CardVipLevelSprite::create(9), nullptr);
   scene->addChild(tag);
   EXPECT_FALSE(tag->isRunning()) << "takes no touches and runs nothing";

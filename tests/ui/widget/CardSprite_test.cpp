@@ -19,15 +19,7 @@ namespace {
 
 using zivo::Vec2;
 
-// Collects the control events a widget sends.
-class EventLog : public zivo::Ref {
- public:
-  void onEvent(zivo::Ref*, unsigned event) { events.push_back(event); }
-  void Watch(zivo::Control* control) {
-    control->addTargetWithActionForControlEvents(this, &EventLog::onEvent, 0xFFFFFFFFu);
-  }
-  std::vector<unsigned> events;
-};
+using widgettest::EventLog;
 
 class CardSpriteTest : public widgettest::WidgetTest {
  protected:
@@ -45,12 +37,6 @@ class CardSpriteTest : public widgettest::WidgetTest {
     auto* label = dynamic_cast<zivo::LabelBMFont*>(card->findDescendantByName(name));
     return label ? label->getString() : "<none>";
   }
-  static std::string File(CardSprite* card, const char* name) {
-    auto* sprite = dynamic_cast<zivo::Sprite*>(card->findDescendantByName(name));
-    if (sprite == nullptr) return "<none>";
-    const std::string& path = sprite->getFileName();
-    return path.substr(path.find_last_of('/', path.find_last_of('/') - 1) + 1);
-  }
   static std::vector<std::string> Sorted(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());
     return names;
@@ -67,11 +53,11 @@ TEST_F(CardSpriteTest, EachDisplayTypeShowsItsParts) {
   const std::vector<Case> cases = {
       {CardSprite::E_TYPE_HEAD, {"headBg", "headImage"}},
       {CardSprite::E_TYPE_FIELD,
-       {"attackIcon", "attackNumber", "cardImage", "countryIcon", "hpIcon", "hpNumber", "nameImage", "star1", "star2",
-        "star3"}},
+       {"attackIcon", "attackNumber", "cardImage", "countryIcon", "hpIcon", "hpNumber", "nameImage", "star1",
+        "star2", "star3"}},
       {7,
-       {"attackIcon", "attackNumber", "cardImage", "countryIcon", "hpIcon", "hpNumber", "nameImage", "star1", "star2",
-        "star3"}},
+       {"attackIcon", "attackNumber", "cardImage", "countryIcon", "hpIcon", "hpNumber", "nameImage", "star1",
+        "star2", "star3"}},
       {CardSprite::E_TYPE_FULL,
        {"attackIcon", "attackNumber", "cardImage", "costIcon", "costLabel", "hpIcon", "hpNumber", "levelIcon",
         "levelLabel", "nameImage", "prepareIcon", "prepareLabel", "rareBadge", "star1", "star2", "star3"}},
@@ -137,7 +123,8 @@ TEST_F(CardSpriteTest, ACardWithoutDefinitionStillBuilds) {
   ASSERT_NE(country, nullptr);
   EXPECT_EQ(country->getTexture(), nullptr);
   // A faction outside 0..4 gets the empty sprite as well.
-  EXPECT_EQ(dynamic_cast<zivo::Sprite*>(OnStage(CardSprite::create(5))->findDescendantByName("countryIcon"))->getTexture(),
+  EXPECT_EQ(dynamic_cast<zivo::Sprite*>(OnStage(CardSprite::create(5))->findDescendantByName("countryIcon"))
+                ->getTexture(),
             nullptr);
 }
 
@@ -175,7 +162,11 @@ TEST_F(CardSpriteTest, MarksComeAndGoEachInItsOwnSlot) {
       {[&] { card->setCardEnabled(false, 8); }, {"disabledMask", "inDeckMark"}},
       {[&] { card->setCardLock(true); }, {"disabledMask", "inDeckMark", "lockMark"}},
       {[&] { card->setCardLock(false); }, {"disabledMask", "inDeckMark"}},
-      {[&] { card->setCardEnabled(true, 0); card->setCardIndeck(false); }, {}},
+      {[&] {
+         card->setCardEnabled(true, 0);
+         card->setCardIndeck(false);
+       },
+       {}},
   };
   for (size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(i);
@@ -233,13 +224,27 @@ TEST_F(CardSpriteTest, TouchesMakeClicksAndLongPresses) {
     Vec2 finger = at;
     for (Action action : c.actions) {
       switch (action) {
-        case kDown: touchDown(finger); break;
-        case kUp: touchUp(finger); break;
-        case kCancel: touchCancel(finger); break;
-        case kMove10: touchMove(finger = at + Vec2(6, 8)); break;
-        case kMove11: touchMove(finger = at + Vec2(11, 0)); break;
-        case kHold59: step(59); break;
-        case kHold1: step(1); break;
+        case kDown:
+          touchDown(finger);
+          break;
+        case kUp:
+          touchUp(finger);
+          break;
+        case kCancel:
+          touchCancel(finger);
+          break;
+        case kMove10:
+          touchMove(finger = at + Vec2(6, 8));
+          break;
+        case kMove11:
+          touchMove(finger = at + Vec2(11, 0));
+          break;
+        case kHold59:
+          step(59);
+          break;
+        case kHold1:
+          step(1);
+          break;
       }
     }
     EXPECT_EQ(log->events, c.events);

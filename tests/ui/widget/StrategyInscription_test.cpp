@@ -17,31 +17,8 @@ namespace {
 
 using zivo::Vec2;
 
-class EventLog : public zivo::Ref {
- public:
-  void onEvent(zivo::Ref*, unsigned event) { events.push_back(event); }
-  std::vector<unsigned> events;
-};
-
-class StrategyInscriptionTest : public widgettest::WidgetTest {
+class StrategyInscriptionTest : public widgettest::WidgetSceneTest {
  protected:
-  void SetUp() override {
-    WidgetTest::SetUp();
-    scene = runScene();
-    log = new EventLog();
-  }
-  void TearDown() override {
-    scene->removeAllChildren();
-    step();
-    log->release();
-    WidgetTest::TearDown();
-  }
-  static std::string File(zivo::Node* root, const char* name) {
-    auto* sprite = dynamic_cast<zivo::Sprite*>(root->findDescendantByName(name));
-    if (sprite == nullptr) return "<none>";
-    const std::string& path = sprite->getFileName();
-    return path.substr(path.find_last_of('/', path.find_last_of('/') - 1) + 1);
-  }
   static cardbattle::StrategyInfo Strategy(int id, int level = 3) {
     cardbattle::StrategyInfo record;
     record.m_StrategyUID = 77;
@@ -49,8 +26,6 @@ class StrategyInscriptionTest : public widgettest::WidgetTest {
     record.m_Level = level;
     return record;
   }
-  zivo::Scene* scene = nullptr;
-  EventLog* log = nullptr;
 };
 
 TEST_F(StrategyInscriptionTest, StrategyTypesAndRarities) {
@@ -96,7 +71,7 @@ TEST_F(StrategyInscriptionTest, StrategyMarksAndTouches) {
   StrategySprite* strategy = StrategySprite::create(Strategy(2), 0);
   strategy->setPosition(320, 480);
   scene->addChild(strategy);
-  strategy->addTargetWithActionForControlEvents(log, &EventLog::onEvent, 0xFFFFFFFFu);
+  strategy->addTargetWithActionForControlEvents(log, &widgettest::EventLog::onEvent, 0xFFFFFFFFu);
   strategy->setStrategyEnabled(false, 1);
   EXPECT_TRUE(IsShown(strategy, "disabledMask"));
   EXPECT_EQ(strategy->findDescendantByName("inDeckMark")->getPosition(), Vec2(0, 150));
@@ -159,7 +134,8 @@ TEST_F(StrategyInscriptionTest, InscriptionTypesAndQualities) {
   EXPECT_EQ(InscriptionSprite::getWordColor(7), zivo::Color3B(0, 0, 0));
   EXPECT_EQ(InscriptionSprite::getStorkeColor(7), zivo::Color3B(0, 0, 0));
   EXPECT_EQ(InscriptionSprite::getStorkeColor(2), zivo::Color3B(0, 51, 0));
-  EXPECT_EQ(dynamic_cast<zivo::LabelTTF*>(InscriptionSprite::create(0, 1, 2)->findDescendantByName("name"))->getString(),
+  EXPECT_EQ(dynamic_cast<zivo::LabelTTF*>(InscriptionSprite::create(0, 1, 2)->findDescendantByName("name"))
+                ->getString(),
             "Random");
 
   testsupport::LogCapture lines;
@@ -173,7 +149,7 @@ TEST_F(StrategyInscriptionTest, AConflictingInscriptionRefusesTouchesAndShowsIts
   InscriptionSprite* inscription = InscriptionSprite::create(11, 2, 1);
   inscription->setPosition(320, 480);
   scene->addChild(inscription);
-  inscription->addTargetWithActionForControlEvents(log, &EventLog::onEvent, 0xFFFFFFFFu);
+  inscription->addTargetWithActionForControlEvents(log, &widgettest::EventLog::onEvent, 0xFFFFFFFFu);
   inscription->EnableLongPress(true);
   EXPECT_FALSE(IsShown(inscription, "conflictTag"));
   inscription->setConflictEnabled(false);

@@ -23,7 +23,8 @@ class WidgetGoldensTest : public widgettest::WidgetTest {
 TEST_F(WidgetGoldensTest, FullCard) {
   CardSprite* card = CardSprite::create(1, 2, 1, true);
   card->setPosition(140, 200);
-  EXPECT_TRUE(testsupport::matchesGolden(drawScene(Board(card, 280, 400), 280, 400), "render/widget_full_card.png"));
+  EXPECT_TRUE(
+      testsupport::matchesGolden(drawScene(Board(card, 280, 400), 280, 400), "render/widget_full_card.png"));
 }
 
 TEST_F(WidgetGoldensTest, FieldCardWithMarks) {
@@ -34,8 +35,8 @@ TEST_F(WidgetGoldensTest, FieldCardWithMarks) {
   card->setCardIndeck(true);
   card->setCardLock(true);
   card->setCardEnabled(false, CardSprite::E_REASON_OVER_COST | (3 << 16));
-  EXPECT_TRUE(
-      testsupport::matchesGolden(drawScene(Board(card, 280, 400), 280, 400), "render/widget_field_card_marks.png"));
+  EXPECT_TRUE(testsupport::matchesGolden(drawScene(Board(card, 280, 400), 280, 400),
+                                         "render/widget_field_card_marks.png"));
 }
 
 TEST_F(WidgetGoldensTest, TurnedCards) {
@@ -53,17 +54,20 @@ TEST_F(WidgetGoldensTest, TurnedCards) {
   tilted->setPosition(260, 380);
   tilted->SetRotateX(40);
   row->addChild(tilted);
-  EXPECT_TRUE(testsupport::matchesGolden(drawScene(Board(row, 520, 480), 520, 480), "render/widget_turned_cards.png"));
+  EXPECT_TRUE(testsupport::matchesGolden(drawScene(Board(row, 520, 480), 520, 480),
+                                         "render/widget_turned_cards.png"));
 }
 
 TEST_F(WidgetGoldensTest, RichTextBlock) {
   useSystemFont();
   CLabelRichText* text = CLabelRichText::create(
-      "Win {cg color='255204000'}three battles{/cg} in a row to earn {cg color='000255128' size='28'}Sun Blade{/cg}"
+      "Win {cg color='255204000'}three battles{/cg} in a row to earn {cg color='000255128' size='28'}Sun "
+      "Blade{/cg}"
       " and a chest of {cg color='255051000'}500 gold{/cg}.",
       "Thonburi", 20, zivo::Size(300, 100));
   text->setPosition(10, 0);
-  EXPECT_TRUE(testsupport::matchesGolden(drawScene(Board(text, 320, 110), 320, 110), "render/widget_rich_text.png"));
+  EXPECT_TRUE(
+      testsupport::matchesGolden(drawScene(Board(text, 320, 110), 320, 110), "render/widget_rich_text.png"));
 }
 
 TEST_F(WidgetGoldensTest, OutlinedLabel) {
@@ -81,7 +85,8 @@ TEST_F(WidgetGoldensTest, OutlinedLabel) {
   first->release();
   EXPECT_EQ(label->GetStroke()->getParent(), holder);
   EXPECT_EQ(label->GetStroke()->getZOrder(), 1);
-  EXPECT_TRUE(testsupport::matchesGolden(drawScene(Board(holder, 240, 80), 240, 80), "render/widget_outlined_label.png"));
+  EXPECT_TRUE(testsupport::matchesGolden(drawScene(Board(holder, 240, 80), 240, 80),
+                                         "render/widget_outlined_label.png"));
 
   label->GetStroke()->removeFromParent();
   label->setVisible(false);  // the label still holds its outline, so this touches no freed texture

@@ -11,13 +11,26 @@
 #include "cardbattle/data/CardSkill.h"
 #include "cardbattle/data/InscriptionBaseInfo.h"
 #include "core/player/CGPlayerClientInfoManager.h"
+#include "engine/control/Control.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "support/DrawingTest.h"
 #include "support/TestPaths.h"
 #include "ui/text/TextString.h"
 
 namespace widgettest {
+
+// Collects the control events a widget sends.
+class EventLog : public zivo::Ref {
+ public:
+  void onEvent(zivo::Ref*, unsigned event) { events.push_back(event); }
+  void Watch(zivo::Control* control) {
+    control->addTargetWithActionForControlEvents(this, &EventLog::onEvent, 0xFFFFFFFFu);
+  }
+  std::vector<unsigned> events;
+};
 
 // Every picture the widgets name, painted flat in a colour of its own with a darker border, in the test's
 // writable folder; the game data of a few cards, strategies and inscriptions; and the widgets' texts.
@@ -67,24 +80,42 @@ class WidgetTest : public testsupport::DrawingTest {
   static const std::vector<Picture>& Pictures() {
     static const std::vector<Picture> pictures = [] {
       std::vector<Picture> list = {
-          {"card/Standard/1.png", 240, 360, false},   {"card/Standard/5.png", 240, 360, false},
-          {"card/Standard/103.png", 240, 360, false}, {"card/Name/1.png", 40, 150, false},
-          {"card/Small/1.png", 48, 48, false},        {"card/Small/5.png", 48, 48, false},
-          {"card/Small/1001.png", 48, 48, false},     {"UI/Card/Shadow.png", 240, 30, false},
-          {"UI/Card/touxiangBG.png", 50, 50, false},  {"UI/Card/touxiangTalk.png", 50, 50, true},
-          {"UI/Card/Attack.png", 28, 28, false},      {"UI/Card/HP.png", 28, 28, false},
-          {"UI/Card/Cost.png", 28, 28, false},        {"UI/Card/Prepare.png", 28, 28, false},
-          {"UI/Card/LV.png", 28, 20, false},          {"UI/Card/disable.png", 240, 360, true},
-          {"UI/CardDetail/xingxing1.png", 22, 22, false}, {"UI/CardDetail/xingxing2.png", 22, 22, false},
-          {"UI/CardDetail/selected.png", 60, 60, false},  {"UI/Common/InBattle.png", 90, 36, false},
-          {"UI/Common/samecard.png", 120, 44, false},     {"UI/Common/overcost.png", 120, 44, false},
-          {"UI/Common/tag_lckCrd.png", 56, 56, false},    {"Effect/Static/skl_vod.png", 24, 24, false},
-          {"UI/VipMenu/tag_vip.png", 70, 30, false},      {"UI/VipMenu/tag_vip1.png", 24, 30, false},
-          {"UI/VipMenu/tag_vip2.png", 24, 30, false},     {"strategy/Small/2.png", 50, 50, false},
-          {"strategy/Small/5.png", 50, 50, false},        {"strategy/Small/Rift.png", 50, 50, true},
-          {"strategy/Standard/5.png", 100, 100, false},   {"strategy/XL/5.png", 200, 200, false},
-          {"UI/StrategyMenu/disable.png", 220, 150, true}, {"UI/Inscription/tag_samSkl.png", 90, 36, false},
-          {"UI/CardGuide/img_eptCrd.png", 48, 48, false}, {"UI/Common/treasure.png", 100, 100, false},
+          {"card/Standard/1.png", 240, 360, false},
+          {"card/Standard/5.png", 240, 360, false},
+          {"card/Standard/103.png", 240, 360, false},
+          {"card/Name/1.png", 40, 150, false},
+          {"card/Small/1.png", 48, 48, false},
+          {"card/Small/5.png", 48, 48, false},
+          {"card/Small/1001.png", 48, 48, false},
+          {"UI/Card/Shadow.png", 240, 30, false},
+          {"UI/Card/touxiangBG.png", 50, 50, false},
+          {"UI/Card/touxiangTalk.png", 50, 50, true},
+          {"UI/Card/Attack.png", 28, 28, false},
+          {"UI/Card/HP.png", 28, 28, false},
+          {"UI/Card/Cost.png", 28, 28, false},
+          {"UI/Card/Prepare.png", 28, 28, false},
+          {"UI/Card/LV.png", 28, 20, false},
+          {"UI/Card/disable.png", 240, 360, true},
+          {"UI/CardDetail/xingxing1.png", 22, 22, false},
+          {"UI/CardDetail/xingxing2.png", 22, 22, false},
+          {"UI/CardDetail/selected.png", 60, 60, false},
+          {"UI/Common/InBattle.png", 90, 36, false},
+          {"UI/Common/samecard.png", 120, 44, false},
+          {"UI/Common/overcost.png", 120, 44, false},
+          {"UI/Common/tag_lckCrd.png", 56, 56, false},
+          {"Effect/Static/skl_vod.png", 24, 24, false},
+          {"UI/VipMenu/tag_vip.png", 70, 30, false},
+          {"UI/VipMenu/tag_vip1.png", 24, 30, false},
+          {"UI/VipMenu/tag_vip2.png", 24, 30, false},
+          {"strategy/Small/2.png", 50, 50, false},
+          {"strategy/Small/5.png", 50, 50, false},
+          {"strategy/Small/Rift.png", 50, 50, true},
+          {"strategy/Standard/5.png", 100, 100, false},
+          {"strategy/XL/5.png", 200, 200, false},
+          {"UI/StrategyMenu/disable.png", 220, 150, true},
+          {"UI/Inscription/tag_samSkl.png", 90, 36, false},
+          {"UI/CardGuide/img_eptCrd.png", 48, 48, false},
+          {"UI/Common/treasure.png", 100, 100, false},
       };
       for (const char* name : {"bak", "bak2", "bak3"}) {
         list.push_back({Intern(std::string("strategy/Standard/") + name + ".png"), 220, 150, false});
@@ -111,7 +142,8 @@ class WidgetTest : public testsupport::DrawingTest {
   // The size a widget picture was painted at.
   static zivo::Size PictureSize(const std::string& path) {
     for (const Picture& picture : Pictures()) {
-      if (path == picture.path) return zivo::Size(static_cast<float>(picture.width), static_cast<float>(picture.height));
+      if (path == picture.path)
+        return zivo::Size(static_cast<float>(picture.width), static_cast<float>(picture.height));
     }
     return zivo::Size();
   }
@@ -123,6 +155,14 @@ class WidgetTest : public testsupport::DrawingTest {
       if (child->isVisible() && !child->getName().empty()) names.push_back(child->getName());
     }
     return names;
+  }
+
+  // The picture file of a named sprite, from its folder on ("Card/Rare1.png"), or "<none>".
+  static std::string File(zivo::Node* root, const char* name) {
+    auto* sprite = dynamic_cast<zivo::Sprite*>(root->findDescendantByName(name));
+    if (sprite == nullptr) return "<none>";
+    const std::string& path = sprite->getFileName();
+    return path.substr(path.find_last_of('/', path.find_last_of('/') - 1) + 1);
   }
 
   static bool IsShown(zivo::Node* root, const std::string& name) {
@@ -160,11 +200,14 @@ class WidgetTest : public testsupport::DrawingTest {
   static void WriteAndLoad(const std::string& root) {
     std::ofstream cards(root + "cards.xml");
     cards << "<CardBaseInfo>"
-             "<Card ID=\"1\" shili=\"2\" Name=\"Ember Rider\" Rare=\"1\" AT=\"100\" HP=\"300\" APL=\"10\" HPL=\"20\" "
+             "<Card ID=\"1\" shili=\"2\" Name=\"Ember Rider\" Rare=\"1\" AT=\"100\" HP=\"300\" APL=\"10\" "
+             "HPL=\"20\" "
              "Pre=\"2\" cost=\"4\" maxstar=\"3\" picID=\"0\"/>"
-             "<Card ID=\"5\" shili=\"9\" Name=\"Storm Queen\" Rare=\"4\" AT=\"500\" HP=\"900\" APL=\"0\" HPL=\"0\" "
+             "<Card ID=\"5\" shili=\"9\" Name=\"Storm Queen\" Rare=\"4\" AT=\"500\" HP=\"900\" APL=\"0\" "
+             "HPL=\"0\" "
              "Pre=\"12\" cost=\"7\" maxstar=\"5\" picID=\"0\"/>"
-             "<Card ID=\"7\" shili=\"0\" Name=\"Old Guard\" Rare=\"0\" AT=\"50\" HP=\"200\" APL=\"0\" HPL=\"0\" "
+             "<Card ID=\"7\" shili=\"0\" Name=\"Old Guard\" Rare=\"0\" AT=\"50\" HP=\"200\" APL=\"0\" "
+             "HPL=\"0\" "
              "Pre=\"1\" cost=\"2\" maxstar=\"2\" picID=\"0\"/>"
              "</CardBaseInfo>";
     cards.close();
@@ -194,6 +237,24 @@ class WidgetTest : public testsupport::DrawingTest {
     inscriptions.close();
     ASSERT_EQ(cardbattle::InscriptionBaseInfo::LoadXml(root + "inscriptions.xml"), 1);
   }
+};
+
+// A widget test with a scene on stage and an event log, both cleared after the test.
+class WidgetSceneTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    scene = runScene();
+    log = new EventLog();
+  }
+  void TearDown() override {
+    scene->removeAllChildren();
+    step();
+    log->release();
+    WidgetTest::TearDown();
+  }
+  zivo::Scene* scene = nullptr;
+  EventLog* log = nullptr;
 };
 
 }  // namespace widgettest
