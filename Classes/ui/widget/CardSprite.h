@@ -63,6 +63,7 @@ class CardSprite : public CGPressControl {
   ~CardSprite() override;
 
   virtual bool InitWithCardInfo(const cardbattle::CardWareInfo& record);
+  using CGPressControl::init;
   virtual bool init(cardbattle::Card* card);
 
   void setCardSpriteType(int type);

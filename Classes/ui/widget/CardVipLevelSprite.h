@@ -15,6 +15,7 @@ class CardVipLevelSprite : public zivo::Control {
 
   // Null when either picture is missing.
   static CardVipLevelSprite* create(int level);
+  using zivo::Control::init;
   virtual bool init(int level);
   void changeLevel(int level);
   int GetLevel() const { return m_level; }

@@ -22,6 +22,7 @@ class InscriptionSprite : public CGPressControl {
 
   // Null (logged) for an unknown inscription or one whose skill is missing.
   static InscriptionSprite* create(int id, int count, int type);
+  using CGPressControl::init;
   virtual bool init(int id, int count, int type);
 
   // Off: the inscription refuses touches and, in a list entry, shows the conflict tag.

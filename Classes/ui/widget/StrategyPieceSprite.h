@@ -9,6 +9,7 @@ class StrategyPieceSprite : public StrategySprite {
   static constexpr const char* kRiftImage = "strategy/Small/Rift.png";
 
   static StrategyPieceSprite* create(const cardbattle::StrategyPieceInfo& piece);
+  using StrategySprite::init;
   virtual bool init(const cardbattle::StrategyPieceInfo& piece);
   void showRift();
 

@@ -18,6 +18,7 @@ class StrategySprite : public CGPressControl {
   enum { E_TYPE_STANDARD = 0, E_TYPE_SMALL = 1, E_TYPE_LARGE = 2 };
 
   static StrategySprite* create(const cardbattle::StrategyInfo& record, int type);
+  using CGPressControl::init;
   virtual bool init(const cardbattle::StrategyInfo& record, int type);
 
   void Select(bool selected);

@@ -54,7 +54,9 @@ TEST_F(StrategyInscriptionTest, StrategyTypesAndRarities) {
     EXPECT_EQ(File(strategy, "picture"), c.picture);
     EXPECT_EQ(strategy->getContentSize(), c.size);
     EXPECT_EQ(IsShown(strategy, "levelLabel"), c.levelShown);
-    if (c.id == 0) EXPECT_FALSE(IsShown(strategy, "background")) << "an empty slot shows nothing";
+    if (c.id == 0) {
+      EXPECT_FALSE(IsShown(strategy, "background")) << "an empty slot shows nothing";
+    }
   }
   StrategySprite* standard = StrategySprite::create(Strategy(2, 7), 0);
   EXPECT_EQ(dynamic_cast<zivo::LabelBMFont*>(standard->findDescendantByName("levelLabel"))->getString(), "7");
