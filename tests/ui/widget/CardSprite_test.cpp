@@ -385,3 +385,46 @@ TEST_F(CardSpriteBattleTest, RaisesAndMovesAtTheBattleSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardSpriteBattleTest, TheHourglassRefreshesThePrepareTurnsWhenItHasTurned) {
+  card->setCardSpriteType(CardSprite::E_TYPE_FIELD);
+  card->setShowPrepareTurns(true, true);
+  zivo::Node* hourglass = card->findDescendantByName("hourglass");
+  ASSERT_NE(hourglass, nullptr);
+  EXPECT_EQ(hourglass->getParent(), card->GetContent());
+  EXPECT_EQ(hourglass->getPosition(), Vec2(120 + 135, 180 + 210));
+  EXPECT_FLOAT_EQ(hourglass->getScale(), 1.3f);
+  EXPECT_TRUE(IsShown(card, "prepareLabel"));
+  battleCard->m_wait = 3;
+  card->startSandClockAnimation();
+  EXPECT_EQ(Text(card, "prepareLabel"), "2");
+  stepSeconds(0.55);
+  EXPECT_EQ(Text(card, "prepareLabel"), "3") << "refreshed when the turn ends";
+  card->setShowPrepareTurns(false, true);
+  EXPECT_EQ(card->findDescendantByName("hourglass"), nullptr);
+  card->ShowPrepareSprite(true);
+  card->setCardSpriteType(CardSprite::E_TYPE_FULL);
+  EXPECT_EQ(card->findDescendantByName("hourglass"), nullptr) << "the full card removes it";
+}
+
+TEST_F(CardSpriteTest, ATopRarityBadgeGlintsUntilTheCardLeavesTheStage) {
+  CardSprite* card = OnStage(CardSprite::create(5));
+  zivo::Node* badge = card->findDescendantByName("rareBadge");
+  ASSERT_NE(badge, nullptr);
+  ASSERT_NE(badge->getChildByName("glint"), nullptr);
+  EXPECT_EQ(OnStage(CardSprite::create(1))->findDescendantByName("glint"), nullptr);
+  stepSeconds(8);
+  EXPECT_NE(card->findDescendantByName("glint"), nullptr) << "it plays again and again";
+  card->retain();
+  card->removeFromParent();
+  EXPECT_EQ(card->findDescendantByName("rareBadge"), nullptr);
+  scene->addChild(card);
+  card->release();
+  EXPECT_EQ(card->findDescendantByName("rareBadge"), nullptr);
+  card->ShowRareSprite(true);
+  EXPECT_NE(card->findDescendantByName("glint"), nullptr);
+}
+
+}  // namespace

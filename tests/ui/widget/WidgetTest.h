@@ -116,6 +116,8 @@ class WidgetTest : public testsupport::DrawingTest {
           {"UI/Inscription/tag_samSkl.png", 90, 36, false},
           {"UI/CardGuide/img_eptCrd.png", 48, 48, false},
           {"UI/Common/treasure.png", 100, 100, false},
+          {"ccbPic/icn_hrg.png", 40, 56, false},
+          {"ccbPic/sFls.png", 48, 48, false},
       };
       for (const char* name : {"bak", "bak2", "bak3"}) {
         list.push_back({Intern(std::string("strategy/Standard/") + name + ".png"), 220, 150, false});
