@@ -71,11 +71,13 @@ bool InscriptionSprite::init(int id, int count, int type) {
   m_content = zivo::Node::create();
   m_content->setName("content");
   const TypeLook& look = kTypeLooks[type >= E_TYPE_LARGE && type <= E_TYPE_ICON ? type : E_TYPE_ICON];
+  // A quality without pictures (outside 0..5) still shows its name.
   zivo::Sprite* picture = zivo::Sprite::create(CGTextFormatter::Format(look.pictureFormat, quality));
-  if (picture == nullptr) return false;
-  picture->setName(look.pictureName);
-  picture->setPosition(0, 0);
-  m_content->addChild(picture);
+  if (picture != nullptr) {
+    picture->setName(look.pictureName);
+    picture->setPosition(0, 0);
+    m_content->addChild(picture);
+  }
   zivo::LabelTTF* label = textAddStroke(name, kFontName, look.nameSize, getWordColor(quality),
                                         getStorkeColor(quality), kOutlineWidth);
   label->setName("name");
@@ -97,7 +99,7 @@ bool InscriptionSprite::init(int id, int count, int type) {
       m_content->addChild(m_conflictTag);
     }
   }
-  const zivo::Size size = picture->getContentSize();
+  const zivo::Size size = picture ? picture->getContentSize() : zivo::Size();
   m_content->setContentSize(size);
   m_content->setAnchorPoint(zivo::Vec2(0.5f, 0.5f));
   m_content->setPosition(size.width, size.height);

@@ -132,7 +132,9 @@ TEST_F(StrategyInscriptionTest, InscriptionTypesAndQualities) {
   EXPECT_FALSE(count->isVisible());
 
   InscriptionSprite* odd = InscriptionSprite::create(12, 1, 2);
-  ASSERT_EQ(odd, nullptr) << "quality 7 has no pictures";
+  ASSERT_NE(odd, nullptr) << "quality 7 has no pictures but builds";
+  EXPECT_EQ(odd->findDescendantByName("name")->getColor(), zivo::Color3B(0, 0, 0));
+  EXPECT_EQ(odd->findDescendantByName("name")->getChildren().front()->getColor(), zivo::Color3B(0, 0, 0));
   EXPECT_EQ(InscriptionSprite::getWordColor(7), zivo::Color3B(0, 0, 0));
   EXPECT_EQ(InscriptionSprite::getStorkeColor(7), zivo::Color3B(0, 0, 0));
   EXPECT_EQ(InscriptionSprite::getStorkeColor(2), zivo::Color3B(0, 51, 0));
