@@ -6,14 +6,19 @@ namespace zivo {
 
 namespace {
 LuaEngine* s_defaultEngine = nullptr;
-}
+LuaLimits s_limits;
+}  // namespace
 
 LuaEngine* LuaEngine::defaultEngine() {
-  if (!s_defaultEngine) s_defaultEngine = new LuaEngine();
+  if (!s_defaultEngine) s_defaultEngine = new LuaEngine(s_limits);
   return s_defaultEngine;
 }
 
-LuaEngine::LuaEngine() : m_stack(std::make_unique<LuaStack>()) {}
+void LuaEngine::setLimits(const LuaLimits& limits) { s_limits = limits; }
+
+LuaLimits LuaEngine::limits() { return s_limits; }
+
+LuaEngine::LuaEngine(const LuaLimits& limits) : m_stack(std::make_unique<LuaStack>(limits)) {}
 
 LuaEngine::~LuaEngine() {
   if (s_defaultEngine == this) s_defaultEngine = nullptr;

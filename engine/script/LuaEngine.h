@@ -13,6 +13,9 @@ class LuaEngine : public ScriptEngine {
   // The default engine, made with a fresh script state when there is none. It lives until it is destroyed,
   // normally by ScriptEngineManager::removeScriptEngine once installed; the next call then makes a new one.
   static LuaEngine* defaultEngine();
+  // The memory cap and per-call instruction budget of the engines made from now on.
+  static void setLimits(const LuaLimits& limits);
+  static LuaLimits limits();
   ~LuaEngine() override;
 
   LuaStack* getLuaStack() const { return m_stack.get(); }
@@ -28,7 +31,7 @@ class LuaEngine : public ScriptEngine {
   void removeScriptHandler(int handler) override;
 
  private:
-  LuaEngine();
+  explicit LuaEngine(const LuaLimits& limits);
   std::unique_ptr<LuaStack> m_stack;
 };
 

@@ -12,6 +12,8 @@
 #include "engine/base/ValueBox.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/script/LuaObjectTracker.h"
+#include "engine/script/LuaSandbox.h"
+#include "engine/script/LuaStateLimiter.h"
 #include "engine/script/ToluaFix.h"
 
 // The engine's own tolua++ types, generated from Zivo.pkg.
@@ -22,35 +24,20 @@ namespace zivo {
 namespace {
 constexpr const char* kTracebackGlobal = "__G__TRACKBACK__";
 
-void removeField(lua_State* L, const char* table, const char* field) {
-  lua_getglobal(L, table);
-  if (lua_istable(L, -1)) {
-    lua_pushnil(L);
-    lua_setfield(L, -2, field);
-  }
-  lua_pop(L, 1);
-}
-
 // The error value on top of the stack as text.
 const char* errorText(lua_State* L) {
   const char* text = lua_tostring(L, -1);
   return text ? text : "(error object is not a string)";
 }
-
-std::string moduleFileName(const char* module) {
-  std::string name(module);
-  std::replace(name.begin(), name.end(), '.', '/');
-  return name + ".lua";
-}
 }  // namespace
 
-LuaStack::LuaStack() {
-  m_state = luaL_newstate();
+LuaStack::LuaStack(const LuaLimits& limits) : m_limiter(std::make_unique<LuaStateLimiter>(limits)) {
+  m_state = m_limiter->newState();
   if (!m_state) {
     log("lua: cannot create a script state");
     std::abort();
   }
-  openLibraries();
+  LuaSandbox::openLibraries(m_state);
   tolua_Zivo_open(m_state);
   lua_settop(m_state, 0);
 }
@@ -58,46 +45,6 @@ LuaStack::LuaStack() {
 LuaStack::~LuaStack() {
   LuaObjectTracker::forgetState(m_state);
   lua_close(m_state);
-}
-
-void LuaStack::openLibraries() {
-  lua_State* L = m_state;
-  luaL_openlibs(L);
-  // Scripts come with the downloaded resources: they may not start programs or load native code.
-  removeField(L, "os", "execute");
-  removeField(L, "io", "popen");
-  removeField(L, "package", "loadlib");
-  lua_getglobal(L, "package");
-  lua_getfield(L, -1, "loaders");
-  if (lua_istable(L, -1)) {
-    lua_pushcfunction(L, &LuaStack::loadModule);
-    lua_rawseti(L, -2, 2);
-    lua_pushnil(L);
-    lua_rawseti(L, -2, 4);
-    lua_pushnil(L);
-    lua_rawseti(L, -2, 3);
-  }
-  lua_pop(L, 2);
-}
-
-// package.loaders entry: "a.b" is the script "a/b.lua" found through the file utilities.
-int LuaStack::loadModule(lua_State* L) {
-  const char* module = luaL_checkstring(L, 1);
-  bool loaded = false;
-  {
-    std::string name = moduleFileName(module);
-    FileUtils* files = FileUtils::getInstance();
-    std::string path = files->fullPathForFilename(name);
-    std::vector<char> code;
-    if (path.empty() || !files->isFileExist(path) || !files->readFile(path, code)) {
-      lua_pushfstring(L, "\n\tno script '%s' in the resources", name.c_str());
-      return 1;
-    }
-    std::string chunk = "@" + name;
-    loaded = luaL_loadbuffer(L, code.data(), code.size(), chunk.c_str()) == 0;
-  }
-  if (!loaded) return lua_error(L);
-  return 1;
 }
 
 void LuaStack::clean() { lua_settop(m_state, 0); }
@@ -145,7 +92,7 @@ int LuaStack::pushArgs(Array* args) {
 
 int LuaStack::executeString(const std::string& code, const std::string& chunkName) {
   const std::string& name = chunkName.empty() ? code : chunkName;
-  if (luaL_loadbuffer(m_state, code.data(), code.size(), name.c_str()) != 0) {
+  if (LuaSandbox::loadText(m_state, code.data(), code.size(), name.c_str()) != 0) {
     log("[LUA ERROR] %s", errorText(m_state));
     lua_pop(m_state, 1);
     return 1;
@@ -179,7 +126,9 @@ bool LuaStack::protectedCall(int argCount, int resultCount) {
     lua_pop(L, 1);
   }
   ++m_callDepth;
+  m_limiter->enterCall(L);
   int status = lua_pcall(L, argCount, resultCount, handlerIndex);
+  m_limiter->leaveCall(L);
   --m_callDepth;
   if (status != 0) {
     log("[LUA ERROR] %s", errorText(L));

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/script/LuaLimits.h"
 
 struct lua_State;
 
 namespace zivo {
 
 class Array;
+class LuaStateLimiter;
 class Ref;
 
-// One Lua 5.1 state with the standard libraries (without those that start programs or load native code),
-// a module loader that finds scripts through the file utilities, the engine's tolua++ types, and the
-// handler registry. Main thread only.
+// One Lua 5.1 state with the sandboxed libraries (LuaSandbox) under the limits of LuaStateLimiter, the
+// engine's tolua++ types, and the handler registry. Main thread only.
 //
 // Calls: push the arguments, then one of the execute operations. Each leaves the stack as it was before
 // the arguments were pushed, so calls may nest inside bindings. The error handler of every protected call
@@ -21,7 +24,7 @@ class LuaStack {
   // The tolua++ type name of the engine's base object.
   static constexpr const char* kObjectTypeName = "zivo::Ref";
 
-  LuaStack();
+  explicit LuaStack(const LuaLimits& limits = LuaLimits());
   ~LuaStack();
   LuaStack(const LuaStack&) = delete;
   LuaStack& operator=(const LuaStack&) = delete;
@@ -43,7 +46,7 @@ class LuaStack {
   int pushArgs(Array* args);
 
   // 0 when the code or file ran, else non-zero (the error is logged). Errors name the chunk (the code
-  // itself when no name is given).
+  // itself when no name is given). Text chunks only: precompiled code is refused.
   int executeString(const std::string& code, const std::string& chunkName = "");
   int executeScriptFile(const std::string& filename);
 
@@ -68,9 +71,7 @@ class LuaStack {
   bool protectedCall(int argCount, int resultCount);
   int callWithResults(int base, int argCount, int resultCount, Array* results);
   void collectResults(int resultCount, Array* results);
-  void openLibraries();
-  static int loadModule(lua_State* L);
-
+  std::unique_ptr<LuaStateLimiter> m_limiter;
   lua_State* m_state = nullptr;
   int m_callDepth = 0;
 };

@@ -95,6 +95,61 @@ TEST_F(CGLuaScriptBridgeTest, TheMainScriptRunsAndLoadConfigIsAskedWithOne) {
   }
 }
 
+// Started like the game's own scripts: every removed power and confined path is refused with an error the
+// script can read, while the script API and the allowed libraries work.
+TEST_F(CGLuaScriptBridgeTest, AProbeScriptMeetsTheSandbox) {
+  std::filesystem::create_directories(m_scripts + "script");
+  std::ofstream(m_scripts + "script/helper.lua") << "return { twice = function(x) return x * 2 end }";
+  const std::string outside = writablePath() + "outside.lua";
+  std::ofstream(outside) << "escaped = true return 1";
+  std::ofstream(m_scripts + "helper.lua") << "return 2";
+  testsupport::LogCapture log;
+  ASSERT_TRUE(start(std::string(R"(
+    local report = {}
+    local function note(name, value) report[#report + 1] = name .. '=' .. tostring(value) end
+    local function refused(name, f, ...)
+      local ok, message = pcall(f, ...)
+      note(name, ok and 'OPEN' or (type(message) == 'string' and message ~= '' and 'refused' or 'silent'))
+    end
+    note('io', io)
+    note('debug', debug and debug.getregistry)
+    note('traceback', type(debug.traceback))
+    for _, name in ipairs({'remove', 'rename', 'exit', 'getenv', 'tmpname', 'execute', 'date'}) do
+      note('os.' .. name, os[name])
+    end
+    note('dump', string.dump)
+    note('setfenv', setfenv)
+    note('newproxy', newproxy)
+    refused('getfenv(print)', getfenv, print)
+    refused('getfenv(require)', getfenv, require)
+    note('getfenv(1)', getfenv(1) == _G)
+    local f, message = loadstring('\27Lua\81\0 anything')
+    note('bytecode', f == nil and message:find('precompiled chunks are refused') ~= nil)
+    refused('dofile absolute', dofile, ')" + outside + R"(')
+    refused('dofile parent', dofile, '../outside.lua')
+    refused('dofile none', dofile)
+    local lf, lmessage = loadfile('script/../../outside.lua')
+    note('loadfile parent', lf == nil and lmessage ~= nil)
+    refused('require absolute', require, ')" + outside.substr(0, outside.size() - 4) + R"(')
+    note('escaped', escaped)
+    note('require', require('script.helper').twice(21))
+    note('dofile', dofile('helper.lua'))
+    note('loadstring', loadstring('return 6 * 7')())
+    note('time', type(os.time()) == 'number' and type(os.clock()) == 'number')
+    note('string', ('%d'):format(5) .. string.rep('a', 2) .. table.concat({'x', 'y'}) .. math.floor(2.5))
+    note('tolua', tolua.type(CGScreenLayer) ~= nil)
+    probe = table.concat(report, ' ')
+    function LoadConfig(x) return x == 1 end
+  )")));
+  EXPECT_EQ(global("probe"),
+            "io=nil debug=nil traceback=function os.remove=nil os.rename=nil os.exit=nil os.getenv=nil "
+            "os.tmpname=nil os.execute=nil os.date=nil dump=nil setfenv=nil newproxy=nil getfenv(print)=refused "
+            "getfenv(require)=refused getfenv(1)=true bytecode=true dofile absolute=refused dofile parent=refused "
+            "dofile none=refused loadfile parent=true require absolute=refused escaped=nil require=42 dofile=2 "
+            "loadstring=42 time=true string=5aaxy2 tolua=true");
+  EXPECT_TRUE(log.contains("lua success"));
+}
+
 TEST_F(CGLuaScriptBridgeTest, BooleanHooksAnswerOnlyWithBooleans) {
   start("function LoadConfig() return true end "
         "function IsMainBGLayer(id) asked = id if id == 1 then return true elseif id == 2 then return false "

@@ -293,10 +293,87 @@ TEST_F(LuaScriptFileTest, MissingOrBrokenFilesFail) {
 }
 
 TEST_F(LuaScriptFileTest, ScriptsCannotStartProgramsOrLoadNativeCode) {
-  run("reach = tostring(os.execute) .. ',' .. tostring(io.popen) .. ',' .. tostring(package.loadlib) .. ',' "
+  run("reach = tostring(os.execute) .. ',' .. tostring(io) .. ',' .. tostring(package.loadlib) .. ',' "
       "  .. #package.loaders");
   EXPECT_EQ(global("reach"), "nil,nil,nil,2");
   EXPECT_NE(engine()->executeString("require('socket.core')"), 0);
+}
+
+// A real precompiled chunk, made by a plain state outside the sandbox.
+std::string bytecodeOf(const char* code) {
+  lua_State* plain = luaL_newstate();
+  std::string bytes;
+  luaL_loadstring(plain, code);
+  lua_dump(plain, [](lua_State*, const void* data, size_t size, void* out) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+    return 0;
+  }, &bytes);
+  lua_close(plain);
+  return bytes;
+}
+
+TEST_F(LuaScriptFileTest, PrecompiledChunksAreRefusedEverywhere) {
+  testsupport::EngineLogCapture log;
+  const std::string bytecode = bytecodeOf("ran = true");
+  ASSERT_EQ(bytecode[0], '\x1b');
+  EXPECT_NE(engine()->getLuaStack()->executeString(bytecode, "=chunk"), 0);
+  EXPECT_TRUE(log.contains("precompiled chunks are refused"));
+  write("script/compiled.lua", bytecode);
+  EXPECT_NE(engine()->executeScriptFile("script/compiled.lua"), 0);
+  lua_pushlstring(L(), bytecode.data(), bytecode.size());
+  lua_setglobal(L(), "bytecode");
+  run("local f1, e1 = loadstring(bytecode) "
+      "local sent = false "
+      "local f2, e2 = load(function() if sent then return nil end sent = true return bytecode end) "
+      "local f3, e3 = loadfile('script/compiled.lua') "
+      "local ok4, e4 = pcall(require, 'script.compiled') "
+      "answer = tostring(f1 or f2 or f3 or ok4) .. ',' .. tostring(ran) .. ',' .. "
+      "  tostring(e1:find('refused') ~= nil and e2:find('refused') ~= nil and e3:find('refused') ~= nil "
+      "           and e4:find('refused') ~= nil)");
+  EXPECT_EQ(global("answer"), "false,nil,true");
+}
+
+class LuaLimitsTest : public LuaScriptFileTest {
+ protected:
+  void SetUp() override {
+    m_saved = zivo::LuaEngine::limits();
+    zivo::LuaLimits limits;
+    limits.memoryBytes = 4u << 20;
+    limits.instructionsPerCall = 2000000;
+    zivo::LuaEngine::setLimits(limits);
+    LuaScriptFileTest::SetUp();
+  }
+  void TearDown() override {
+    LuaScriptFileTest::TearDown();
+    zivo::LuaEngine::setLimits(m_saved);
+  }
+  zivo::LuaLimits m_saved;
+};
+
+TEST_F(LuaLimitsTest, AnAllocationPastTheCapFailsCleanlyAndTheStateGoesOn) {
+  testsupport::EngineLogCapture log;
+  run("local ok, message = pcall(string.rep, 'x', 8 * 1024 * 1024) "
+      "grown = tostring(ok) .. ',' .. tostring(message)");
+  EXPECT_EQ(global("grown"), "false,not enough memory");
+  EXPECT_TRUE(log.contains("script memory limit of 4194304 bytes reached"));
+  // Many small pieces meet the same cap.
+  EXPECT_NE(engine()->executeString("local t = {} for i = 1, 1e7 do t[i] = tostring(i) .. 'padding' end"), 0);
+  run("collectgarbage() after = 1 + 1");
+  EXPECT_EQ(global("after"), "2");
+}
+
+TEST_F(LuaLimitsTest, ARunawayCallIsStoppedWithALogLineAndTheNextCallRuns) {
+  testsupport::EngineLogCapture log;
+  EXPECT_NE(engine()->executeString("while true do end"), 0);
+  EXPECT_TRUE(log.contains("script stopped after 2000000 instructions in one call"));
+  // Catching the stop does not buy more time.
+  EXPECT_NE(engine()->executeString("while true do pcall(function() while true do end end) end"), 0);
+  run("function loop() local n = 0 while true do n = n + 1 end end");
+  Array* results = Array::create();
+  EXPECT_EQ(engine()->executeGlobalFunctionWithArgs("loop", args({zivo::Integer::create(1)}), 1, results), 0);
+  // A fresh call gets a fresh budget.
+  run("local n = 0 for i = 1, 100000 do n = n + i end total = n");
+  EXPECT_EQ(global("total"), "5000050000");
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "engine/script/LuaStateLimiter.h"
+
+#include <lua.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+
+namespace zivo {
+
+lua_State* LuaStateLimiter::newState() {
+  lua_State* L = lua_newstate(&LuaStateLimiter::allocate, this);
+  if (!L) return nullptr;
+  setHook(L, hookInterval());
+  return L;
+}
+
+int LuaStateLimiter::hookInterval() const {
+  return static_cast<int>(std::min<long long>(kHookInterval, std::max(m_limits.instructionsPerCall, 1LL)));
+}
+
+void LuaStateLimiter::setHook(lua_State* L, int interval) {
+  lua_sethook(L, &LuaStateLimiter::countHook, LUA_MASKCOUNT, interval);
+}
+
+void LuaStateLimiter::enterCall(lua_State* L) {
+  if (m_depth++ == 0) {
+    if (m_instructionsLogged) setHook(L, hookInterval());
+    m_instructions = 0;
+    m_memoryLogged = false;
+    m_instructionsLogged = false;
+  }
+}
+
+void LuaStateLimiter::leaveCall(lua_State* L) {
+  if (m_depth > 0) --m_depth;
+  if (m_depth == 0 && m_memoryLogged) lua_gc(L, LUA_GCCOLLECT, 0);
+}
+
+void* LuaStateLimiter::allocate(void* self, void* block, size_t oldSize, size_t newSize) {
+  return static_cast<LuaStateLimiter*>(self)->resize(block, oldSize, newSize);
+}
+
+void* LuaStateLimiter::resize(void* block, size_t oldSize, size_t newSize) {
+  if (!block) oldSize = 0;
+  if (newSize == 0) {
+    std::free(block);
+    m_bytes -= std::min(m_bytes, oldSize);
+    return nullptr;
+  }
+  if (newSize > oldSize) {
+    size_t cap = m_limits.memoryBytes + (m_depth == 0 ? kHostReserve : 0);
+    size_t growth = newSize - oldSize;
+    if (growth > cap || m_bytes > cap - growth) {
+      if (!m_memoryLogged) {
+        log("[LUA ERROR] script memory limit of %zu bytes reached", m_limits.memoryBytes);
+        m_memoryLogged = true;
+      }
+      return nullptr;
+    }
+  }
+  void* moved = std::realloc(block, newSize);
+  // Lua may not see a failed shrink; the old block then stays as it was.
+  if (!moved) return newSize <= oldSize ? block : nullptr;
+  m_bytes = m_bytes - std::min(m_bytes, oldSize) + newSize;
+  return moved;
+}
+
+void LuaStateLimiter::countHook(lua_State* L, lua_Debug*) {
+  void* self = nullptr;
+  lua_getallocf(L, &self);
+  auto* limiter = static_cast<LuaStateLimiter*>(self);
+  limiter->m_instructions += lua_gethookcount(L);
+  if (limiter->m_depth == 0 || limiter->m_instructions <= limiter->m_limits.instructionsPerCall) return;
+  if (!limiter->m_instructionsLogged) {
+    log("[LUA ERROR] script stopped after %lld instructions in one call", limiter->m_limits.instructionsPerCall);
+    limiter->m_instructionsLogged = true;
+    // From now on every instruction fails, so a script that catches the error stops at its next step.
+    limiter->setHook(L, 1);
+  }
+  luaL_error(L, "script stopped: more than %d instructions in one call",
+             static_cast<int>(std::min<long long>(limiter->m_limits.instructionsPerCall, 0x7fffffff)));
+}
+
+}  // namespace zivo
