@@ -78,6 +78,13 @@ std::string FileUtils::lookupInRoots(const std::string& filename) const {
   return filename;
 }
 
+std::string FileUtils::resourcePathOf(const std::string& name) const {
+  if (name.empty() || isAbsolutePath(name) || hasParentComponent(name)) return "";
+  std::string path = fullPathForFilename(name);
+  // A name found in no root comes back as it was, relative to the working folder.
+  return path == name ? "" : path;
+}
+
 void FileUtils::setSearchRoots(const std::vector<std::string>& roots) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_roots.clear();

@@ -29,6 +29,10 @@ class FileUtils {
   // a relative name with a ".." component is refused with an empty answer.
   virtual std::string fullPathForFilename(const std::string& filename) const;
 
+  // The full path of a relative name found through `fullPathForFilename`; empty for an absolute name, a name
+  // with a ".." part and a name found in no root. What scripts may read goes through it.
+  std::string resourcePathOf(const std::string& name) const;
+
   void setSearchRoots(const std::vector<std::string>& roots);
   void addSearchRoot(const std::string& root, bool front = false);
   std::vector<std::string> getSearchRoots() const;

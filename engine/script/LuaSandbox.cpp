@@ -129,16 +129,15 @@ int LuaSandbox::loadScript(lua_State* L, const char* name) {
 }
 
 int LuaSandbox::loadScriptChunk(lua_State* L, const char* name, char* message, size_t messageSize) {
+  FileUtils* files = FileUtils::getInstance();
   std::string text(name);
   if (text.empty() || FileUtils::isAbsolutePath(text) || FileUtils::hasParentComponent(text)) {
     std::snprintf(message, messageSize, "the script name '%s' is refused", name);
     return LUA_ERRFILE;
   }
-  FileUtils* files = FileUtils::getInstance();
-  std::string path = files->fullPathForFilename(text);
+  std::string path = files->resourcePathOf(text);
   std::vector<char> code;
-  // A name found in no root comes back as it was: it must not be read relative to the working folder.
-  if (path.empty() || path == text || !files->readFile(path, code)) {
+  if (path.empty() || !files->readFile(path, code)) {
     std::snprintf(message, messageSize, "no script '%s' in the resources", name);
     return LUA_ERRFILE;
   }

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "cardbattle/data/CardBaseInfo.h"
 #include "cardbattle/data/CardBattleStrategy.h"
 #include "common/GameClock.h"
 #include "core/event/CGSpecialLevelShow.h"
+#include "core/config/CGFilePath.h"
 #include "core/message/LoginReplyInfo.h"
+#include "core/player/CGScriptXmlDocument.h"
+#include "engine/platform/FileUtils.h"
 #include "support/BattleTables.h"
 #include "support/FixedGameClock.h"
 #include "support/LogCapture.h"
@@ -257,20 +263,45 @@ TEST(CGPlayerClientInfoManager, ALimitedItemIsOnSaleFromItsStartUntilBeforeItsEn
   model->m_shopStruct.m_shopItems.clear();
 }
 
-TEST(CGPlayerClientInfoManager, ScriptDocumentsAreParsedOrRefusedWithTheirLogLines) {
+class ScriptXmlDocuments : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_roots = zivo::FileUtils::getInstance()->getSearchRoots();
+    zivo::FileUtils::getInstance()->setSearchRoots({testsupport::fixturePath("")});
+    m_writable = CGFilePath::s_writablePath;
+    m_folder = std::filesystem::temp_directory_path() /
+               ("script_xml_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(m_folder);
+    std::filesystem::create_directories(m_folder);
+    CGFilePath::s_writablePath = m_folder.string() + "/";
+  }
+  void TearDown() override {
+    zivo::FileUtils::getInstance()->setSearchRoots(m_roots);
+    CGFilePath::s_writablePath = m_writable;
+    std::filesystem::remove_all(m_folder);
+  }
+  std::vector<std::string> m_roots;
+  std::string m_writable;
+  std::filesystem::path m_folder;
+};
+
+TEST_F(ScriptXmlDocuments, AreParsedOrRefusedWithTheirLogLines) {
   testsupport::LogCapture log;
-  const std::string path = testsupport::fixturePath("cardbattle/cards.xml");
-  TiXmlDocument* document = CGPlayerClientInfoManager::CreateXmlDocument(path.c_str());
+  const std::string name = "cardbattle/cards.xml";
+  TiXmlDocument* document = CGPlayerClientInfoManager::CreateXmlDocument(name.c_str());
   ASSERT_NE(document, nullptr);
   EXPECT_NE(document->FirstChildElement("CardBaseInfo"), nullptr);
   const std::string dots(44, '.');
-  EXPECT_TRUE(log.contains("Load xml " + path + " start" + dots + " "));
-  EXPECT_TRUE(log.contains("Load xml " + path + " end" + dots + " "));
+  EXPECT_TRUE(log.contains("Load xml " + name + " start" + dots + " "));
+  EXPECT_TRUE(log.contains("Load xml " + name + " end" + dots + " "));
   CGPlayerClientInfoManager::DestroyXmlDocument(document);
   CGPlayerClientInfoManager::DestroyXmlDocument(nullptr);
 
-  const std::vector<std::string> unusable = {testsupport::fixturePath("cardbattle/absent.xml"),
-                                             testsupport::fixturePath("cardbattle/not_xml.txt")};
+  // Missing, not XML, and names that would read outside the resource folders.
+  const std::vector<std::string> unusable = {"cardbattle/absent.xml", "cardbattle/not_xml.txt",
+                                             testsupport::fixturePath("cardbattle/cards.xml"),
+                                             "cardbattle/../cardbattle/cards.xml", "/etc/passwd"};
   for (const std::string& bad : unusable) {
     log.clear();
     EXPECT_EQ(CGPlayerClientInfoManager::CreateXmlDocument(bad.c_str()), nullptr) << bad;
@@ -278,6 +309,24 @@ TEST(CGPlayerClientInfoManager, ScriptDocumentsAreParsedOrRefusedWithTheirLogLin
     EXPECT_FALSE(log.contains(" end")) << bad;
   }
   EXPECT_EQ(CGPlayerClientInfoManager::CreateXmlDocument(nullptr), nullptr);
+}
+
+TEST_F(ScriptXmlDocuments, AreSavedOnlyBelowTheWritableFolder) {
+  testsupport::LogCapture log;
+  TiXmlDocument document;
+  document.Parse("<Saved value=\"7\"/>");
+  ASSERT_TRUE(CGScriptXmlDocument::Save(document, "script/state.xml"));
+  TiXmlDocument back;
+  ASSERT_TRUE(back.LoadFile((m_folder / "script/state.xml").string().c_str()));
+  EXPECT_STREQ(back.RootElement()->Attribute("value"), "7");
+
+  const std::string outside = (m_folder.parent_path() / "escaped.xml").string();
+  for (const char* bad : {"../escaped.xml", "script/../../escaped.xml", outside.c_str(), ""}) {
+    EXPECT_FALSE(CGScriptXmlDocument::Save(document, bad)) << bad;
+  }
+  EXPECT_FALSE(CGScriptXmlDocument::Save(document, nullptr));
+  EXPECT_FALSE(std::filesystem::exists(outside));
+  EXPECT_TRUE(log.contains("Save xml ../escaped.xml refused: not a name in the writable folder"));
 }
 
 TEST(CGPlayerClientInfoManager, ALoginReplyFillsTheModelAndTheWeeklySchedule) {
