@@ -1,15 +1,22 @@
 #include "common/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
-AtomicFile::Result AtomicFile::Write(const std::string& path, const void* data, size_t size) {
+AtomicFile::Result AtomicFile::Write(const std::string& path, const void* data, size_t size, unsigned mode) {
   const std::string temporary = path + ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return Result::OpenFailed;
+  // A narrower mode holds even when a temporary file was left with a wider one.
+  if (mode != kDefaultMode && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return Result::OpenFailed;
+  }
   const char* bytes = static_cast<const char*>(data);
   size_t done = 0;
   while (done < size) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/AtomicFile.h"
 #include "common/GameCommon.h"
 #include "common/ZBase64.h"
 
@@ -36,17 +37,6 @@ bool readExactly(int fd, unsigned char* out, size_t size) {
   }
   unsigned char extra;
   return ::read(fd, &extra, 1) == 0;
-}
-
-bool writeExactly(int fd, const unsigned char* data, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 // Runs AES-256-GCM over `in`; on decryption `tag` is checked, on encryption it is filled.
@@ -79,23 +69,24 @@ bool CGPasswordCipher::LoadKey(unsigned char* key, bool create) const {
   if (fd >= 0) {
     bool ok = readExactly(fd, key, kKeySize);
     ::close(fd);
-    if (!ok) GameCommon::GameLog("password key file %s is damaged", m_keyPath.c_str());
-    return ok;
+    if (ok) return true;
+    GameCommon::GameLog("password key file %s is damaged; a new key is made", m_keyPath.c_str());
+  } else if (errno != ENOENT) {
+    GameCommon::GameLog("password key file %s cannot be read; a new key is made", m_keyPath.c_str());
   }
-  if (!create || errno != ENOENT) return false;
+  // Without a usable key a stored password cannot be read: it is asked again and protected with a new key.
+  return create && MakeKey(key);
+}
+
+bool CGPasswordCipher::MakeKey(unsigned char* key) const {
   if (RAND_bytes(key, kKeySize) != 1) return false;
-  fd = ::open(m_keyPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    GameCommon::GameLog("cannot create the password key file %s", m_keyPath.c_str());
+  // A crash while the key is written leaves the old file or the whole new one, never a short key.
+  if (AtomicFile::Write(m_keyPath, key, kKeySize, 0600) != AtomicFile::Result::Written) {
+    GameCommon::GameLog("cannot write the password key file %s", m_keyPath.c_str());
+    OPENSSL_cleanse(key, kKeySize);
     return false;
   }
-  bool ok = ::fchmod(fd, 0600) == 0 && writeExactly(fd, key, kKeySize) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok) {
-    ::unlink(m_keyPath.c_str());
-    GameCommon::GameLog("cannot write the password key file %s", m_keyPath.c_str());
-  }
-  return ok;
+  return true;
 }
 
 bool CGPasswordCipher::Protect(const std::string& clear, std::string& stored) const {

@@ -25,6 +25,16 @@ bool CGUpdateFileListProcessor::LoadServer(std::vector<char>* body) {
     GameCommon::GameLog("load UpdateFileList failed!\n");
     return false;
   }
+  // A name that could leave the resource folder is dropped before anything reads, hashes or fetches it: a
+  // digest of a file elsewhere on the device would tell the server what that file holds.
+  auto& files = m_server.m_files;
+  files.erase(std::remove_if(files.begin(), files.end(),
+                             [](const SFileInfo& file) {
+                               if (CGFilePath::IsSafeResourceName(file.m_name)) return false;
+                               GameCommon::GameLog("UpdateFileList refused the name %s", file.m_name.c_str());
+                               return true;
+                             }),
+              files.end());
   return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -165,6 +167,48 @@ TEST_F(CGUserConfigTest, TamperedOrKeylessPasswordIsDroppedWithoutLoggingIt) {
   for (const std::string& line : log.lines()) {
     EXPECT_EQ(line.find("secret-pass"), std::string::npos) << line;
     EXPECT_EQ(line.find("ayla"), std::string::npos) << line;
+  }
+}
+
+TEST_F(CGUserConfigTest, AnUnusableKeyIsLoggedAndReplacedAndThePasswordAskedAgain) {
+  const std::string keyPath = path(CGUserConfig::kKeyFileName);
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  auto writeKey = [&](size_t size) { std::ofstream(keyPath, std::ios::binary) << std::string(size, 'k'); };
+  const Case cases[] = {
+      {"empty", [&] { writeKey(0); }},
+      {"short", [&] { writeKey(31); }},
+      {"long", [&] { writeKey(33); }},
+      {"a link", [&] { ASSERT_EQ(::symlink((keyPath + ".elsewhere").c_str(), keyPath.c_str()), 0); }},
+  };
+  for (const Case& c : cases) {
+    CGUserConfig config;
+    config.m_account = "ayla";
+    config.m_password = "secret-pass";
+    ASSERT_TRUE(config.Save()) << c.name;
+    std::remove(keyPath.c_str());
+    c.damage();
+
+    testsupport::LogCapture log;
+    CGUserConfig loaded;
+    EXPECT_TRUE(loaded.Load()) << c.name;
+    EXPECT_TRUE(loaded.m_password.empty()) << c.name;
+    EXPECT_TRUE(log.contains("password key file " + keyPath)) << c.name;
+
+    // The player types the password again: it is stored under a new, whole key.
+    loaded.m_password = "secret-pass";
+    ASSERT_TRUE(loaded.Save()) << c.name;
+    struct stat key {};
+    ASSERT_EQ(::lstat(keyPath.c_str(), &key), 0) << c.name;
+    EXPECT_TRUE(S_ISREG(key.st_mode)) << c.name;
+    EXPECT_EQ(key.st_size, 32) << c.name;
+    EXPECT_EQ(key.st_mode & 0777, 0600u) << c.name;
+    CGUserConfig again;
+    ASSERT_TRUE(again.Load()) << c.name;
+    EXPECT_EQ(again.m_password, "secret-pass") << c.name;
+    std::remove(keyPath.c_str());
   }
 }
 

@@ -83,6 +83,31 @@ TEST(CGUpdateFileListProcessor, LocalDigestsComeFromTheFilesTheDeviceHolds) {
   EXPECT_EQ(namesOf(processor.GetDifferentFileList()), (std::vector<std::string>{"c.png", "b.xml"}));
 }
 
+TEST(CGUpdateFileListProcessor, UnsafeNamesAreDroppedBeforeAnythingReadsThem) {
+  testsupport::LogCapture log;
+  std::vector<std::string> read;
+  GameCommon::FileReader previous = GameCommon::SetFileReader([&](const std::string& name, std::string& out) {
+    read.push_back(name);
+    out = "A";
+    return true;
+  });
+  CGUpdateFileList published;
+  published.m_files = {entry("/etc/hostname", "A"), entry("a.xml", "A"), entry("../User.Config", "A"),
+                       entry("fonts/../../x", "A"), entry("b\\c.png", "A")};
+  SocketPackage out;
+  published.create(&out);
+  std::vector<char> downloaded(out.getBuffer(), out.getBuffer() + out.getLength());
+  CGUpdateFileListProcessor processor;
+  ASSERT_TRUE(processor.LoadServer(&downloaded));
+  processor.CalcLocalMD5();
+  GameCommon::SetFileReader(previous);
+  EXPECT_EQ(read, (std::vector<std::string>{"a.xml"}));
+  EXPECT_EQ(namesOf(processor.m_server.m_files), (std::vector<std::string>{"a.xml"}));
+  EXPECT_TRUE(processor.GetDifferentFileList().empty());
+  EXPECT_TRUE(log.contains("UpdateFileList refused the name /etc/hostname"));
+  EXPECT_TRUE(log.contains("UpdateFileList refused the name ../User.Config"));
+}
+
 TEST(CGUpdateFileListProcessor, ServerListAddressesAndServersFallBackToTheLocalList) {
   CGUpdateFileListProcessor processor;
   processor.m_local.m_updateURL = "http://local/update/";
