@@ -1,8 +1,14 @@
 #include "DevServer.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <climits>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -619,3 +625,127 @@ TEST_F(DevServerTest, StoreReceiptsEventRewardsAndAccessTokens) {
 }
 
 }  // namespace
+
+namespace {
+
+// A plain TCP connection to the server, for what the HTTP client does not send.
+class RawConnection {
+ public:
+  explicit RawConnection(int port) {
+    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval wait{10, 0};
+    ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    m_open = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~RawConnection() { ::close(m_fd); }
+  bool Open() const { return m_open; }
+  bool Send(const std::string& bytes) {
+    return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  }
+  // What arrives until the server closes the connection or the wait runs out.
+  std::string ReadAll() {
+    std::string received;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::recv(m_fd, buffer, sizeof buffer, 0)) > 0) received.append(buffer, static_cast<size_t>(n));
+    return received;
+  }
+
+ private:
+  int m_fd = -1;
+  bool m_open = false;
+};
+
+std::string ChunkedPost(const std::string& body) {
+  return "POST /game HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+         "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n" + body;
+}
+
+std::string Chunk(const std::string& data) {
+  char size[32];
+  std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+  return size + data + "\r\n";
+}
+
+}  // namespace
+
+TEST_F(DevServerTest, OneRequestMakesNoRecordForAnIdItNamesAndNoTotalWraps) {
+  NewPlayer();
+  PackageMessageCampaignStart campaign;
+  campaign.m_campaignId = 300000000;
+  auto started = Send<PackageMessageReturnCampaignStart>(campaign);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(started->m_iReturnCode, rc::E_CAMPAIGN_ERROR);
+  PackageMessageJoinCompete join;
+  join.m_competeType = 1000000000;
+  auto joined = Send<PackageMessageReturnJoinCompete>(join);
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(joined->m_iReturnCode, rc::E_COMPETE_CLOSE);
+  PackageMessageReceiveReward reward;
+  reward.m_ruleId = 123456;
+  auto received = Send<PackageMessageReturnReceiveReward>(reward);
+  ASSERT_TRUE(received);
+  EXPECT_EQ(received->m_iReturnCode, rc::E_REWARD_NO_FOUND);
+  EditPlayer([](DevPlayer& player) {
+    EXPECT_TRUE(player.m_info.m_levelProcess.m_campaigns.empty());
+    EXPECT_TRUE(player.m_info.m_competeInfo.m_competeInfo.empty());
+    EXPECT_TRUE(player.m_info.m_rewardProgress.m_progress.empty());
+    player.m_pendingPayMoney = INT_MAX - 10;
+  });
+  PackageMessagePay pay;
+  pay.m_orderInfo.m_orderId = "order-1";
+  pay.m_orderInfo.m_price = 100000;
+  auto paid = Send<PackageMessageReturnPay>(pay);
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(paid->m_iReturnCode, rc::E_SUCCESS);
+  EditPlayer([](DevPlayer& player) { EXPECT_EQ(player.m_pendingPayMoney, INT_MAX); });
+}
+
+TEST_F(DevServerTest, IdleConnectionsCannotHoldEveryWorker) {
+  NewPlayer();
+  std::vector<std::unique_ptr<RawConnection>> idle;
+  for (int i = 0; i < 100; ++i) {
+    idle.push_back(std::make_unique<RawConnection>(m_server->Port()));
+    ASSERT_TRUE(idle.back()->Open());
+  }
+  PackageMessageGetMail mail;
+  auto answered = Send<PackageMessageReturnGetMail>(mail);
+  ASSERT_TRUE(answered) << "no answer while idle connections are open";
+  EXPECT_EQ(answered->m_iReturnCode, rc::E_SUCCESS);
+  // The server gives up on a connection that sends nothing.
+  EXPECT_EQ(idle.front()->ReadAll(), "");
+}
+
+TEST_F(DevServerTest, ChunkedBodiesAreReadUpToTheSameLimit) {
+  NewPlayer();
+  PackageMessageGetMail mail;
+  mail.m_iPlayerID = m_playerId;
+  mail.m_iVerification = m_verification;
+  std::string frame = MessageFrame::Frame(mail);
+  std::string body = "package=" + ZBase64::Encode(reinterpret_cast<const unsigned char*>(frame.data()),
+                                                  static_cast<int>(frame.size()));
+  RawConnection small(m_server->Port());
+  ASSERT_TRUE(small.Open());
+  ASSERT_TRUE(small.Send(ChunkedPost(Chunk(body.substr(0, 5)) + Chunk(body.substr(5)) + "0\r\n\r\n")));
+  EXPECT_EQ(small.ReadAll().rfind("HTTP/1.1 200", 0), 0u);
+
+  RawConnection large(m_server->Port());
+  ASSERT_TRUE(large.Open());
+  ASSERT_TRUE(large.Send(ChunkedPost("")));
+  const std::string piece = Chunk(std::string(64 << 10, 'A'));
+  int sent = 0;
+  while (sent < 40 && large.Send(piece)) ++sent;  // 2.5 MiB at most
+  large.Send("0\r\n\r\n");
+  std::string answer = large.ReadAll();
+  EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer.substr(0, 64);
+  EXPECT_LE(sent, 40);
+
+  auto after = Send<PackageMessageReturnGetMail>(mail);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->m_iReturnCode, rc::E_SUCCESS);
+}

@@ -8,6 +8,7 @@
 #include "cardbattle/replay/ReplayRunner.h"
 #include "core/message/BattleMessages.h"
 #include "core/message/EventMessages.h"
+#include "core/level/CGLevelInfoManager.h"
 #include "core/message/ResultCode.h"
 
 namespace {
@@ -139,16 +140,24 @@ void DevBattleService::Register(DevHandlerTable& table) {
                      DevContext& context) {
         DevPlayer& me = *context.m_player;
         CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
-        if (request.m_campaignId <= 0) return static_cast<int>(rc::E_CAMPAIGN_ERROR);
+        // Only campaigns of the level table: an id from the request never makes a record by itself.
+        const CGLevelInfoManager* levels = CGLevelInfoManager::GetInstance();
+        if (request.m_campaignId <= 0 || !levels || !levels->GetCampaignInfo(request.m_campaignId))
+          return static_cast<int>(rc::E_CAMPAIGN_ERROR);
         if (base.m_AP < kCampaignAPCost) return static_cast<int>(rc::E_NOT_ENOUGH_AP);
-        auto& campaign = me.m_info.m_levelProcess.m_campaigns[request.m_campaignId];
-        campaign.m_campaignId = request.m_campaignId;
+        auto& campaigns = me.m_info.m_levelProcess.m_campaigns;
+        auto known = campaigns.find(request.m_campaignId);
+        CGPlayerLevelProcess::SCampaignProcess fresh;
+        fresh.m_campaignId = request.m_campaignId;
+        const CGPlayerLevelProcess::SCampaignProcess& campaign = known == campaigns.end() ? fresh : known->second;
         if (campaign.m_currentFloor < 0) return static_cast<int>(rc::E_CAMPAIGN_NEED_RESET);
-        auto opponent = m_collection.MakeOpponent("Floor " + std::to_string(campaign.m_currentFloor + 1),
-                                                  request.m_campaignId * 10 + campaign.m_currentFloor,
-                                                  2 + campaign.m_currentFloor, 3);
+        const int seed = static_cast<int>(
+            (static_cast<long long>(request.m_campaignId) * 10 + campaign.m_currentFloor) % 1000000007LL);
+        auto opponent = m_collection.MakeOpponent("Floor " + std::to_string(campaign.m_currentFloor + 1), seed,
+                                                  2 + std::min<int>(campaign.m_currentFloor, 1000), 3);
         if (!Start(me, DevPendingBattle::E_CAMPAIGN, request.m_campaignId, request.m_deckIndex, opponent))
           return static_cast<int>(rc::E_BATTLE_ERROR);
+        campaigns.emplace(request.m_campaignId, fresh);
         me.m_battle.m_battleKey = m_world.RandomBetween(1, 1 << 30);
         base.m_AP = static_cast<short>(base.m_AP - kCampaignAPCost);
         base.m_APTime = m_world.Now();

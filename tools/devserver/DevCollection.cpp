@@ -1,6 +1,7 @@
 #include "DevCollection.h"
 
 #include "DevPlayer.h"
+#include "DevSaturating.h"
 #include "DevWorld.h"
 #include "core/data/CGMailData.h"
 
@@ -107,23 +108,23 @@ bool DevCollection::MakeOwnSide(const DevPlayer& player, int deckIndex, cardbatt
 }
 
 void DevCollection::GrantGold(DevPlayer& player, int gold, CGGeneralRewardsReturn& granted) {
-  player.m_info.m_baseInfo.m_gold += gold;
-  granted.m_gold += gold;
+  AddSaturating(player.m_info.m_baseInfo.m_gold, gold);
+  AddSaturating(granted.m_gold, gold);
 }
 
 void DevCollection::GrantMoney(DevPlayer& player, int money, CGGeneralRewardsReturn& granted) {
-  player.m_info.m_baseInfo.m_money += money;
-  granted.m_money += money;
+  AddSaturating(player.m_info.m_baseInfo.m_money, money);
+  AddSaturating(granted.m_money, money);
 }
 
 void DevCollection::GrantExp(DevPlayer& player, int exp, CGGeneralRewardsReturn& granted) {
   CGPlayerBaseInfo& base = player.m_info.m_baseInfo;
-  base.m_exp += exp;
+  AddSaturating(base.m_exp, exp);
   while (base.m_exp >= kExpPerLevel * base.m_level) {
     base.m_exp -= kExpPerLevel * base.m_level;
     ++base.m_level;
   }
-  granted.m_exp += exp;
+  AddSaturating(granted.m_exp, exp);
 }
 
 void DevCollection::GrantCard(DevPlayer& player, const cardbattle::CardInfo& card, CGGeneralRewardsReturn& granted) {

@@ -8,11 +8,13 @@
 #include "common/SocketPackageIn.h"
 #include "core/boss/CGBossEventInfoManager.h"
 #include "core/boss/CGBossShowInfoManager.h"
+#include "core/level/CGLevelInfoManager.h"
 #include "core/message/MessageFrame.h"
 #include "core/message/PackageMessageFactory.h"
 #include "core/message/ProtocolCode.h"
 #include "core/message/ResultCode.h"
 #include "core/rank/CGDailyRankConfig.h"
+#include "core/reward/CGRewardManager.h"
 #include "core/shop/CGPayManager.h"
 
 namespace {
@@ -65,6 +67,8 @@ void DevGame::LoadTables(const std::string& folder) {
   CGBossShowInfoManager::Create()->Load(base + "SpecialBossLevelInfo.xml");
   CGDailyRankConfig::Create()->Load(base + "DailyRank.xml");
   CGPayManager::Create()->Load(base + "Pay.xml");
+  CGLevelInfoManager::Create()->Load(base + "LevelInfo.xml");
+  CGRewardManager::Create()->Load(base + "Rewards.xml");
 }
 
 bool DevGame::Answer(const std::string& requestFrame, std::string& replyFrame) {

@@ -5,11 +5,13 @@
 #include "DevAccountService.h"
 #include "DevCollection.h"
 #include "DevHandlerTable.h"
+#include "DevSaturating.h"
 #include "DevWorld.h"
 #include "core/message/AccountMessages.h"
 #include "core/message/BattleMessages.h"
 #include "core/message/ResultCode.h"
 #include "core/message/ShopMessages.h"
+#include "core/reward/CGRewardManager.h"
 #include "core/shop/CGPayManager.h"
 
 namespace {
@@ -35,8 +37,8 @@ int Recover(CGPlayerBaseInfo& base, int& energy, int maxEnergy, int& potions, in
 
 // Money paid: credited, counted into the total paid and the VIP level.
 void Credit(CGPlayerBaseInfo& base, int money) {
-  base.m_money += money;
-  base.m_totalpay += money;
+  AddSaturating(base.m_money, money);
+  AddSaturating(base.m_totalpay, money);
   base.m_vip = base.m_totalpay / DevPlayerService::kPayPerVipLevel;
 }
 
@@ -169,7 +171,7 @@ void DevPlayerService::Register(DevHandlerTable& table) {
         const CGPayOrderInfo& order = request.m_orderInfo;
         if (order.m_orderId.empty() || !(order.m_price > 0) || order.m_price > 100000)
           return static_cast<int>(rc::E_ORDER_ERROR);
-        context.m_player->m_pendingPayMoney += static_cast<int>(std::lround(order.m_price * kMoneyPerPrice));
+        AddSaturating(context.m_player->m_pendingPayMoney, std::llround(order.m_price * kMoneyPerPrice));
         return static_cast<int>(rc::E_SUCCESS);
       });
 
@@ -188,7 +190,9 @@ void DevPlayerService::Register(DevHandlerTable& table) {
       player, [this](const PackageMessageReceiveReward& request, PackageMessageReturnReceiveReward& reply,
                      DevContext& context) {
         DevPlayer& me = *context.m_player;
-        if (request.m_ruleId < 0) return static_cast<int>(rc::E_REWARD_NO_FOUND);
+        const CGRewardManager* rules = CGRewardManager::GetInstance();
+        if (request.m_ruleId < 0 || !rules || !rules->GetRewardById(request.m_ruleId))
+          return static_cast<int>(rc::E_REWARD_NO_FOUND);
         auto& progress = me.m_info.m_rewardProgress.m_progress[request.m_ruleId];
         progress.m_rewardId = request.m_ruleId;
         ++progress.m_step;

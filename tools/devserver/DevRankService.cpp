@@ -151,6 +151,9 @@ void DevRankService::Register(DevHandlerTable& table) {
       player, [this](const PackageMessageJoinCompete& request, PackageMessageReturnJoinCompete& reply,
                      DevContext& context) {
         DevPlayer& me = *context.m_player;
+        // A record per compete type the game has, not per number a request names.
+        if (request.m_competeType < 0 || request.m_competeType >= kCompeteTypeCount)
+          return static_cast<int>(rc::E_COMPETE_CLOSE);
         CGPlayerDailyRankInfo& rank = me.m_info.m_competeInfo.m_competeInfo[request.m_competeType];
         Join(me, rank);
         reply.m_competeType = request.m_competeType;

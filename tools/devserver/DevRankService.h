@@ -17,6 +17,7 @@ class DevRankService {
   static constexpr int kFirstRank = 1000;
   static constexpr int kOpponentCount = 3;
   static constexpr int kDailyRankType = 0;
+  static constexpr int kCompeteTypeCount = 8;
   static constexpr int kWinGold = 80;
   static constexpr int kCompetePPCost = 1;
   static constexpr int kTopCount = 10;

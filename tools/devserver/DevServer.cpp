@@ -13,6 +13,22 @@ namespace {
 
 constexpr const char* kBodyPrefix = "package=";
 constexpr size_t kMaxBody = 1u << 20;
+// Each connection holds a worker while the server waits for its request: with many workers and short waits
+// for a request, idle sockets cannot hold every worker for long.
+constexpr size_t kWorkers = 64;
+constexpr int kReadTimeoutMs = 500;
+constexpr int kKeepAliveSeconds = 1;
+
+// The whole body, whatever its transfer encoding; false as soon as it passes the limit.
+bool ReadBody(const httplib::ContentReader& reader, std::string& body) {
+  bool fits = true;
+  reader([&](const char* data, size_t length) {
+    fits = body.size() + length <= kMaxBody;
+    if (fits) body.append(data, length);
+    return fits;
+  });
+  return fits;
+}
 
 std::string WrongClassFrame(const std::string& replyFrame) {
   // A successful reply of the notice list, or of the heartbeat when the notices were asked.
@@ -37,10 +53,20 @@ DevServer::DevServer(const DevServerOptions& options)
       m_faults(options.faults) {
   m_game.World().SetDayShift(options.faults.dayShift);
   m_http->set_payload_max_length(kMaxBody);
+  m_http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  m_http->set_read_timeout(std::chrono::milliseconds(kReadTimeoutMs));
+  m_http->set_keep_alive_timeout(kKeepAliveSeconds);
   auto package = [this](bool gameChannel) {
-    return [this, gameChannel](const httplib::Request& request, httplib::Response& response) {
+    return [this, gameChannel](const httplib::Request&, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
+      std::string received;
+      if (!ReadBody(reader, received)) {
+        response.status = 413;
+        response.set_content("body too large", "text/plain");
+        return;
+      }
       int status = 200;
-      std::string body = HandlePackage(request.body, status, gameChannel);
+      std::string body = HandlePackage(received, status, gameChannel);
       response.status = status;
       response.set_content(body, status == 200 ? "text/xml" : "text/plain");
     };
