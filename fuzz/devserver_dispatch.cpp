@@ -52,7 +52,8 @@ Session LogIn(DevGame& game) {
 const std::vector<short>& requestCodes() {
   static const std::vector<short> codes = [] {
     std::vector<short> list = {0};
-    for (const auto& entry : PackageMessageFactory::Classes()) list.push_back(entry.makeRequest()->m_ProtocolCode);
+    for (const auto& entry : PackageMessageFactory::Classes())
+      list.push_back(entry.makeRequest()->m_ProtocolCode);
     return list;
   }();
   return codes;

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       font[offset % font.size()] = static_cast<char>(data[i + 4]);
     }
   }
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(font.data(), static_cast<std::streamsize>(font.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(font.data(), static_cast<std::streamsize>(font.size()));
   auto face = zivo::FontFace::load(path);
   if (!face) return 0;
   for (float pixels : {12.0f, 40.0f}) {

@@ -9,7 +9,8 @@
 #include "InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = (std::filesystem::temp_directory_path() / "fuzz_host_input_script.txt").string();
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / "fuzz_host_input_script.txt").string();
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   InputScript script;

@@ -1,8 +1,7 @@
 #include "engine/script/LuaSandbox.h"
 
-#include <lua.hpp>
-
 #include <cstdio>
+#include <lua.hpp>
 #include <string>
 #include <vector>
 

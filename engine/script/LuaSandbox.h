@@ -7,8 +7,9 @@ struct lua_State;
 namespace zivo {
 
 // The powers a downloaded script gets: the base, table, string, math and coroutine libraries, the time and
-// clock of the os library, `debug.traceback`, and modules through `require`. Nothing reaches files, processes, the environment,
-// native code, the debug interface, other functions' environments or precompiled chunks:
+// clock of the os library, `debug.traceback`, and modules through `require`. Nothing reaches files,
+// processes, the environment, native code, the debug interface, other functions' environments or precompiled
+// chunks:
 // - `dofile`, `loadfile` and `require` find scripts only through the file utilities' lookup in the resource
 //   roots; an absolute name or one with a ".." part is refused;
 // - every load (theirs, `loadstring`, `load` and the engine's own) takes text chunks only.

@@ -1,9 +1,8 @@
 #include "engine/script/LuaStack.h"
 
-#include <lua.hpp>
-
 #include <algorithm>
 #include <cstdlib>
+#include <lua.hpp>
 #include <vector>
 
 #include "engine/base/Array.h"

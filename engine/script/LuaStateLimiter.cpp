@@ -1,9 +1,8 @@
 #include "engine/script/LuaStateLimiter.h"
 
-#include <lua.hpp>
-
 #include <algorithm>
 #include <cstdlib>
+#include <lua.hpp>
 
 #include "engine/base/Log.h"
 
@@ -74,7 +73,8 @@ void LuaStateLimiter::countHook(lua_State* L, lua_Debug*) {
   limiter->m_instructions += lua_gethookcount(L);
   if (limiter->m_depth == 0 || limiter->m_instructions <= limiter->m_limits.instructionsPerCall) return;
   if (!limiter->m_instructionsLogged) {
-    log("[LUA ERROR] script stopped after %lld instructions in one call", limiter->m_limits.instructionsPerCall);
+    log("[LUA ERROR] script stopped after %lld instructions in one call",
+        limiter->m_limits.instructionsPerCall);
     limiter->m_instructionsLogged = true;
     // From now on every instruction fails, so a script that catches the error stops at its next step.
     limiter->setHook(L, 1);

@@ -14,8 +14,8 @@
 #include <mutex>
 #include <string>
 
-#include "cardbattle/data/CardBaseInfo.h"
 #include "cardbattle/battle/CardBattle.h"
+#include "cardbattle/data/CardBaseInfo.h"
 #include "cardbattle/replay/ReplayRunner.h"
 #include "common/GameClock.h"
 #include "common/SocketPackageIn.h"
@@ -663,7 +663,8 @@ class RawConnection {
 
 std::string ChunkedPost(const std::string& body) {
   return "POST /game HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-         "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n" + body;
+         "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n" +
+         body;
 }
 
 std::string Chunk(const std::string& data) {

@@ -104,7 +104,8 @@ TEST_F(CGLuaScriptBridgeTest, AProbeScriptMeetsTheSandbox) {
   std::ofstream(outside) << "escaped = true return 1";
   std::ofstream(m_scripts + "helper.lua") << "return 2";
   testsupport::LogCapture log;
-  ASSERT_TRUE(start(std::string(R"(
+  // The script learns the outside file's name from its first line.
+  ASSERT_TRUE(start("OUTSIDE = '" + outside.substr(0, outside.size() - 4) + "'" + R"(
     local report = {}
     local function note(name, value) report[#report + 1] = name .. '=' .. tostring(value) end
     local function refused(name, f, ...)
@@ -125,12 +126,12 @@ TEST_F(CGLuaScriptBridgeTest, AProbeScriptMeetsTheSandbox) {
     note('getfenv(1)', getfenv(1) == _G)
     local f, message = loadstring('\27Lua\81\0 anything')
     note('bytecode', f == nil and message:find('precompiled chunks are refused') ~= nil)
-    refused('dofile absolute', dofile, ')" + outside + R"(')
+    refused('dofile absolute', dofile, OUTSIDE .. '.lua')
     refused('dofile parent', dofile, '../outside.lua')
     refused('dofile none', dofile)
     local lf, lmessage = loadfile('script/../../outside.lua')
     note('loadfile parent', lf == nil and lmessage ~= nil)
-    refused('require absolute', require, ')" + outside.substr(0, outside.size() - 4) + R"(')
+    refused('require absolute', require, OUTSIDE)
     note('escaped', escaped)
     note('require', require('script.helper').twice(21))
     note('dofile', dofile('helper.lua'))
@@ -140,7 +141,7 @@ TEST_F(CGLuaScriptBridgeTest, AProbeScriptMeetsTheSandbox) {
     note('tolua', tolua.type(CGScreenLayer) ~= nil)
     probe = table.concat(report, ' ')
     function LoadConfig(x) return x == 1 end
-  )")));
+  )"));
   EXPECT_EQ(global("probe"),
             "io=nil debug=nil traceback=function os.remove=nil os.rename=nil os.exit=nil os.getenv=nil "
             "os.tmpname=nil os.execute=nil os.date=nil dump=nil setfenv=nil newproxy=nil getfenv(print)=refused "

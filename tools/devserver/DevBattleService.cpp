@@ -6,9 +6,9 @@
 #include "DevHandlerTable.h"
 #include "DevWorld.h"
 #include "cardbattle/replay/ReplayRunner.h"
+#include "core/level/CGLevelInfoManager.h"
 #include "core/message/BattleMessages.h"
 #include "core/message/EventMessages.h"
-#include "core/level/CGLevelInfoManager.h"
 #include "core/message/ResultCode.h"
 
 namespace {
@@ -149,12 +149,13 @@ void DevBattleService::Register(DevHandlerTable& table) {
         auto known = campaigns.find(request.m_campaignId);
         CGPlayerLevelProcess::SCampaignProcess fresh;
         fresh.m_campaignId = request.m_campaignId;
-        const CGPlayerLevelProcess::SCampaignProcess& campaign = known == campaigns.end() ? fresh : known->second;
+        const CGPlayerLevelProcess::SCampaignProcess& campaign =
+            known == campaigns.end() ? fresh : known->second;
         if (campaign.m_currentFloor < 0) return static_cast<int>(rc::E_CAMPAIGN_NEED_RESET);
         const int seed = static_cast<int>(
             (static_cast<long long>(request.m_campaignId) * 10 + campaign.m_currentFloor) % 1000000007LL);
-        auto opponent = m_collection.MakeOpponent("Floor " + std::to_string(campaign.m_currentFloor + 1), seed,
-                                                  2 + std::min<int>(campaign.m_currentFloor, 1000), 3);
+        auto opponent = m_collection.MakeOpponent("Floor " + std::to_string(campaign.m_currentFloor + 1),
+                                                  seed, 2 + std::min<int>(campaign.m_currentFloor, 1000), 3);
         if (!Start(me, DevPendingBattle::E_CAMPAIGN, request.m_campaignId, request.m_deckIndex, opponent))
           return static_cast<int>(rc::E_BATTLE_ERROR);
         campaigns.emplace(request.m_campaignId, fresh);

@@ -304,10 +304,13 @@ std::string bytecodeOf(const char* code) {
   lua_State* plain = luaL_newstate();
   std::string bytes;
   luaL_loadstring(plain, code);
-  lua_dump(plain, [](lua_State*, const void* data, size_t size, void* out) {
-    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
-    return 0;
-  }, &bytes);
+  lua_dump(
+      plain,
+      [](lua_State*, const void* data, size_t size, void* out) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+        return 0;
+      },
+      &bytes);
   lua_close(plain);
   return bytes;
 }
