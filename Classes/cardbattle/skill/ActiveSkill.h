@@ -14,8 +14,6 @@ class ActiveSkill : public PrototypeSkill {
   ActiveSkill* AsActive() override { return this; }
 
  protected:
-  explicit ActiveSkill(int prototype) : PrototypeSkill(prototype) {}
-
   // A definition, an owner and the class's parameters (else the class's line is logged).
   bool ReadyToRun() const;
   // With `random` set, n random enemy field cards; else the opposite card, or for n >= 2 the opposite card
@@ -43,8 +41,8 @@ class ActiveSkill : public PrototypeSkill {
   // Whole bodies that two classes share.
   // The affliction (value 1) on chance p0 on the opposite-or-random(p1, p2) cards.
   void ExecAfflictOppositeOrRandom(int kind);
-  // On chance p0, p2 cards of one side gain (own side) or lose (enemy side) a die times p1 attack for the battle;
-  // the die is posted with `dieEvent`.
+  // On chance p0, p2 cards of one side gain (own side) or lose (enemy side) a die times p1 attack for the
+  // battle; the die is posted with `dieEvent`.
   void ExecAttackByDie(bool enemy, int dieEvent);
   // p0 attack for the battle per card in the dead pile of one side.
   void ExecPowerUpByDeadPile(bool enemy);

@@ -10,9 +10,6 @@ class PassiveProtectSkill : public PassiveSkill {
   PassiveProtectSkill() = default;
   virtual int calcDamage(int damage) { return damage; }
   PassiveProtectSkill* AsProtect() override { return this; }
-
- protected:
-  explicit PassiveProtectSkill(int prototype) : PassiveSkill(prototype) {}
 };
 
 }  // namespace cardbattle

@@ -4,10 +4,6 @@
 
 namespace cardbattle {
 
-PassiveSkill::PassiveSkill(int prototype) : PrototypeSkill(prototype) {
-  if (ClassInfo() != nullptr) m_triggerType = ClassInfo()->trigger;
-}
-
 bool PassiveSkill::AcceptTrigger(Card* card) {
   PassiveSkill::onTrigger(card);
   if (CheckParamCount()) return true;

@@ -5,9 +5,9 @@
 
 namespace cardbattle {
 
-// Base of the passive skills (prototypes from 200): a card hook triggers them by trigger type; onTrigger decides at
-// once (the hook may read m_success and m_value right after), exec acts later from the battle's passive queue (at
-// once for trigger type 2) and sets m_finished when the skill is done.
+// Base of the passive skills (prototypes from 200): a card hook triggers them by trigger type; onTrigger
+// decides at once (the hook may read m_success and m_value right after), exec acts later from the battle's
+// passive queue (at once for trigger type 2) and sets m_finished when the skill is done.
 class PassiveSkill : public PrototypeSkill {
  public:
   enum TriggerType {
@@ -46,9 +46,6 @@ class PassiveSkill : public PrototypeSkill {
   BattleQueue<Card*> m_pending;
 
  protected:
-  // Also takes the trigger type from the class's row of the prototype table.
-  explicit PassiveSkill(int prototype);
-
   // The base onTrigger, then the class's parameters: with too few the class's line is logged and the skill
   // fails without reading anything.
   bool AcceptTrigger(Card* card);

@@ -17,9 +17,6 @@ class PassiveSkillAura : public PassiveSkill {
   virtual bool checkPositionInAura(Card*) { return true; }
 
   bool m_isAdding = false;
-
- protected:
-  explicit PassiveSkillAura(int prototype) : PassiveSkill(prototype) {}
 };
 
 }  // namespace cardbattle

@@ -9,16 +9,18 @@
 #include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 #include "cardbattle/data/CardSkill.h"
+#include "cardbattle/skill/PassiveSkill.h"
 #include "cardbattle/skill/SkillPrototypeTable.h"
 #include "common/GameCommon.h"
 
 namespace cardbattle {
 
-PrototypeSkill::PrototypeSkill(int prototype) : m_prototype(prototype), m_class(SkillPrototypeTable::Find(prototype)) {
-  if (m_class == nullptr) return;
-  m_prototype = m_class->stored;
-  m_order = m_class->order;
-  m_isMagic = m_class->magic;
+void PrototypeSkill::TakeClass(const SkillPrototypeInfo& row) {
+  m_class = &row;
+  m_prototype = row.stored;
+  m_order = row.order;
+  m_isMagic = row.magic;
+  if (PassiveSkill* passive = AsPassive()) passive->m_triggerType = row.trigger;
 }
 
 bool PrototypeSkill::hasSkillCondition() const { return m_info != nullptr && !m_info->m_conditions.empty(); }
@@ -37,7 +39,9 @@ void PrototypeSkill::PostToOwner(int code, Card* source) {
   if (code > 0 && m_owner != nullptr) GameEventEffect::Post(code, source, {m_owner});
 }
 
-bool PrototypeSkill::checkSuccess(int percent, CardBattle* battle) { return percent >= battle->GetRandomValue(100); }
+bool PrototypeSkill::checkSuccess(int percent, CardBattle* battle) {
+  return percent >= battle->GetRandomValue(100);
+}
 
 bool PrototypeSkill::checkskillCondition() {
   if (m_info == nullptr) return true;

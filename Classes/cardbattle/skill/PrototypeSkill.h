@@ -44,6 +44,9 @@ class PrototypeSkill {
 
   // The class's row of the prototype table; null for skills made outside it.
   const SkillPrototypeInfo* ClassInfo() const { return m_class; }
+  // The table gives each object it makes its row: the stored prototype, order key, magic flag and (passives)
+  // trigger type.
+  void TakeClass(const SkillPrototypeInfo& row);
 
   // What the skill bodies work with: the owner's battle and sides, the parameters, the class's effect codes.
   CardBattle* Battle() const;
@@ -83,8 +86,6 @@ class PrototypeSkill {
 
  protected:
   PrototypeSkill() = default;
-  // Takes the stored prototype, order key and magic flag from the class's row of the prototype table.
-  explicit PrototypeSkill(int prototype);
 
  private:
   void PostToOwner(int code, Card* source);

@@ -2,13 +2,10 @@
 
 #include "cardbattle/PrototypeFactory.h"
 #include "cardbattle/skill/PrototypeSkill.h"
+#include "cardbattle/skill/SkillPrototypeTable.h"
 
 namespace cardbattle {
 
-using SkillFactory = PrototypeFactory<PrototypeSkill>;
-
-// Lists every skill class of the game (SkillCatalog.cpp).
-template <>
-void SkillFactory::RegisterBuiltins(SkillFactory::Makers& makers);
+using SkillFactory = PrototypeFactory<PrototypeSkill, SkillPrototypeTable>;
 
 }  // namespace cardbattle

@@ -21,7 +21,7 @@ struct SkillPrototypeInfo {
   int effects[kEffectSlots];              // fallback codes of Effect, by slot; 0 = none
   int activeEffects[kActiveEffectSlots];  // fallback codes of EffectA, by slot; 0 = only when the definition
                                           // sets one
-  PrototypeSkill* (*make)();
+  PrototypeSkill* (*make)(const SkillPrototypeInfo& row);
 };
 
 }  // namespace cardbattle

@@ -9,6 +9,8 @@ namespace cardbattle {
 // The one table of the skill classes, ordered by prototype.
 class SkillPrototypeTable {
  public:
+  using Row = SkillPrototypeInfo;
+
   // The row of a prototype, or null when no class has that number.
   static const SkillPrototypeInfo* Find(int prototype);
   static const SkillPrototypeInfo* begin();

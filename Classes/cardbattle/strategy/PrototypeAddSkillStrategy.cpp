@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-PrototypeAddSkillStrategy::PrototypeAddSkillStrategy() : PrototypeStrategy(0, nullptr) {}
-
 void PrototypeAddSkillStrategy::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   for (Card* card : battle->m_attacker->GetAllCardsInField()) {

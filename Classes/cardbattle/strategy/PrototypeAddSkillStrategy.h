@@ -7,7 +7,6 @@ namespace cardbattle {
 // Gives every own card a temporary skill until the side's next draw phase.
 class PrototypeAddSkillStrategy : public PrototypeStrategy {
  public:
-  PrototypeAddSkillStrategy();
   void exec(CardBattle* battle) override;
 };
 

@@ -7,13 +7,21 @@
 #include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/GameEventEffect.h"
 #include "cardbattle/data/CardBattleStrategy.h"
+#include "cardbattle/strategy/StrategyPrototypeInfo.h"
 #include "common/GameCommon.h"
 
 namespace cardbattle {
 
 namespace {
-const int kUseEventByRare[] = {E_EVENT_STRATEGY_RARITY_0, E_EVENT_STRATEGY_RARITY_1, E_EVENT_STRATEGY_RARITY_2};
+const int kUseEventByRare[] = {E_EVENT_STRATEGY_RARITY_0, E_EVENT_STRATEGY_RARITY_1,
+                               E_EVENT_STRATEGY_RARITY_2};
 }  // namespace
+
+void PrototypeStrategy::TakeClass(const StrategyPrototypeInfo& row) {
+  m_class = &row;
+  m_kind = row.kind;
+  m_paramError = row.paramError;
+}
 
 void PrototypeStrategy::exec(CardBattle*) {
   GameCommon::GameLog("strategy start");
@@ -45,7 +53,9 @@ bool PrototypeStrategy::HasParam() const {
   return false;
 }
 
-bool PrototypeStrategy::ParamChance(CardBattle* battle) const { return GetParam() >= battle->GetRandomValue(100); }
+bool PrototypeStrategy::ParamChance(CardBattle* battle) const {
+  return GetParam() >= battle->GetRandomValue(100);
+}
 
 void PrototypeStrategy::AfflictEnemyField(CardBattle* battle, int event, int kind) const {
   CardList cards = battle->m_defender->GetAllCardsInField();

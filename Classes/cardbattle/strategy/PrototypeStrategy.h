@@ -9,6 +9,7 @@ namespace cardbattle {
 class Card;
 class CardBattle;
 class CardBattleStrategy;
+struct StrategyPrototypeInfo;
 
 // The battle object of a side's strategy: it cools down once per own turn and then fires once.
 class PrototypeStrategy {
@@ -23,6 +24,11 @@ class PrototypeStrategy {
   bool checkCD();
   // The levelled value of the first parameter.
   int GetParam() const;
+  // The table gives each object it makes its row: the class's number and the line it logs without a
+  // parameter.
+  void TakeClass(const StrategyPrototypeInfo& row);
+  // The class's row of the prototype table; null for strategies made outside it.
+  const StrategyPrototypeInfo* ClassInfo() const { return m_class; }
 
   const CardBattleStrategy* m_info = nullptr;
   std::vector<int> m_params;
@@ -32,12 +38,8 @@ class PrototypeStrategy {
   int m_level = 0;
 
  protected:
-  // `kind` is the class's number; a class that needs the definition's parameter names the line it logs without
-  // one.
-  PrototypeStrategy(int kind, const char* paramError) : m_kind(kind), m_paramError(paramError) {}
-
-  // Whether the class can apply its effect: true unless it needs a parameter and the definition has none (then the
-  // class's line is logged).
+  // Whether the class can apply its effect: true unless it needs a parameter and the definition has none
+  // (then the class's line is logged).
   bool HasParam() const;
   // The levelled parameter as a chance: one table read.
   bool ParamChance(CardBattle* battle) const;
@@ -46,6 +48,7 @@ class PrototypeStrategy {
   void AfflictEnemyField(CardBattle* battle, int event, int kind) const;
 
  private:
+  const StrategyPrototypeInfo* m_class = nullptr;
   const char* m_paramError = nullptr;
 };
 

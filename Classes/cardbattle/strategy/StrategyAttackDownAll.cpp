@@ -10,8 +10,6 @@
 
 namespace cardbattle {
 
-StrategyAttackDownAll::StrategyAttackDownAll() : PrototypeStrategy(5, "StrategyAttackDownAll Param Error") {}
-
 void StrategyAttackDownAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   if (!HasParam()) return;

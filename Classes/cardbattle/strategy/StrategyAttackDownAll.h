@@ -7,7 +7,6 @@ namespace cardbattle {
 // Lowers the attack of every enemy card until its next battle phase ends.
 class StrategyAttackDownAll : public PrototypeStrategy {
  public:
-  StrategyAttackDownAll();
   void exec(CardBattle* battle) override;
 };
 

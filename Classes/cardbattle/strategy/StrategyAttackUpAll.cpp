@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-StrategyAttackUpAll::StrategyAttackUpAll() : PrototypeStrategy(6, "StrategyAttackUpAll Param Error") {}
-
 void StrategyAttackUpAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   if (!HasParam()) return;

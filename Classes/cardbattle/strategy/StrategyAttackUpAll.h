@@ -7,7 +7,6 @@ namespace cardbattle {
 // Raises the attack of every own card until its next battle phase ends.
 class StrategyAttackUpAll : public PrototypeStrategy {
  public:
-  StrategyAttackUpAll();
   void exec(CardBattle* battle) override;
 };
 

@@ -10,8 +10,6 @@
 
 namespace cardbattle {
 
-StrategyCalmDown::StrategyCalmDown() : PrototypeStrategy(10, nullptr) {}
-
 void StrategyCalmDown::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   CardList targets = battle->m_attacker->GetAllCardsInField();

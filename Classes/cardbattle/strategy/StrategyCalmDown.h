@@ -7,7 +7,6 @@ namespace cardbattle {
 // Wakes every stunned own card.
 class StrategyCalmDown : public PrototypeStrategy {
  public:
-  StrategyCalmDown();
   void exec(CardBattle* battle) override;
 };
 

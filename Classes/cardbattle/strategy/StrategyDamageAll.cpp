@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-StrategyDamageAll::StrategyDamageAll() : PrototypeStrategy(1, "StrategyDamageAll Param Error") {}
-
 void StrategyDamageAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   if (!HasParam()) return;

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Magic damage to every enemy card.
 class StrategyDamageAll : public PrototypeStrategy {
  public:
-  StrategyDamageAll();
   void exec(CardBattle* battle) override;
 };
 

@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-StrategyExcuteAll::StrategyExcuteAll() : PrototypeStrategy(13, "StrategyExcuteAll Param Error") {}
-
 void StrategyExcuteAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   if (!HasParam()) return;

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Executes every enemy card at or below an HP limit.
 class StrategyExcuteAll : public PrototypeStrategy {
  public:
-  StrategyExcuteAll();
   void exec(CardBattle* battle) override;
 };
 

@@ -2,13 +2,10 @@
 
 #include "cardbattle/PrototypeFactory.h"
 #include "cardbattle/strategy/PrototypeStrategy.h"
+#include "cardbattle/strategy/StrategyPrototypeTable.h"
 
 namespace cardbattle {
 
-using StrategyFactory = PrototypeFactory<PrototypeStrategy>;
-
-// Lists every strategy class of the game (StrategyCatalog.cpp).
-template <>
-void StrategyFactory::RegisterBuiltins(StrategyFactory::Makers& makers);
+using StrategyFactory = PrototypeFactory<PrototypeStrategy, StrategyPrototypeTable>;
 
 }  // namespace cardbattle

@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-StrategyHealAll::StrategyHealAll() : PrototypeStrategy(2, "StrategyHealAll Param Error") {}
-
 void StrategyHealAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   if (!HasParam()) return;

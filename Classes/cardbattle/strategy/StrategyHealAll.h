@@ -7,7 +7,6 @@ namespace cardbattle {
 // Heals every own card.
 class StrategyHealAll : public PrototypeStrategy {
  public:
-  StrategyHealAll();
   void exec(CardBattle* battle) override;
 };
 

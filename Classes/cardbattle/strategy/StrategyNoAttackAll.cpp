@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-StrategyNoAttackAll::StrategyNoAttackAll() : PrototypeStrategy(4, nullptr) {}
-
 void StrategyNoAttackAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   AfflictEnemyField(battle, E_EVENT_NO_ATTACK_ALL, CardAffliction::E_NO_ATTACK);

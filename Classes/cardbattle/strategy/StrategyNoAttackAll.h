@@ -7,7 +7,6 @@ namespace cardbattle {
 // On a chance per card, keeps enemy cards from attacking.
 class StrategyNoAttackAll : public PrototypeStrategy {
  public:
-  StrategyNoAttackAll();
   void exec(CardBattle* battle) override;
 };
 

@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-StrategyNoMagicAll::StrategyNoMagicAll() : PrototypeStrategy(3, nullptr) {}
-
 void StrategyNoMagicAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   AfflictEnemyField(battle, E_EVENT_NO_MAGIC_ALL, CardAffliction::E_NO_MAGIC);

@@ -7,7 +7,6 @@ namespace cardbattle {
 // On a chance per card, keeps enemy cards from using magic.
 class StrategyNoMagicAll : public PrototypeStrategy {
  public:
-  StrategyNoMagicAll();
   void exec(CardBattle* battle) override;
 };
 

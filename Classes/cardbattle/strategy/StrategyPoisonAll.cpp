@@ -10,8 +10,6 @@
 
 namespace cardbattle {
 
-StrategyPoisonAll::StrategyPoisonAll() : PrototypeStrategy(12, "StrategyPoisonAll Param Error") {}
-
 void StrategyPoisonAll::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   if (!HasParam()) return;

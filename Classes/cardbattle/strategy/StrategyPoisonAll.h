@@ -7,7 +7,6 @@ namespace cardbattle {
 // Poisons every enemy card.
 class StrategyPoisonAll : public PrototypeStrategy {
  public:
-  StrategyPoisonAll();
   void exec(CardBattle* battle) override;
 };
 

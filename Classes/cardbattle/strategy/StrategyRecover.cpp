@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-StrategyRecover::StrategyRecover() : PrototypeStrategy(9, nullptr) {}
-
 void StrategyRecover::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   CardList targets = battle->m_attacker->ChooseCardsAfflicted(5);

@@ -7,7 +7,6 @@ namespace cardbattle {
 // On a chance per card, clears the afflictions of up to five afflicted own cards.
 class StrategyRecover : public PrototypeStrategy {
  public:
-  StrategyRecover();
   void exec(CardBattle* battle) override;
 };
 

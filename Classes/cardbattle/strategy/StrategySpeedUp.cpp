@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-StrategySpeedUp::StrategySpeedUp() : PrototypeStrategy(11, nullptr) {}
-
 void StrategySpeedUp::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   CardBattlePlayer* own = battle->m_attacker;

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Summons the own hand card with the longest wait at once.
 class StrategySpeedUp : public PrototypeStrategy {
  public:
-  StrategySpeedUp();
   void exec(CardBattle* battle) override;
 };
 

@@ -6,8 +6,6 @@
 
 namespace cardbattle {
 
-StrategyWallDefenceDown::StrategyWallDefenceDown() : PrototypeStrategy(8, "StrategyWallDefenceDown Param Error") {}
-
 void StrategyWallDefenceDown::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   if (!HasParam()) return;

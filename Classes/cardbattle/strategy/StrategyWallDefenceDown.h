@@ -7,7 +7,6 @@ namespace cardbattle {
 // The enemy wall takes more damage for the rest of the battle.
 class StrategyWallDefenceDown : public PrototypeStrategy {
  public:
-  StrategyWallDefenceDown();
   void exec(CardBattle* battle) override;
 };
 

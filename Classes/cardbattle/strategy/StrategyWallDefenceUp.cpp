@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-StrategyWallDefenceUp::StrategyWallDefenceUp() : PrototypeStrategy(7, "StrategyWallDefenceUp Param Error") {}
-
 void StrategyWallDefenceUp::exec(CardBattle* battle) {
   PrototypeStrategy::exec(battle);
   if (!HasParam()) return;

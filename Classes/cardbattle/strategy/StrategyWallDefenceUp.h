@@ -7,7 +7,6 @@ namespace cardbattle {
 // The own wall takes less damage for the rest of the battle.
 class StrategyWallDefenceUp : public PrototypeStrategy {
  public:
-  StrategyWallDefenceUp();
   void exec(CardBattle* battle) override;
 };
 

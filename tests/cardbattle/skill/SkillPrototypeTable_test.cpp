@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <typeindex>
 
+#include "cardbattle/data/CardBattleStrategy.h"
+#include "cardbattle/data/CardSkill.h"
 #include "cardbattle/skill/ActiveSkill.h"
 #include "cardbattle/skill/PassiveProtectSkill.h"
 #include "cardbattle/skill/PassiveSkillAura.h"
 #include "cardbattle/skill/SkillFactory.h"
+#include "cardbattle/strategy/StrategyFactory.h"
+#include "support/BattleTables.h"
 #include "support/LogCapture.h"
 #include "support/SkillBench.h"
 
@@ -21,7 +27,8 @@ TEST(SkillPrototypeTableTest, EveryClassIsMadeAsItsRowSays) {
   int actives = 0;
   int passives = 0;
   int previous = -1;
-  for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end(); ++row) {
+  for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end();
+       ++row) {
     SCOPED_TRACE("prototype " + std::to_string(row->prototype));
     EXPECT_GT(row->prototype, previous) << "ordered by prototype";
     previous = row->prototype;
@@ -43,7 +50,8 @@ TEST(SkillPrototypeTableTest, EveryClassIsMadeAsItsRowSays) {
       EXPECT_EQ(row->trigger, 0);
       ++actives;
     }
-    EXPECT_EQ(row->minParams > 0, row->paramError != nullptr) << "a class that needs parameters names its line";
+    EXPECT_EQ(row->minParams > 0, row->paramError != nullptr)
+        << "a class that needs parameters names its line";
   }
   EXPECT_EQ(actives, 48);
   EXPECT_EQ(passives, 39);
@@ -53,10 +61,72 @@ TEST(SkillPrototypeTableTest, EveryClassIsMadeAsItsRowSays) {
   EXPECT_EQ(SkillPrototypeTable::Find(301)->stored, 300) << "the HP aura stores the attack aura's number";
 }
 
+// The tables are the one source of a class's numbers: each row makes its own class, whose object carries the
+// row's numbers, and every definition of the sample pack names a prototype that a row makes.
+TEST(SkillPrototypeTableTest, TheTablesNumbersAreTheClassesOwn) {
+  std::set<std::type_index> skillClasses;
+  for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end();
+       ++row) {
+    SCOPED_TRACE("skill prototype " + std::to_string(row->prototype));
+    std::unique_ptr<PrototypeSkill> skill(SkillFactory::Create(row->prototype));
+    ASSERT_NE(skill, nullptr);
+    EXPECT_TRUE(skillClasses.insert(typeid(*skill)).second) << "one row per class";
+    EXPECT_EQ(skill->ClassInfo(), row);
+    EXPECT_EQ(skill->m_prototype, row->stored);
+  }
+  std::set<std::type_index> strategyClasses;
+  int previous = -1;
+  for (const StrategyPrototypeInfo* row = StrategyPrototypeTable::begin();
+       row != StrategyPrototypeTable::end(); ++row) {
+    SCOPED_TRACE("strategy prototype " + std::to_string(row->prototype));
+    EXPECT_GT(row->prototype, previous) << "ordered by prototype";
+    previous = row->prototype;
+    EXPECT_EQ(StrategyPrototypeTable::Find(row->prototype), row);
+    std::unique_ptr<PrototypeStrategy> strategy(StrategyFactory::Create(row->prototype));
+    ASSERT_NE(strategy, nullptr);
+    EXPECT_TRUE(strategyClasses.insert(typeid(*strategy)).second) << "one row per class";
+    EXPECT_EQ(strategy->ClassInfo(), row);
+    EXPECT_EQ(strategy->m_kind, row->kind);
+  }
+  EXPECT_EQ(StrategyPrototypeTable::size(), 14u);
+  EXPECT_EQ(StrategyPrototypeTable::Find(20)->kind, 0) << "the add-skill strategy keeps kind 0";
+
+  testsupport::LoadSampleTables();
+  int skills = 0;
+  int strategies = 0;
+  for (int id = 0; id <= CardSkill::kMaxId; ++id) {
+    if (const CardSkill* definition = CardSkill::GetCardSkill(id)) {
+      ++skills;
+      EXPECT_NE(SkillPrototypeTable::Find(definition->m_prototype), nullptr) << "skill " << id;
+    }
+    if (const CardBattleStrategy* definition = CardBattleStrategy::GetCardBattleStrategy(id)) {
+      ++strategies;
+      EXPECT_NE(StrategyPrototypeTable::Find(definition->m_prototype), nullptr) << "strategy " << id;
+    }
+  }
+  EXPECT_GT(skills, 0);
+  EXPECT_GT(strategies, 0);
+}
+
+// A stand-in replaces a table class until it is taken back.
+TEST(SkillPrototypeTableTest, AStandInReplacesTheTablesClassUntilItIsTakenBack) {
+  struct StandIn : ActiveSkill {};
+  SkillFactory::Maker previous =
+      SkillFactory::Register(4, [] { return static_cast<PrototypeSkill*>(new StandIn()); });
+  EXPECT_EQ(previous, nullptr) << "the table's class is no stand-in";
+  std::unique_ptr<PrototypeSkill> standIn(SkillFactory::Create(4));
+  EXPECT_NE(dynamic_cast<StandIn*>(standIn.get()), nullptr);
+  EXPECT_EQ(standIn->ClassInfo(), nullptr);
+  SkillFactory::Unregister(4);
+  std::unique_ptr<PrototypeSkill> own(SkillFactory::Create(4));
+  EXPECT_EQ(own->ClassInfo(), SkillPrototypeTable::Find(4));
+}
+
 // Whatever the class, one parameter short of its list: its line is logged, nothing is read or posted, nothing
 // changes.
 TEST(SkillPrototypeTableTest, AShortParameterListIsRefusedAndReadsNothing) {
-  for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end(); ++row) {
+  for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end();
+       ++row) {
     if (row->minParams == 0) continue;
     SCOPED_TRACE("prototype " + std::to_string(row->prototype));
     SkillBench bench({1, 1, 1, 2}, {2, 2, 2, 1}, {1, 1, 1, 1}, 3, 3);

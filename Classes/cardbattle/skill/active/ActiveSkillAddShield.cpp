@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-ActiveSkillAddShield::ActiveSkillAddShield() : ActiveSkill(80) {}
-
 void ActiveSkillAddShield::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardBattlePlayer* own = OwnSide();

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Shields the weakest or random own cards.
 class ActiveSkillAddShield : public ActiveSkill {
  public:
-  ActiveSkillAddShield();
   void exec(CardBattle* battle) override;
 };
 

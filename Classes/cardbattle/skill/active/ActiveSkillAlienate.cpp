@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-ActiveSkillAlienate::ActiveSkillAlienate() : ActiveSkill(10) {}
-
 void ActiveSkillAlienate::exec(CardBattle* battle) {
   if (!ReadyToRun()) return;
   CardBattlePlayer* enemy = EnemySide();

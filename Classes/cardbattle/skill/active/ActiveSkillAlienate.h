@@ -7,7 +7,6 @@ namespace cardbattle {
 // Turns an enemy card on its neighbour, or on its own wall.
 class ActiveSkillAlienate : public ActiveSkill {
  public:
-  ActiveSkillAlienate();
   void exec(CardBattle* battle) override;
 };
 

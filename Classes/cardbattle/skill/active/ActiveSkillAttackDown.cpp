@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-ActiveSkillAttackDown::ActiveSkillAttackDown() : ActiveSkill(7) {}
-
 void ActiveSkillAttackDown::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardList targets = OppositeOrRandom(Param(1), Param(2));

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Lowers the attack of the opposite or random cards for the battle.
 class ActiveSkillAttackDown : public ActiveSkill {
  public:
-  ActiveSkillAttackDown();
   void exec(CardBattle* battle) override;
 };
 

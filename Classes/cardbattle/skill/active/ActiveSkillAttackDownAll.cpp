@@ -6,8 +6,6 @@
 
 namespace cardbattle {
 
-ActiveSkillAttackDownAll::ActiveSkillAttackDownAll() : ActiveSkill(8) {}
-
 void ActiveSkillAttackDownAll::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardList targets = EnemySide()->GetAllCardsInField();

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Lowers the attack of every enemy card for the battle.
 class ActiveSkillAttackDownAll : public ActiveSkill {
  public:
-  ActiveSkillAttackDownAll();
   void exec(CardBattle* battle) override;
 };
 

@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-ActiveSkillAttackWall::ActiveSkillAttackWall() : ActiveSkill(56) {}
-
 void ActiveSkillAttackWall::exec(CardBattle* battle) {
   if (!ReadyToRun() || !Chance(Param(1)) || !checkskillCondition()) return;
   GameEventEffect::Post(E_EVENT_WALL_ATTACK_SKILL, m_owner);

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Damage to the enemy wall, applied in a later step.
 class ActiveSkillAttackWall : public ActiveSkill {
  public:
-  ActiveSkillAttackWall();
   void exec(CardBattle* battle) override;
 };
 

@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-ActiveSkillBerserk::ActiveSkillBerserk() : ActiveSkill(57) {}
-
 void ActiveSkillBerserk::exec(CardBattle*) {
   if (!ReadyToRun() || OppositeCard() == nullptr || !m_owner->isCardCanAttack()) return;
   float fraction = m_owner->GetHPPercent();

@@ -7,7 +7,6 @@ namespace cardbattle {
 // A one-turn attack bonus that grows as the owner loses HP.
 class ActiveSkillBerserk : public ActiveSkill {
  public:
-  ActiveSkillBerserk();
   void exec(CardBattle* battle) override;
 };
 

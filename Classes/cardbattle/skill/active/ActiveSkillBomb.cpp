@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-ActiveSkillBomb::ActiveSkillBomb() : ActiveSkill(74) {}
-
 void ActiveSkillBomb::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardList targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);

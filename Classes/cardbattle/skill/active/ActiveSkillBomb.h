@@ -7,7 +7,6 @@ namespace cardbattle {
 // Plants bombs on random enemy cards.
 class ActiveSkillBomb : public ActiveSkill {
  public:
-  ActiveSkillBomb();
   void exec(CardBattle* battle) override;
 };
 

@@ -6,8 +6,6 @@
 
 namespace cardbattle {
 
-ActiveSkillCdIncrease::ActiveSkillCdIncrease() : ActiveSkill(63) {}
-
 void ActiveSkillCdIncrease::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
   Card* card = ChooseHandCard(EnemySide(), Param(2));

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Lengthens the wait of an enemy hand card.
 class ActiveSkillCdIncrease : public ActiveSkill {
  public:
-  ActiveSkillCdIncrease();
   void exec(CardBattle* battle) override;
 };
 

@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-ActiveSkillCdReduce::ActiveSkillCdReduce() : ActiveSkill(62) {}
-
 void ActiveSkillCdReduce::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
   CardBattlePlayer* own = OwnSide();

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Shortens the wait of an own hand card, summoning it when the wait ends.
 class ActiveSkillCdReduce : public ActiveSkill {
  public:
-  ActiveSkillCdReduce();
   void exec(CardBattle* battle) override;
 };
 

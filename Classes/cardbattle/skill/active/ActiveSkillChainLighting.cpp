@@ -11,8 +11,6 @@
 
 namespace cardbattle {
 
-ActiveSkillChainLighting::ActiveSkillChainLighting() : ActiveSkill(68) {}
-
 void ActiveSkillChainLighting::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
   CardBattlePlayer* enemy = EnemySide();

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Lightning along the longer run of enemy cards, stronger at every hop.
 class ActiveSkillChainLighting : public ActiveSkill {
  public:
-  ActiveSkillChainLighting();
   void exec(CardBattle* battle) override;
 };
 

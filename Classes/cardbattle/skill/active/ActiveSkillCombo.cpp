@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-ActiveSkillCombo::ActiveSkillCombo() : ActiveSkill(71) {}
-
 void ActiveSkillCombo::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
   CardList targets;

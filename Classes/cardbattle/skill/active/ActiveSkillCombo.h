@@ -7,7 +7,6 @@ namespace cardbattle {
 // Several hits past every defence on one enemy card.
 class ActiveSkillCombo : public ActiveSkill {
  public:
-  ActiveSkillCombo();
   void exec(CardBattle* battle) override;
 };
 

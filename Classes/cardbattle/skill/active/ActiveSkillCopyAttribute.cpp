@@ -10,8 +10,6 @@
 
 namespace cardbattle {
 
-ActiveSkillCopyAttribute::ActiveSkillCopyAttribute() : ActiveSkill(64) {}
-
 void ActiveSkillCopyAttribute::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
   Card* opposite = OppositeCard();

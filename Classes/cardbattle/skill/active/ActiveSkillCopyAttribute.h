@@ -7,7 +7,6 @@ namespace cardbattle {
 // Takes the opposite card's higher attack and/or HP.
 class ActiveSkillCopyAttribute : public ActiveSkill {
  public:
-  ActiveSkillCopyAttribute();
   void exec(CardBattle* battle) override;
 };
 

@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-ActiveSkillCopySkill::ActiveSkillCopySkill() : ActiveSkill(65) {}
-
 void ActiveSkillCopySkill::exec(CardBattle* battle) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
   Card* opposite = OppositeCard();

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Runs once a copy of a magic skill of the opposite card.
 class ActiveSkillCopySkill : public ActiveSkill {
  public:
-  ActiveSkillCopySkill();
   void exec(CardBattle* battle) override;
 };
 

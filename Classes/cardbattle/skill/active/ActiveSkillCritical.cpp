@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-ActiveSkillCritical::ActiveSkillCritical() : ActiveSkill(40) {}
-
 void ActiveSkillCritical::exec(CardBattle*) {
   if (!ReadyToRun() || OppositeCard() == nullptr || !Chance(Param(0))) return;
   if (!m_owner->isCardCanAttack() || !checkskillCondition()) return;

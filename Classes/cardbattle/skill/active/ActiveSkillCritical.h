@@ -7,7 +7,6 @@ namespace cardbattle {
 // A one-turn attack bonus of a share of the attack, against a card.
 class ActiveSkillCritical : public ActiveSkill {
  public:
-  ActiveSkillCritical();
   void exec(CardBattle* battle) override;
 };
 

@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-ActiveSkillCriticalByHp::ActiveSkillCriticalByHp() : ActiveSkill(59) {}
-
 void ActiveSkillCriticalByHp::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   Card* opposite = OppositeCard();

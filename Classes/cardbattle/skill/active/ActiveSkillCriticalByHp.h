@@ -7,7 +7,6 @@ namespace cardbattle {
 // A one-turn attack bonus against an opposite card with more (or less) HP.
 class ActiveSkillCriticalByHp : public ActiveSkill {
  public:
-  ActiveSkillCriticalByHp();
   void exec(CardBattle* battle) override;
 };
 

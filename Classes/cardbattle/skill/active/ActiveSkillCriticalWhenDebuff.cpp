@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-ActiveSkillCriticalWhenDebuff::ActiveSkillCriticalWhenDebuff() : ActiveSkill(81) {}
-
 void ActiveSkillCriticalWhenDebuff::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   Card* opposite = OppositeCard();

@@ -7,7 +7,6 @@ namespace cardbattle {
 // A one-turn attack bonus against an afflicted opposite card.
 class ActiveSkillCriticalWhenDebuff : public ActiveSkill {
  public:
-  ActiveSkillCriticalWhenDebuff();
   void exec(CardBattle* battle) override;
 };
 

@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-ActiveSkillDamageAll::ActiveSkillDamageAll() : ActiveSkill(6) {}
-
 void ActiveSkillDamageAll::exec(CardBattle* battle) {
   if (!ReadyToRun()) return;
   CardList targets = battle->m_defender->GetAllCardsInField();

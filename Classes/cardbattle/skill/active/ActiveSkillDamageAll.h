@@ -7,7 +7,6 @@ namespace cardbattle {
 // Magic damage to every defending card, one roll each.
 class ActiveSkillDamageAll : public ActiveSkill {
  public:
-  ActiveSkillDamageAll();
   void exec(CardBattle* battle) override;
 };
 

@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-ActiveSkillExcutWeakThanSelf::ActiveSkillExcutWeakThanSelf() : ActiveSkill(91) {}
-
 void ActiveSkillExcutWeakThanSelf::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardList found = EnemySide()->ChooseCardsBetweenHP(1, 0, Add32(m_owner->m_hp, -1));

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Executes one enemy card with less HP than the owner.
 class ActiveSkillExcutWeakThanSelf : public ActiveSkill {
  public:
-  ActiveSkillExcutWeakThanSelf();
   void exec(CardBattle* battle) override;
 };
 

@@ -6,8 +6,6 @@
 
 namespace cardbattle {
 
-ActiveSkillExcute::ActiveSkillExcute() : ActiveSkill(14) {}
-
 void ActiveSkillExcute::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardBattlePlayer* enemy = EnemySide();

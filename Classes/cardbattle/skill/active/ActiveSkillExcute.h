@@ -7,7 +7,6 @@ namespace cardbattle {
 // Executes one enemy card at or below an HP limit (or an HP percentage).
 class ActiveSkillExcute : public ActiveSkill {
  public:
-  ActiveSkillExcute();
   void exec(CardBattle* battle) override;
 };
 

@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-ActiveSkillFire::ActiveSkillFire() : ActiveSkill(3) {}
-
 void ActiveSkillFire::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardList targets = OppositeOrRandom(Param(2), Param(5));

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Magic damage to the opposite or random cards, each possibly set on fire.
 class ActiveSkillFire : public ActiveSkill {
  public:
-  ActiveSkillFire();
   void exec(CardBattle* battle) override;
 };
 

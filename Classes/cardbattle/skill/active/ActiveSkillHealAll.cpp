@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-ActiveSkillHealAll::ActiveSkillHealAll() : ActiveSkill(51) {}
-
 void ActiveSkillHealAll::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(2))) return;
   CardList targets;

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Heals every hurt own card by one rolled amount.
 class ActiveSkillHealAll : public ActiveSkill {
  public:
-  ActiveSkillHealAll();
   void exec(CardBattle* battle) override;
 };
 

@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-ActiveSkillHealSelf::ActiveSkillHealSelf() : ActiveSkill(52) {}
-
 void ActiveSkillHealSelf::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(1)) || m_owner->IsFullHp() || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, {m_owner});

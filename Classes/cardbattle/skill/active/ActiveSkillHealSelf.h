@@ -7,7 +7,6 @@ namespace cardbattle {
 // Heals the owner.
 class ActiveSkillHealSelf : public ActiveSkill {
  public:
-  ActiveSkillHealSelf();
   void exec(CardBattle* battle) override;
 };
 

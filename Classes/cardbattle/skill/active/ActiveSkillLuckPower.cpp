@@ -4,8 +4,6 @@
 
 namespace cardbattle {
 
-ActiveSkillLuckPower::ActiveSkillLuckPower() : ActiveSkill(75) {}
-
 void ActiveSkillLuckPower::exec(CardBattle*) { ExecAttackByDie(false, E_EVENT_DICE_UP); }
 
 }  // namespace cardbattle

@@ -7,7 +7,6 @@ namespace cardbattle {
 // A die decides how much attack random own cards gain.
 class ActiveSkillLuckPower : public ActiveSkill {
  public:
-  ActiveSkillLuckPower();
   void exec(CardBattle* battle) override;
 };
 

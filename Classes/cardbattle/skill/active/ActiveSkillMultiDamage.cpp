@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-ActiveSkillMultiDamage::ActiveSkillMultiDamage() : ActiveSkill(2) {}
-
 void ActiveSkillMultiDamage::exec(CardBattle* battle) {
   if (!ReadyToRun() || !Chance(Param(3))) return;
   CardList targets = battle->m_defender->ChooseCardsInField(Param(2), nullptr);

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Magic damage to random defending cards, one roll each.
 class ActiveSkillMultiDamage : public ActiveSkill {
  public:
-  ActiveSkillMultiDamage();
   void exec(CardBattle* battle) override;
 };
 

@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-ActiveSkillMultiDamageEx::ActiveSkillMultiDamageEx() : ActiveSkill(60) {}
-
 void ActiveSkillMultiDamageEx::exec(CardBattle* battle) {
   if (!ReadyToRun() || !Chance(Param(2))) return;
   CardList targets = battle->m_defender->ChooseCardsInField(Param(1), nullptr);

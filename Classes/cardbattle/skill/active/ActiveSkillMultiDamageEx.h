@@ -7,7 +7,6 @@ namespace cardbattle {
 // Fixed or percentage damage, magic or past every defence, to random defending cards.
 class ActiveSkillMultiDamageEx : public ActiveSkill {
  public:
-  ActiveSkillMultiDamageEx();
   void exec(CardBattle* battle) override;
 };
 

@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-ActiveSkillMultiHealEx::ActiveSkillMultiHealEx() : ActiveSkill(61) {}
-
 void ActiveSkillMultiHealEx::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(2))) return;
   CardList targets = OwnSide()->ChooseCardsHpNotFull(Param(1));

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Heals random hurt own cards by a fixed amount or a share of their HP limit.
 class ActiveSkillMultiHealEx : public ActiveSkill {
  public:
-  ActiveSkillMultiHealEx();
   void exec(CardBattle* battle) override;
 };
 

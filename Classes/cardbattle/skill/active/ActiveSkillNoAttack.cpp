@@ -4,8 +4,6 @@
 
 namespace cardbattle {
 
-ActiveSkillNoAttack::ActiveSkillNoAttack() : ActiveSkill(5) {}
-
 void ActiveSkillNoAttack::exec(CardBattle*) { ExecAfflictOppositeOrRandom(CardAffliction::E_NO_ATTACK); }
 
 }  // namespace cardbattle

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Keeps the opposite or random cards from attacking.
 class ActiveSkillNoAttack : public ActiveSkill {
  public:
-  ActiveSkillNoAttack();
   void exec(CardBattle* battle) override;
 };
 

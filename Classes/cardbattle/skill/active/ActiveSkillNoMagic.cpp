@@ -4,8 +4,6 @@
 
 namespace cardbattle {
 
-ActiveSkillNoMagic::ActiveSkillNoMagic() : ActiveSkill(9) {}
-
 void ActiveSkillNoMagic::exec(CardBattle*) { ExecAfflictOppositeOrRandom(CardAffliction::E_NO_MAGIC); }
 
 }  // namespace cardbattle

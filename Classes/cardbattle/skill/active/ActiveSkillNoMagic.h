@@ -7,7 +7,6 @@ namespace cardbattle {
 // Keeps the opposite or random cards from using magic.
 class ActiveSkillNoMagic : public ActiveSkill {
  public:
-  ActiveSkillNoMagic();
   void exec(CardBattle* battle) override;
 };
 

@@ -6,8 +6,6 @@
 
 namespace cardbattle {
 
-ActiveSkillNoPassive::ActiveSkillNoPassive() : ActiveSkill(69) {}
-
 void ActiveSkillNoPassive::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardList targets = OppositeOrRandom(Param(1), Param(2));

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Blocks the passive skills of the opposite or random cards.
 class ActiveSkillNoPassive : public ActiveSkill {
  public:
-  ActiveSkillNoPassive();
   void exec(CardBattle* battle) override;
 };
 

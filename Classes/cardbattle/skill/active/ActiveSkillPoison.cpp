@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-ActiveSkillPoison::ActiveSkillPoison() : ActiveSkill(13) {}
-
 void ActiveSkillPoison::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardList targets = OppositeOrRandom(Param(2), Param(5));
@@ -18,7 +16,8 @@ void ActiveSkillPoison::exec(CardBattle*) {
   bool hits = Add32(Param(0), Param(1)) > 0;
   for (Card* target : targets) {
     if (hits) {
-      DamageThenAfflict(target, Add32(Param(0), Roll(Param(1))), Param(3), CardAffliction::E_POISON, Param(4));
+      DamageThenAfflict(target, Add32(Param(0), Roll(Param(1))), Param(3), CardAffliction::E_POISON,
+                        Param(4));
     } else {
       AfflictOnChance(target, Param(3), CardAffliction::E_POISON, Param(4));
     }

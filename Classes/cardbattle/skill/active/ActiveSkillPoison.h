@@ -7,7 +7,6 @@ namespace cardbattle {
 // Poisons the opposite or random cards, after an optional magic hit.
 class ActiveSkillPoison : public ActiveSkill {
  public:
-  ActiveSkillPoison();
   void exec(CardBattle* battle) override;
 };
 

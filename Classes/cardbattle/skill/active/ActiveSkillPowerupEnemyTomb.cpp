@@ -2,8 +2,6 @@
 
 namespace cardbattle {
 
-ActiveSkillPowerupEnemyTomb::ActiveSkillPowerupEnemyTomb() : ActiveSkill(83) {}
-
 void ActiveSkillPowerupEnemyTomb::exec(CardBattle*) { ExecPowerUpByDeadPile(true); }
 
 }  // namespace cardbattle

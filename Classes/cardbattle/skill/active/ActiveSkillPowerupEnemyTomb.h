@@ -7,7 +7,6 @@ namespace cardbattle {
 // Attack for the battle by the number of enemy dead cards.
 class ActiveSkillPowerupEnemyTomb : public ActiveSkill {
  public:
-  ActiveSkillPowerupEnemyTomb();
   void exec(CardBattle* battle) override;
 };
 

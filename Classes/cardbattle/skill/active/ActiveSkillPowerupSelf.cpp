@@ -6,8 +6,6 @@
 
 namespace cardbattle {
 
-ActiveSkillPowerupSelf::ActiveSkillPowerupSelf() : ActiveSkill(43) {}
-
 void ActiveSkillPowerupSelf::exec(CardBattle*) {
   if (!ReadyToRun() || !checkskillCondition()) return;
   bool percent = Param(1) != 0;

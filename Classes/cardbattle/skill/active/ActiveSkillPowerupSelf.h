@@ -7,7 +7,6 @@ namespace cardbattle {
 // Raises the owner's HP limit or attack for the battle.
 class ActiveSkillPowerupSelf : public ActiveSkill {
  public:
-  ActiveSkillPowerupSelf();
   void exec(CardBattle* battle) override;
 };
 

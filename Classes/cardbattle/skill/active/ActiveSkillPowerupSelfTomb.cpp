@@ -2,8 +2,6 @@
 
 namespace cardbattle {
 
-ActiveSkillPowerupSelfTomb::ActiveSkillPowerupSelfTomb() : ActiveSkill(58) {}
-
 void ActiveSkillPowerupSelfTomb::exec(CardBattle*) { ExecPowerUpByDeadPile(false); }
 
 }  // namespace cardbattle

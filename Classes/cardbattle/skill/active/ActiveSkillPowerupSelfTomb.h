@@ -7,7 +7,6 @@ namespace cardbattle {
 // Attack for the battle by the number of own dead cards.
 class ActiveSkillPowerupSelfTomb : public ActiveSkill {
  public:
-  ActiveSkillPowerupSelfTomb();
   void exec(CardBattle* battle) override;
 };
 

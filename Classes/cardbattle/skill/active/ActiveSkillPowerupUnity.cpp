@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-ActiveSkillPowerupUnity::ActiveSkillPowerupUnity() : ActiveSkill(79) {}
-
 void ActiveSkillPowerupUnity::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardBattlePlayer* own = OwnSide();

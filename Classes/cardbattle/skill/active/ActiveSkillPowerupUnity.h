@@ -7,7 +7,6 @@ namespace cardbattle {
 // HP limit or attack for the battle by the number of own partner cards.
 class ActiveSkillPowerupUnity : public ActiveSkill {
  public:
-  ActiveSkillPowerupUnity();
   void exec(CardBattle* battle) override;
 };
 

@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-ActiveSkillRecover::ActiveSkillRecover() : ActiveSkill(54) {}
-
 void ActiveSkillRecover::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
   CardList targets = OwnSide()->ChooseCardsAfflicted(Param(1));

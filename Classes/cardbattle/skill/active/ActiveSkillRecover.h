@@ -7,7 +7,6 @@ namespace cardbattle {
 // Clears every affliction of some afflicted own cards.
 class ActiveSkillRecover : public ActiveSkill {
  public:
-  ActiveSkillRecover();
   void exec(CardBattle* battle) override;
 };
 

@@ -6,8 +6,6 @@
 
 namespace cardbattle {
 
-ActiveSkillRepair::ActiveSkillRepair() : ActiveSkill(55) {}
-
 void ActiveSkillRepair::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardBattlePlayer* own = OwnSide();

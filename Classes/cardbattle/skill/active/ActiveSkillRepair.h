@@ -7,7 +7,6 @@ namespace cardbattle {
 // Repairs the own wall.
 class ActiveSkillRepair : public ActiveSkill {
  public:
-  ActiveSkillRepair();
   void exec(CardBattle* battle) override;
 };
 

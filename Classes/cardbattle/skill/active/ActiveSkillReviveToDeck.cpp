@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-ActiveSkillReviveToDeck::ActiveSkillReviveToDeck() : ActiveSkill(53) {}
-
 void ActiveSkillReviveToDeck::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
   CardBattlePlayer* own = OwnSide();

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Puts a dead own card back on top of the deck.
 class ActiveSkillReviveToDeck : public ActiveSkill {
  public:
-  ActiveSkillReviveToDeck();
   void exec(CardBattle* battle) override;
 };
 

@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-ActiveSkillSendBack::ActiveSkillSendBack() : ActiveSkill(11) {}
-
 void ActiveSkillSendBack::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(0))) return;
   Card* target = OppositeCard();

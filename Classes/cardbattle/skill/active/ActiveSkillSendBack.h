@@ -7,7 +7,6 @@ namespace cardbattle {
 // Sends the opposite card back to the top of its deck.
 class ActiveSkillSendBack : public ActiveSkill {
  public:
-  ActiveSkillSendBack();
   void exec(CardBattle* battle) override;
 };
 

@@ -6,8 +6,6 @@
 
 namespace cardbattle {
 
-ActiveSkillShot::ActiveSkillShot() : ActiveSkill(12) {}
-
 void ActiveSkillShot::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(2))) return;
   CardBattlePlayer* enemy = EnemySide();

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Damage past every defence to one enemy card, fixed or a percentage.
 class ActiveSkillShot : public ActiveSkill {
  public:
-  ActiveSkillShot();
   void exec(CardBattle* battle) override;
 };
 

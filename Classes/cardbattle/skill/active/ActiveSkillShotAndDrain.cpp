@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-ActiveSkillShotAndDrain::ActiveSkillShotAndDrain() : ActiveSkill(73) {}
-
 void ActiveSkillShotAndDrain::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardList targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Damage past every defence to random enemy cards; the owner heals a share of it.
 class ActiveSkillShotAndDrain : public ActiveSkill {
  public:
-  ActiveSkillShotAndDrain();
   void exec(CardBattle* battle) override;
 };
 

@@ -4,8 +4,6 @@
 
 namespace cardbattle {
 
-ActiveSkillSiege::ActiveSkillSiege() : ActiveSkill(41) {}
-
 void ActiveSkillSiege::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(1))) return;
   if (OppositeCard() != nullptr || !m_owner->isCardCanAttack() || !checkskillCondition()) return;

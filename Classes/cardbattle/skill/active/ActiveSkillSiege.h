@@ -7,7 +7,6 @@ namespace cardbattle {
 // A one-turn attack bonus when nothing stands opposite (the attack goes to the wall).
 class ActiveSkillSiege : public ActiveSkill {
  public:
-  ActiveSkillSiege();
   void exec(CardBattle* battle) override;
 };
 

@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-ActiveSkillSingleDamage::ActiveSkillSingleDamage() : ActiveSkill(1) {}
-
 void ActiveSkillSingleDamage::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(3))) return;
   Card* target = Param(2) != 0 ? EnemySide()->ChooseOneCardInField() : OppositeCard();

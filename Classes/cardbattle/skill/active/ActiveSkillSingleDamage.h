@@ -7,7 +7,6 @@ namespace cardbattle {
 // Magic damage to the opposite card or a random enemy card.
 class ActiveSkillSingleDamage : public ActiveSkill {
  public:
-  ActiveSkillSingleDamage();
   void exec(CardBattle* battle) override;
 };
 

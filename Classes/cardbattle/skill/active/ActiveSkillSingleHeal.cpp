@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-ActiveSkillSingleHeal::ActiveSkillSingleHeal() : ActiveSkill(50) {}
-
 void ActiveSkillSingleHeal::exec(CardBattle*) {
   if (!ReadyToRun() || !Chance(Param(2))) return;
   CardBattlePlayer* own = OwnSide();

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Heals the own card that needs it most.
 class ActiveSkillSingleHeal : public ActiveSkill {
  public:
-  ActiveSkillSingleHeal();
   void exec(CardBattle* battle) override;
 };
 

@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-ActiveSkillStealth::ActiveSkillStealth() : ActiveSkill(77) {}
-
 void ActiveSkillStealth::exec(CardBattle* battle) {
   if (!ReadyToRun()) return;
   if (m_owner->m_stealth > 0) {

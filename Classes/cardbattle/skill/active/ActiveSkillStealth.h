@@ -7,7 +7,6 @@ namespace cardbattle {
 // Hides the owner until a later own turn, when it comes back with an attack bonus.
 class ActiveSkillStealth : public ActiveSkill {
  public:
-  ActiveSkillStealth();
   void exec(CardBattle* battle) override;
   // The half-turn in which the skill hid its card; 0 while the card is not hidden by it.
   int m_stealthTurn = 0;

@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-ActiveSkillStun::ActiveSkillStun() : ActiveSkill(4) {}
-
 void ActiveSkillStun::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardList targets = OppositeOrRandom(Param(1), Param(2));

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Stuns the opposite or random cards, after an optional magic hit.
 class ActiveSkillStun : public ActiveSkill {
  public:
-  ActiveSkillStun();
   void exec(CardBattle* battle) override;
 };
 

@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-ActiveSkillSuppress::ActiveSkillSuppress() : ActiveSkill(42) {}
-
 void ActiveSkillSuppress::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   Card* opposite = OppositeCard();

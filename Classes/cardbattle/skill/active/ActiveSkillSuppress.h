@@ -7,7 +7,6 @@ namespace cardbattle {
 // A one-turn attack bonus against an opposite card of one faction.
 class ActiveSkillSuppress : public ActiveSkill {
  public:
-  ActiveSkillSuppress();
   void exec(CardBattle* battle) override;
 };
 

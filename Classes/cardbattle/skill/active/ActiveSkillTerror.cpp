@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-ActiveSkillTerror::ActiveSkillTerror() : ActiveSkill(15) {}
-
 void ActiveSkillTerror::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardList targets = OppositeOrRandom(Param(3), Param(4));

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Pays HP for magic damage to the opposite or random cards.
 class ActiveSkillTerror : public ActiveSkill {
  public:
-  ActiveSkillTerror();
   void exec(CardBattle* battle) override;
 };
 

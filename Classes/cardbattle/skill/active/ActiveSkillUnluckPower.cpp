@@ -4,8 +4,6 @@
 
 namespace cardbattle {
 
-ActiveSkillUnluckPower::ActiveSkillUnluckPower() : ActiveSkill(76) {}
-
 void ActiveSkillUnluckPower::exec(CardBattle*) { ExecAttackByDie(true, E_EVENT_DICE_DOWN); }
 
 }  // namespace cardbattle

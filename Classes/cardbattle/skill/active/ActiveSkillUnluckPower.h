@@ -7,7 +7,6 @@ namespace cardbattle {
 // A die decides how much attack random enemy cards lose.
 class ActiveSkillUnluckPower : public ActiveSkill {
  public:
-  ActiveSkillUnluckPower();
   void exec(CardBattle* battle) override;
 };
 

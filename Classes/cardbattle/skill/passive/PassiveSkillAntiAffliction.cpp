@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-PassiveSkillAntiAffliction::PassiveSkillAntiAffliction() : PassiveProtectSkill(240) {}
-
 void PassiveSkillAntiAffliction::onTrigger(Card* caster) {
   if (!AcceptTrigger(caster)) return;
   m_pending.push_back(m_owner);

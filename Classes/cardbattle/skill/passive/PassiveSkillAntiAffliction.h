@@ -7,7 +7,6 @@ namespace cardbattle {
 // Refuses afflictions, send-backs and every other magic that does no damage.
 class PassiveSkillAntiAffliction : public PassiveProtectSkill {
  public:
-  PassiveSkillAntiAffliction();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };

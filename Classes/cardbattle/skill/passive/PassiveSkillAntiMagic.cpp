@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-PassiveSkillAntiMagic::PassiveSkillAntiMagic() : PassiveSkill(230) {}
-
 void PassiveSkillAntiMagic::onTrigger(Card* caster) {
   if (!AcceptTrigger(caster)) return;
   m_pending.push_back(m_owner);

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Refuses every magic aimed at the owner.
 class PassiveSkillAntiMagic : public PassiveSkill {
  public:
-  PassiveSkillAntiMagic();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };

@@ -5,9 +5,8 @@
 
 namespace cardbattle {
 
-PassiveSkillAttackAffliction::PassiveSkillAttackAffliction(int prototype, int kind, bool valueFromParam,
-                                                           bool throughMagic)
-    : PassiveSkill(prototype), m_kind(kind), m_valueFromParam(valueFromParam), m_throughMagic(throughMagic) {}
+PassiveSkillAttackAffliction::PassiveSkillAttackAffliction(int kind, bool valueFromParam, bool throughMagic)
+    : m_kind(kind), m_valueFromParam(valueFromParam), m_throughMagic(throughMagic) {}
 
 void PassiveSkillAttackAffliction::onTrigger(Card* target) {
   m_triggerCard = target;

@@ -11,9 +11,9 @@ class PassiveSkillAttackAffliction : public PassiveSkill {
   void exec(CardBattle* battle) override;
 
  protected:
-  // The affliction of the subclass: its kind, whether its value is p0 (else 1), and whether it goes through the
-  // target's magic defences.
-  PassiveSkillAttackAffliction(int prototype, int kind, bool valueFromParam, bool throughMagic);
+  // The affliction of the subclass: its kind, whether its value is p0 (else 1), and whether it goes through
+  // the target's magic defences.
+  PassiveSkillAttackAffliction(int kind, bool valueFromParam, bool throughMagic);
 
  private:
   int m_kind;

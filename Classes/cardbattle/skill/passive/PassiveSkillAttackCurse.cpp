@@ -6,6 +6,6 @@
 namespace cardbattle {
 
 PassiveSkillAttackCurse::PassiveSkillAttackCurse()
-    : PassiveSkillAttackAffliction(336, CardAffliction::E_CURSE, false, true) {}
+    : PassiveSkillAttackAffliction(CardAffliction::E_CURSE, false, true) {}
 
 }  // namespace cardbattle

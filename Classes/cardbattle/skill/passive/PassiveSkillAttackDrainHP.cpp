@@ -6,8 +6,6 @@
 
 namespace cardbattle {
 
-PassiveSkillAttackDrainHP::PassiveSkillAttackDrainHP() : PassiveSkill(250) {}
-
 void PassiveSkillAttackDrainHP::onTrigger(Card* target) {
   if (!AcceptTrigger(target)) return;
   Collect(target);

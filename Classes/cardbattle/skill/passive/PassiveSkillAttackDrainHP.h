@@ -7,7 +7,6 @@ namespace cardbattle {
 // Heals the owner by a share of the damage its attack dealt.
 class PassiveSkillAttackDrainHP : public PassiveSkill {
  public:
-  PassiveSkillAttackDrainHP();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };

@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-PassiveSkillAttackDrainHpToWall::PassiveSkillAttackDrainHpToWall() : PassiveSkill(343) {}
-
 void PassiveSkillAttackDrainHpToWall::onTrigger(Card* target) {
   if (!AcceptTrigger(target)) return;
   Collect(target);

@@ -7,7 +7,6 @@ namespace cardbattle {
 // On a chance the own wall heals by a share of the damage its attack dealt.
 class PassiveSkillAttackDrainHpToWall : public PassiveSkill {
  public:
-  PassiveSkillAttackDrainHpToWall();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };

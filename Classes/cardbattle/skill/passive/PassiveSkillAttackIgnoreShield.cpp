@@ -2,8 +2,4 @@
 
 #include "cardbattle/battle/Card.h"
 
-namespace cardbattle {
-
-PassiveSkillAttackIgnoreShield::PassiveSkillAttackIgnoreShield() : PassiveSkill(334) {}
-
-}  // namespace cardbattle
+namespace cardbattle {}  // namespace cardbattle

@@ -4,10 +4,10 @@
 
 namespace cardbattle {
 
-// The owner's attacks cannot be dodged and ignore fixed and limited reductions (a card flag; never triggered).
+// The owner's attacks cannot be dodged and ignore fixed and limited reductions (a card flag; never
+// triggered).
 class PassiveSkillAttackIgnoreShield : public PassiveSkill {
  public:
-  PassiveSkillAttackIgnoreShield();
 };
 
 }  // namespace cardbattle

@@ -2,8 +2,4 @@
 
 #include "cardbattle/battle/Card.h"
 
-namespace cardbattle {
-
-PassiveSkillAttackMustHit::PassiveSkillAttackMustHit() : PassiveSkill(333) {}
-
-}  // namespace cardbattle
+namespace cardbattle {}  // namespace cardbattle

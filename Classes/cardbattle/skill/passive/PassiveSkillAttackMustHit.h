@@ -7,7 +7,6 @@ namespace cardbattle {
 // The owner's attacks cannot be dodged (a card flag; never triggered).
 class PassiveSkillAttackMustHit : public PassiveSkill {
  public:
-  PassiveSkillAttackMustHit();
 };
 
 }  // namespace cardbattle

@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-PassiveSkillAttackPierce::PassiveSkillAttackPierce() : PassiveSkill(251) {}
-
 void PassiveSkillAttackPierce::onTrigger(Card* target) {
   if (!AcceptTrigger(target)) return;
   Collect(target);

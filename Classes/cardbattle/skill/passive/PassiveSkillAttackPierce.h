@@ -7,7 +7,6 @@ namespace cardbattle {
 // A share of the damage its attack dealt also hits the defending wall.
 class PassiveSkillAttackPierce : public PassiveSkill {
  public:
-  PassiveSkillAttackPierce();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };

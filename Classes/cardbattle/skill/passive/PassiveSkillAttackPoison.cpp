@@ -6,6 +6,6 @@
 namespace cardbattle {
 
 PassiveSkillAttackPoison::PassiveSkillAttackPoison()
-    : PassiveSkillAttackAffliction(253, CardAffliction::E_POISON, true, true) {}
+    : PassiveSkillAttackAffliction(CardAffliction::E_POISON, true, true) {}
 
 }  // namespace cardbattle

@@ -4,10 +4,6 @@
 
 namespace cardbattle {
 
-PassiveSkillAttackPowerupSelf::PassiveSkillAttackPowerupSelf() : PassiveSkillAttackPowerupSelf(252) {}
-
-PassiveSkillAttackPowerupSelf::PassiveSkillAttackPowerupSelf(int prototype) : PassiveSkill(prototype) {}
-
 void PassiveSkillAttackPowerupSelf::onTrigger(Card* card) {
   if (!AcceptTrigger(card)) return;
   Collect(card);

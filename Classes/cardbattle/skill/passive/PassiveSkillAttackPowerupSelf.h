@@ -7,12 +7,8 @@ namespace cardbattle {
 // Attack for the battle after each attack that was not dodged.
 class PassiveSkillAttackPowerupSelf : public PassiveSkill {
  public:
-  PassiveSkillAttackPowerupSelf();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
-
- protected:
-  explicit PassiveSkillAttackPowerupSelf(int prototype);
 };
 
 }  // namespace cardbattle

@@ -6,6 +6,6 @@
 namespace cardbattle {
 
 PassiveSkillAttackWound::PassiveSkillAttackWound()
-    : PassiveSkillAttackAffliction(332, CardAffliction::E_WOUND, true, false) {}
+    : PassiveSkillAttackAffliction(CardAffliction::E_WOUND, true, false) {}
 
 }  // namespace cardbattle

@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-PassiveSkillAuraAttackEffect::PassiveSkillAuraAttackEffect() : PassiveSkillAura(302) {}
-
 void PassiveSkillAuraAttackEffect::exec(CardBattle* battle) {
   if (!BeginExec(battle)) return;
   if (m_isAdding) {

@@ -7,7 +7,6 @@ namespace cardbattle {
 // While the owner is on the field, attacks by own cards near it (or all of them) carry an extra skill.
 class PassiveSkillAuraAttackEffect : public PassiveSkillAura {
  public:
-  PassiveSkillAuraAttackEffect();
   void exec(CardBattle* battle) override;
   bool checkPositionInAura(Card* card) override;
 };

@@ -4,6 +4,6 @@
 
 namespace cardbattle {
 
-PassiveSkillAuraAttackUp::PassiveSkillAuraAttackUp() : PassiveSkillStatAura(300, E_STAT_ATTACK) {}
+PassiveSkillAuraAttackUp::PassiveSkillAuraAttackUp() : PassiveSkillStatAura(E_STAT_ATTACK) {}
 
 }  // namespace cardbattle

@@ -4,6 +4,6 @@
 
 namespace cardbattle {
 
-PassiveSkillAuraHpUp::PassiveSkillAuraHpUp() : PassiveSkillStatAura(301, E_STAT_HP) {}
+PassiveSkillAuraHpUp::PassiveSkillAuraHpUp() : PassiveSkillStatAura(E_STAT_HP) {}
 
 }  // namespace cardbattle

@@ -6,8 +6,6 @@
 
 namespace cardbattle {
 
-PassiveSkillAuraWallProtect::PassiveSkillAuraWallProtect() : PassiveSkillAura(310) {}
-
 void PassiveSkillAuraWallProtect::exec(CardBattle* battle) {
   if (!BeginExec(battle) || m_isAdding == m_protecting) return;
   // Applied once however often the owner's arrival or departure is told before this runs.

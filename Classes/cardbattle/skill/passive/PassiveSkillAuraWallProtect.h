@@ -7,7 +7,6 @@ namespace cardbattle {
 // Lowers the damage the own wall takes while the owner is on the field.
 class PassiveSkillAuraWallProtect : public PassiveSkillAura {
  public:
-  PassiveSkillAuraWallProtect();
   void exec(CardBattle* battle) override;
   // The side's damage rate carries this aura's modifier.
   bool m_protecting = false;

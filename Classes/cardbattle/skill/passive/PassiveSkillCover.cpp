@@ -11,10 +11,6 @@
 
 namespace cardbattle {
 
-PassiveSkillCover::PassiveSkillCover() : PassiveSkillCover(220) {}
-
-PassiveSkillCover::PassiveSkillCover(int prototype) : PassiveSkill(prototype) {}
-
 void PassiveSkillCover::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   m_pending.push_back(m_owner);

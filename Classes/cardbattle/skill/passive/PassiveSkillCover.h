@@ -8,11 +8,9 @@ namespace cardbattle {
 // On a chance a partner card takes the hit instead of the owner, perhaps reduced.
 class PassiveSkillCover : public PassiveSkill {
  public:
-  PassiveSkillCover();
   void onTrigger(Card* card) override;
 
  protected:
-  explicit PassiveSkillCover(int prototype);
   // Up to `count` other own field cards: of the owner's faction when p1 is set.
   CardList ChoosePartners(int count);
 };

@@ -12,8 +12,6 @@
 
 namespace cardbattle {
 
-PassiveSkillCoverLink::PassiveSkillCoverLink() : PassiveSkillCover(221) {}
-
 void PassiveSkillCoverLink::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   m_pending.push_back(m_owner);

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Partner cards share the hit with the owner.
 class PassiveSkillCoverLink : public PassiveSkillCover {
  public:
-  PassiveSkillCoverLink();
   void onTrigger(Card* card) override;
 };
 

@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-PassiveSkillDamageWhenDie::PassiveSkillDamageWhenDie() : PassiveSkill(337) {}
-
 void PassiveSkillDamageWhenDie::onTrigger(Card* card) {
   if (!AcceptTrigger(card)) return;
   m_value = m_owner->m_position;

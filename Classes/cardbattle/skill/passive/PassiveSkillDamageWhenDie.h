@@ -7,7 +7,6 @@ namespace cardbattle {
 // A lethal hit makes the owner deal magic damage to enemy cards.
 class PassiveSkillDamageWhenDie : public PassiveSkill {
  public:
-  PassiveSkillDamageWhenDie();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };

@@ -2,8 +2,4 @@
 
 #include "cardbattle/battle/Card.h"
 
-namespace cardbattle {
-
-PassiveSkillDamagedPowerupSelf::PassiveSkillDamagedPowerupSelf() : PassiveSkillAttackPowerupSelf(208) {}
-
-}  // namespace cardbattle
+namespace cardbattle {}  // namespace cardbattle

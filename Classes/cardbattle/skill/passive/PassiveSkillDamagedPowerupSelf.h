@@ -7,7 +7,6 @@ namespace cardbattle {
 // Attack for the battle after each attack the owner takes.
 class PassiveSkillDamagedPowerupSelf : public PassiveSkillAttackPowerupSelf {
  public:
-  PassiveSkillDamagedPowerupSelf();
 };
 
 }  // namespace cardbattle

@@ -4,8 +4,6 @@
 
 namespace cardbattle {
 
-PassiveSkillDodge::PassiveSkillDodge() : PassiveSkill(203) {}
-
 void PassiveSkillDodge::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   Collect(attacker);

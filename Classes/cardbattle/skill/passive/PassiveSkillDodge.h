@@ -7,7 +7,6 @@ namespace cardbattle {
 // Dodges an attack on a chance, unless the attacker cannot miss.
 class PassiveSkillDodge : public PassiveSkill {
  public:
-  PassiveSkillDodge();
   void onTrigger(Card* card) override;
 };
 

@@ -4,8 +4,6 @@
 
 namespace cardbattle {
 
-PassiveSkillDoubleAttack::PassiveSkillDoubleAttack() : PassiveSkill(260) {}
-
 void PassiveSkillDoubleAttack::onTrigger(Card* card) { AcceptTrigger(card); }
 
 void PassiveSkillDoubleAttack::exec(CardBattle* battle) {

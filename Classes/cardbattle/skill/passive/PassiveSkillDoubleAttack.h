@@ -7,7 +7,6 @@ namespace cardbattle {
 // On a chance the owner attacks again; never twice in a row.
 class PassiveSkillDoubleAttack : public PassiveSkill {
  public:
-  PassiveSkillDoubleAttack();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
   // The next attack-step end grants nothing.

@@ -4,8 +4,6 @@
 
 namespace cardbattle {
 
-PassiveSkillFakeDie::PassiveSkillFakeDie() : PassiveSkill(338) {}
-
 void PassiveSkillFakeDie::onTrigger(Card* card) {
   if (!AcceptTrigger(card)) return;
   m_success = m_owner->m_fakeDieLeft > 0;

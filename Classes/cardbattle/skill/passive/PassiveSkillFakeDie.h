@@ -7,7 +7,6 @@ namespace cardbattle {
 // Survives a lethal hit with 1 HP while fake deaths are left.
 class PassiveSkillFakeDie : public PassiveSkill {
  public:
-  PassiveSkillFakeDie();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };

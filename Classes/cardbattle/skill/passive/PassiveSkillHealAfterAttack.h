@@ -7,7 +7,6 @@ namespace cardbattle {
 // On a chance the owner heals by a share of its attack after attacking.
 class PassiveSkillHealAfterAttack : public PassiveSkill {
  public:
-  PassiveSkillHealAfterAttack();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };

@@ -4,8 +4,6 @@
 
 namespace cardbattle {
 
-PassiveSkillHelp::PassiveSkillHelp() : PassiveSkill(339) {}
-
 void PassiveSkillHelp::onTrigger(Card* card) {
   if (AcceptTrigger(card)) m_success = true;
 }

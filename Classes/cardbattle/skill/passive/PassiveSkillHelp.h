@@ -7,7 +7,6 @@ namespace cardbattle {
 // Answers a lethal hit without an effect of its own.
 class PassiveSkillHelp : public PassiveSkill {
  public:
-  PassiveSkillHelp();
   void onTrigger(Card* card) override;
 };
 

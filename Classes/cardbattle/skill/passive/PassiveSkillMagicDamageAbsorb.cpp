@@ -4,6 +4,6 @@
 
 namespace cardbattle {
 
-PassiveSkillMagicDamageAbsorb::PassiveSkillMagicDamageAbsorb() : PassiveSkillNormalDamageAbsorb(331, true) {}
+PassiveSkillMagicDamageAbsorb::PassiveSkillMagicDamageAbsorb() : PassiveSkillNormalDamageAbsorb(true) {}
 
 }  // namespace cardbattle

@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-PassiveSkillMagicDodge::PassiveSkillMagicDodge() : PassiveSkill(231) {}
-
 void PassiveSkillMagicDodge::onTrigger(Card* caster) {
   if (!AcceptTrigger(caster)) return;
   m_pending.push_back(m_owner);

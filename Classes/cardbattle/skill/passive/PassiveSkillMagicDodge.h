@@ -7,7 +7,6 @@ namespace cardbattle {
 // Dodges magic aimed at the owner on a chance.
 class PassiveSkillMagicDodge : public PassiveSkill {
  public:
-  PassiveSkillMagicDodge();
   void onTrigger(Card* card) override;
 };
 

@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-PassiveSkillMagicReflect::PassiveSkillMagicReflect() : PassiveSkill(232) {}
-
 void PassiveSkillMagicReflect::onTrigger(Card* caster) {
   if (!AcceptTrigger(caster)) return;
   Collect(caster);

@@ -7,7 +7,6 @@ namespace cardbattle {
 // On a chance reflects magic damage onto its caster.
 class PassiveSkillMagicReflect : public PassiveSkill {
  public:
-  PassiveSkillMagicReflect();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };

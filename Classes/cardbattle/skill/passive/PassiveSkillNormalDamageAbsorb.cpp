@@ -7,10 +7,10 @@
 
 namespace cardbattle {
 
-PassiveSkillNormalDamageAbsorb::PassiveSkillNormalDamageAbsorb() : PassiveSkillNormalDamageAbsorb(330, false) {}
+PassiveSkillNormalDamageAbsorb::PassiveSkillNormalDamageAbsorb() : PassiveSkillNormalDamageAbsorb(false) {}
 
-PassiveSkillNormalDamageAbsorb::PassiveSkillNormalDamageAbsorb(int prototype, bool retestOnExec)
-    : PassiveSkill(prototype), m_retestOnExec(retestOnExec) {}
+PassiveSkillNormalDamageAbsorb::PassiveSkillNormalDamageAbsorb(bool retestOnExec)
+    : m_retestOnExec(retestOnExec) {}
 
 void PassiveSkillNormalDamageAbsorb::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;

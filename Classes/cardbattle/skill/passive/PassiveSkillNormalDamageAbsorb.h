@@ -12,8 +12,9 @@ class PassiveSkillNormalDamageAbsorb : public PassiveSkill {
   void exec(CardBattle* battle) override;
 
  protected:
-  PassiveSkillNormalDamageAbsorb(int prototype, bool retestOnExec);
-  // With four parameters p3 = 0 spares only male and p3 = 1 only female attackers; no attacker is never spared.
+  explicit PassiveSkillNormalDamageAbsorb(bool retestOnExec);
+  // With four parameters p3 = 0 spares only male and p3 = 1 only female attackers; no attacker is never
+  // spared.
   bool GenderAllows(const Card* other) const;
 
   bool m_retestOnExec = false;

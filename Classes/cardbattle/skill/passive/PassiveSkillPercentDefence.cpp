@@ -2,8 +2,4 @@
 
 #include "cardbattle/battle/Card.h"
 
-namespace cardbattle {
-
-PassiveSkillPercentDefence::PassiveSkillPercentDefence() : PassiveSkill(340) {}
-
-}  // namespace cardbattle
+namespace cardbattle {}  // namespace cardbattle

@@ -4,11 +4,10 @@
 
 namespace cardbattle {
 
-// p0 replaces the owner's HP limit as the base of percentage damage and makes it immune to execution (a card flag;
-// never triggered).
+// p0 replaces the owner's HP limit as the base of percentage damage and makes it immune to execution (a card
+// flag; never triggered).
 class PassiveSkillPercentDefence : public PassiveSkill {
  public:
-  PassiveSkillPercentDefence();
 };
 
 }  // namespace cardbattle

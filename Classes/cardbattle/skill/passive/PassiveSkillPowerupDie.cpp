@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-PassiveSkillPowerupDie::PassiveSkillPowerupDie() : PassiveSkill(341) {}
-
 void PassiveSkillPowerupDie::onTrigger(Card* dead) {
   if (!AcceptTrigger(dead)) return;
   m_success = dead != nullptr && dead->m_owner != OwnSide();

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Each enemy death raises the owner's HP limit or attack.
 class PassiveSkillPowerupDie : public PassiveSkill {
  public:
-  PassiveSkillPowerupDie();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };

@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-PassiveSkillReduceMagicDamageFix::PassiveSkillReduceMagicDamageFix() : PassiveProtectSkill(233) {}
-
 void PassiveSkillReduceMagicDamageFix::onTrigger(Card* caster) {
   if (!AcceptTrigger(caster)) return;
   m_pending.push_back(m_owner);

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Takes a fixed amount off magic damage.
 class PassiveSkillReduceMagicDamageFix : public PassiveProtectSkill {
  public:
-  PassiveSkillReduceMagicDamageFix();
   void onTrigger(Card* card) override;
   int calcDamage(int damage) override;
   void exec(CardBattle* battle) override;

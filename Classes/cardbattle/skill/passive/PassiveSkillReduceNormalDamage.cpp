@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-PassiveSkillReduceNormalDamage::PassiveSkillReduceNormalDamage() : PassiveProtectSkill(200) {}
-
 void PassiveSkillReduceNormalDamage::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   m_pending.push_back(m_owner);

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Takes a share off an attack, on a chance, perhaps only against one faction.
 class PassiveSkillReduceNormalDamage : public PassiveProtectSkill {
  public:
-  PassiveSkillReduceNormalDamage();
   void onTrigger(Card* card) override;
   int calcDamage(int damage) override;
   void exec(CardBattle* battle) override;

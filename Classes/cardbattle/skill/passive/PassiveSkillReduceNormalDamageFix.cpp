@@ -9,10 +9,6 @@
 
 namespace cardbattle {
 
-PassiveSkillReduceNormalDamageFix::PassiveSkillReduceNormalDamageFix() : PassiveSkillReduceNormalDamageFix(206) {}
-
-PassiveSkillReduceNormalDamageFix::PassiveSkillReduceNormalDamageFix(int prototype) : PassiveProtectSkill(prototype) {}
-
 void PassiveSkillReduceNormalDamageFix::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   m_pending.push_back(m_owner);

@@ -7,13 +7,9 @@ namespace cardbattle {
 // Takes a fixed amount off an attack, on a chance.
 class PassiveSkillReduceNormalDamageFix : public PassiveProtectSkill {
  public:
-  PassiveSkillReduceNormalDamageFix();
   void onTrigger(Card* card) override;
   int calcDamage(int damage) override;
   void exec(CardBattle* battle) override;
-
- protected:
-  explicit PassiveSkillReduceNormalDamageFix(int prototype);
 };
 
 }  // namespace cardbattle

@@ -6,8 +6,6 @@
 
 namespace cardbattle {
 
-PassiveSkillReduceNormalDamageLimit::PassiveSkillReduceNormalDamageLimit() : PassiveSkillReduceNormalDamageFix(207) {}
-
 int PassiveSkillReduceNormalDamageLimit::calcDamage(int damage) { return std::min(damage, Param(0)); }
 
 }  // namespace cardbattle

@@ -7,7 +7,6 @@ namespace cardbattle {
 // Caps an attack at a fixed amount, on a chance.
 class PassiveSkillReduceNormalDamageLimit : public PassiveSkillReduceNormalDamageFix {
  public:
-  PassiveSkillReduceNormalDamageLimit();
   int calcDamage(int damage) override;
 };
 

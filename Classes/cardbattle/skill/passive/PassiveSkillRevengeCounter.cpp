@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-PassiveSkillRevengeCounter::PassiveSkillRevengeCounter() : PassiveSkill(204) {}
-
 void PassiveSkillRevengeCounter::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   Collect(attacker);

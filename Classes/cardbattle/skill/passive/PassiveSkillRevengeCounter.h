@@ -7,7 +7,6 @@ namespace cardbattle {
 // On a chance strikes back at the attacker with a share of the owner's attack.
 class PassiveSkillRevengeCounter : public PassiveSkill {
  public:
-  PassiveSkillRevengeCounter();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };

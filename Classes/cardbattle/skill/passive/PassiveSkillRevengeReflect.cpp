@@ -8,8 +8,6 @@
 
 namespace cardbattle {
 
-PassiveSkillRevengeReflect::PassiveSkillRevengeReflect() : PassiveSkill(205) {}
-
 void PassiveSkillRevengeReflect::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   Collect(attacker);

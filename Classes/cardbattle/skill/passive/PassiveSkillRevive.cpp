@@ -7,8 +7,6 @@
 
 namespace cardbattle {
 
-PassiveSkillRevive::PassiveSkillRevive() : PassiveSkill(202) {}
-
 void PassiveSkillRevive::onTrigger(Card* card) {
   if (AcceptTrigger(card)) Collect(card);
 }

@@ -9,8 +9,6 @@
 
 namespace cardbattle {
 
-PassiveSkillSplashAttack::PassiveSkillSplashAttack() : PassiveSkill(270) {}
-
 void PassiveSkillSplashAttack::onTrigger(Card* card) { AcceptTrigger(card); }
 
 void PassiveSkillSplashAttack::exec(CardBattle* battle) {

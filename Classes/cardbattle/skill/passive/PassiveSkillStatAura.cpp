@@ -31,7 +31,8 @@ void PassiveSkillStatAura::onTriggerNewMember(Card* card) {
 }
 
 int PassiveSkillStatAura::AmountFor(const Card* card) const {
-  return AmountOrPercent(Param(0), Param(1) != 0, m_stat == E_STAT_ATTACK ? card->m_baseAttack : card->m_baseHp);
+  return AmountOrPercent(Param(0), Param(1) != 0,
+                         m_stat == E_STAT_ATTACK ? card->m_baseAttack : card->m_baseHp);
 }
 
 void PassiveSkillStatAura::Change(Card* card, int amount) const {

@@ -12,7 +12,7 @@ class PassiveSkillStatAura : public PassiveSkillAura {
 
  protected:
   enum Stat { E_STAT_ATTACK, E_STAT_HP };
-  PassiveSkillStatAura(int prototype, Stat stat) : PassiveSkillAura(prototype), m_stat(stat) {}
+  explicit PassiveSkillStatAura(Stat stat) : m_stat(stat) {}
 
  private:
   // p0, or p0 percent of the card's base stat when p1 is set.

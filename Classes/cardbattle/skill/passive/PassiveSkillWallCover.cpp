@@ -5,8 +5,6 @@
 
 namespace cardbattle {
 
-PassiveSkillWallCover::PassiveSkillWallCover() : PassiveSkill(342) {}
-
 void PassiveSkillWallCover::onTrigger(Card* source) {
   if (!AcceptTrigger(source)) return;
   m_success = Chance(Param(0));

@@ -7,7 +7,6 @@ namespace cardbattle {
 // On a chance the owner takes a hit meant for its side's wall.
 class PassiveSkillWallCover : public PassiveSkill {
  public:
-  PassiveSkillWallCover();
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
 };
