@@ -62,29 +62,32 @@ Card* ActiveSkill::ChooseHandCard(CardBattlePlayer* side, int rule) {
 int ActiveSkill::RollDie() { return Roll(100) % 6 + 1; }
 
 void ActiveSkill::ExecAfflictOppositeOrRandom(int kind) {
+  enum : size_t { kChance = 0, kCount = 1, kRandom = 2 };
   if (!ReadyToRun()) return;
-  CardList targets = OppositeOrRandom(Param(1), Param(2));
+  CardList targets = OppositeOrRandom(Param(kCount), Param(kRandom));
   if (targets.empty() || !checkskillCondition()) return;
-  AfflictEach(targets, Param(0), kind);
+  AfflictEach(targets, Param(kChance), kind);
 }
 
 void ActiveSkill::ExecAttackByDie(bool enemy, int dieEvent) {
-  if (!ReadyToRun() || !Chance(Param(0))) return;
-  CardList targets = (enemy ? EnemySide() : OwnSide())->ChooseCardsInField(Param(2), nullptr);
+  enum : size_t { kChance = 0, kAttackPerPip = 1, kCount = 2 };
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
+  CardList targets = (enemy ? EnemySide() : OwnSide())->ChooseCardsInField(Param(kCount), nullptr);
   if (targets.empty() || !checkskillCondition()) return;
   int die = RollDie();
   PlayActive();
   GameEventEffect::Post(dieEvent, m_owner, targets, die);
   GameEventEffect::Post(EffectCode(), m_owner, targets);
-  int change = Mul32(die, Param(1));
+  int change = Mul32(die, Param(kAttackPerPip));
   for (Card* target : targets) target->AttackChange(enemy ? Neg32(change) : change);
 }
 
 void ActiveSkill::ExecPowerUpByDeadPile(bool enemy) {
+  enum : size_t { kAttackPerDead = 0 };
   if (!ReadyToRun()) return;
   int dead = (enemy ? EnemySide() : OwnSide())->GetDiedCardAmount();
   if (dead < 1 || !checkskillCondition()) return;
-  RaiseOwnAttack(m_owner, Mul32(dead, Param(0)));
+  RaiseOwnAttack(m_owner, Mul32(dead, Param(kAttackPerDead)));
 }
 
 }  // namespace cardbattle

@@ -56,7 +56,8 @@ class PrototypeSkill {
   Card* OppositeCard() const;
   // Parameter `index` (p0, p1, ...); 0 past the list.
   int Param(size_t index) const;
-  bool HasParams(size_t count) const { return m_params.size() >= count; }
+  // Whether the definition gives parameter `index`.
+  bool HasParam(size_t index) const { return m_params.size() > index; }
   // Whether the definition gives as many parameters as the class needs; CheckParamCount also logs the class's
   // line when it does not.
   bool HasClassParams() const;

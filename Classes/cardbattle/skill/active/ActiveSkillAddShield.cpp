@@ -11,15 +11,15 @@ void ActiveSkillAddShield::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardBattlePlayer* own = OwnSide();
   CardList targets;
-  if (Param(3) != 1) {
-    targets = own->ChooseCardsInField(Param(2), nullptr);
+  if (Param(kToWeakest) != 1) {
+    targets = own->ChooseCardsInField(Param(kCount), nullptr);
   } else if (Card* weakest = own->ChooseOneCardHpLowest()) {
     targets.push_back(weakest);
   }
-  if (targets.empty() || !Chance(Param(0)) || !checkskillCondition()) return;
+  if (targets.empty() || !Chance(Param(kChance)) || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);
-  for (Card* target : targets) target->setShield(Param(1));
+  for (Card* target : targets) target->setShield(Param(kShield));
 }
 
 }  // namespace cardbattle

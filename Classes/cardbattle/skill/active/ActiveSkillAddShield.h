@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillAddShield : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0, kShield = 1, kCount = 2, kToWeakest = 3 };
 };
 
 }  // namespace cardbattle

@@ -12,10 +12,10 @@ namespace cardbattle {
 void ActiveSkillAlienate::exec(CardBattle* battle) {
   if (!ReadyToRun()) return;
   CardBattlePlayer* enemy = EnemySide();
-  Card* turned = HasParams(2) && Param(1) == 1 ? enemy->ChooseOneCardInField() : OppositeCard();
+  Card* turned = HasParam(kRandom) && Param(kRandom) == 1 ? enemy->ChooseOneCardInField() : OppositeCard();
   if (turned == nullptr || !checkskillCondition()) return;
   Card* neighbour = enemy->ChooseOneNeighborCard(turned->m_position);
-  if (!Chance(Param(0))) return;
+  if (!Chance(Param(kChance))) return;
   bool affected = turned->CheckCanBeMagic(nullptr, -1);
   PostActive(m_owner);
   if (!affected) return;

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillAlienate : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0, kRandom = 1 };
 };
 
 }  // namespace cardbattle

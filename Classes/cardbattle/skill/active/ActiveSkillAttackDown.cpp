@@ -7,9 +7,9 @@ namespace cardbattle {
 
 void ActiveSkillAttackDown::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  CardList targets = OppositeOrRandom(Param(1), Param(2));
+  CardList targets = OppositeOrRandom(Param(kCount), Param(kRandom));
   if (targets.empty() || !checkskillCondition()) return;
-  LowerAttackEach(targets, Param(0));
+  LowerAttackEach(targets, Param(kAttackLoss));
 }
 
 }  // namespace cardbattle

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillAttackDown : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kAttackLoss = 0, kCount = 1, kRandom = 2 };
 };
 
 }  // namespace cardbattle

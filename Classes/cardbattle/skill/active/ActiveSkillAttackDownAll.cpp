@@ -10,7 +10,7 @@ void ActiveSkillAttackDownAll::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardList targets = EnemySide()->GetAllCardsInField();
   if (targets.empty() || !checkskillCondition()) return;
-  LowerAttackEach(targets, Param(0));
+  LowerAttackEach(targets, Param(kAttackLoss));
 }
 
 }  // namespace cardbattle

@@ -9,9 +9,9 @@
 namespace cardbattle {
 
 void ActiveSkillAttackWall::exec(CardBattle* battle) {
-  if (!ReadyToRun() || !Chance(Param(1)) || !checkskillCondition()) return;
+  if (!ReadyToRun() || !Chance(Param(kChance)) || !checkskillCondition()) return;
   GameEventEffect::Post(E_EVENT_WALL_ATTACK_SKILL, m_owner);
-  battle->AddCardDamageTemp(CardDamageTemp(CardDamageTemp::E_ENEMY_WALL, Param(0), m_owner, nullptr));
+  battle->AddCardDamageTemp(CardDamageTemp(CardDamageTemp::E_ENEMY_WALL, Param(kDamage), m_owner, nullptr));
 }
 
 }  // namespace cardbattle

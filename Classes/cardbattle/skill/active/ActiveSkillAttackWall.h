@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillAttackWall : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kDamage = 0, kChance = 1 };
 };
 
 }  // namespace cardbattle

@@ -11,14 +11,14 @@ namespace cardbattle {
 
 void ActiveSkillBomb::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  CardList targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);
+  CardList targets = EnemySide()->ChooseCardsInField(Param(kCount), nullptr);
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);
-  int bomb = Add32(Mul32(Param(1), 100), Param(3) % 100);
+  int bomb = Add32(Mul32(Param(kDamage), 100), Param(kCountdown) % 100);
   for (Card* target : targets) {
     if (target->m_afflictions[CardAffliction::E_BOMB] == nullptr) {
-      AfflictOnChance(target, Param(0), CardAffliction::E_BOMB, bomb);
+      AfflictOnChance(target, Param(kChance), CardAffliction::E_BOMB, bomb);
     }
   }
 }

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillBomb : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0, kDamage = 1, kCount = 2, kCountdown = 3 };
 };
 
 }  // namespace cardbattle

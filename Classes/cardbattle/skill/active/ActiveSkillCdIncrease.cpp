@@ -7,11 +7,11 @@
 namespace cardbattle {
 
 void ActiveSkillCdIncrease::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(0))) return;
-  Card* card = ChooseHandCard(EnemySide(), Param(2));
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
+  Card* card = ChooseHandCard(EnemySide(), Param(kHandRule));
   if (card == nullptr || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, {card});
-  if (card->CheckCanBeMagic(nullptr, -1)) card->changePrepareTurns(Param(1));
+  if (card->CheckCanBeMagic(nullptr, -1)) card->changePrepareTurns(Param(kTurns));
 }
 
 }  // namespace cardbattle

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillCdIncrease : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0, kTurns = 1, kHandRule = 2 };
 };
 
 }  // namespace cardbattle

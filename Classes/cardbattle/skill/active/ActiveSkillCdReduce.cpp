@@ -8,12 +8,12 @@
 namespace cardbattle {
 
 void ActiveSkillCdReduce::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(0))) return;
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
   CardBattlePlayer* own = OwnSide();
-  Card* card = ChooseHandCard(own, Param(2));
+  Card* card = ChooseHandCard(own, Param(kHandRule));
   if (card == nullptr || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(0), m_owner, {card});
-  card->changePrepareTurns(Neg32(Param(1)));
+  card->changePrepareTurns(Neg32(Param(kTurns)));
   if (card->m_wait == 0) own->SummonCard();
   GameEventEffect::Post(EffectCode(1), card, {card});
 }

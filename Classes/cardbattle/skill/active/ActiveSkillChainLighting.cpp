@@ -12,9 +12,11 @@
 namespace cardbattle {
 
 void ActiveSkillChainLighting::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(0))) return;
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
   CardBattlePlayer* enemy = EnemySide();
-  Card* start = Param(3) == 0 ? OppositeCard() : Param(3) == 1 ? enemy->ChooseOneCardInField() : nullptr;
+  Card* start = Param(kStartRule) == 0   ? OppositeCard()
+                : Param(kStartRule) == 1 ? enemy->ChooseOneCardInField()
+                                         : nullptr;
   if (start == nullptr) return;
   CardList chain = enemy->ChooseCardsMoreContinuousSideInFiled(start);
   if (chain.empty() || !checkskillCondition()) return;
@@ -35,9 +37,10 @@ void ActiveSkillChainLighting::exec(CardBattle*) {
     }
   }
   GameEventEffect::Post(E_EVENT_REFRESH_ATTRIBUTES, nullptr);
-  bool divine = HasParams(5) && Param(4) != 0;
+  bool divine = HasParam(kDivine) && Param(kDivine) != 0;
   for (size_t hop = 0; hop < chain.size(); ++hop) {
-    int damage = Add32(Param(1), MulDiv(Mul32(static_cast<int64_t>(hop), Param(1)), Param(2), 100));
+    int damage = Add32(Param(kDamage),
+                       MulDiv(Mul32(static_cast<int64_t>(hop), Param(kDamage)), Param(kGrowthPercent), 100));
     if (divine) {
       chain[hop]->ReceiveDivineDamage(damage, m_owner);
     } else {

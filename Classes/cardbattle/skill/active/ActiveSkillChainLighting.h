@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillChainLighting : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0, kDamage = 1, kGrowthPercent = 2, kStartRule = 3, kDivine = 4 };
 };
 
 }  // namespace cardbattle

@@ -10,16 +10,16 @@
 namespace cardbattle {
 
 void ActiveSkillCombo::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(0))) return;
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
   CardList targets;
-  if (Param(3) == 0 || Param(3) == 1) {
-    targets = OppositeOrRandom(1, Param(3));
+  if (Param(kTargetRule) == 0 || Param(kTargetRule) == 1) {
+    targets = OppositeOrRandom(1, Param(kTargetRule));
   } else if (Card* weakest = EnemySide()->ChooseOneCardHpLowest()) {
     targets.push_back(weakest);
   }
   if (targets.empty() || !checkskillCondition()) return;
-  int hits = Param(1);
-  int perHit = MulDiv(Param(2), m_owner->GetAttackPower(), 100);
+  int hits = Param(kHits);
+  int perHit = MulDiv(Param(kHitPercent), m_owner->GetAttackPower(), 100);
   PlayActive();
   GameEventEffect::Post(EffectCode(), nullptr, targets, Add32(hits, Mul32(perHit, 100)));
   GameEventEffect::Post(E_EVENT_REFRESH_ATTRIBUTES, nullptr, targets);

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillCombo : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0, kHits = 1, kHitPercent = 2, kTargetRule = 3 };
 };
 
 }  // namespace cardbattle

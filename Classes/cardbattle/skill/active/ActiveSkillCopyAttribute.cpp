@@ -11,11 +11,11 @@
 namespace cardbattle {
 
 void ActiveSkillCopyAttribute::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(0))) return;
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
   Card* opposite = OppositeCard();
   if (opposite == nullptr) return;
   int gap = Add32(opposite->GetAttackPower(), -static_cast<int64_t>(m_owner->GetAttackPower()));
-  int mode = Param(1);
+  int mode = Param(kMode);
   bool copyAttack = gap > 0 && (mode == 0 || mode == 2);
   bool copyHp = opposite->m_hp > 0 && m_owner->m_hp < opposite->m_hp && (mode == 1 || mode == 2);
   if (!copyAttack && !copyHp) return;

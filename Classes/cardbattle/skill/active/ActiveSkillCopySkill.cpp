@@ -8,7 +8,7 @@
 namespace cardbattle {
 
 void ActiveSkillCopySkill::exec(CardBattle* battle) {
-  if (!ReadyToRun() || !Chance(Param(0))) return;
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
   Card* opposite = OppositeCard();
   if (opposite == nullptr) return;
   PrototypeSkill* model = opposite->chooseOneMagicSkill(battle);

@@ -6,9 +6,9 @@
 namespace cardbattle {
 
 void ActiveSkillCritical::exec(CardBattle*) {
-  if (!ReadyToRun() || OppositeCard() == nullptr || !Chance(Param(0))) return;
+  if (!ReadyToRun() || OppositeCard() == nullptr || !Chance(Param(kChance))) return;
   if (!m_owner->isCardCanAttack() || !checkskillCondition()) return;
-  GrantAttackBonus(MulDiv(m_owner->GetAttackPower(), Param(1), 100));
+  GrantAttackBonus(MulDiv(m_owner->GetAttackPower(), Param(kBonusPercent), 100));
 }
 
 }  // namespace cardbattle

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillCriticalByHp : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kBonusPercent = 0, kWhenLower = 1 };
 };
 
 }  // namespace cardbattle

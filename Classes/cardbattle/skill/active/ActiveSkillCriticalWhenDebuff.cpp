@@ -11,7 +11,7 @@ void ActiveSkillCriticalWhenDebuff::exec(CardBattle*) {
   if (opposite == nullptr || !opposite->IsAfflicted() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner);
-  m_owner->AddAttackBonusOneTurn(Param(0));
+  m_owner->AddAttackBonusOneTurn(Param(kBonus));
 }
 
 }  // namespace cardbattle

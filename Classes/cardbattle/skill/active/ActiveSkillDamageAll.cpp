@@ -13,7 +13,7 @@ void ActiveSkillDamageAll::exec(CardBattle* battle) {
   CardList targets = battle->m_defender->GetAllCardsInField();
   if (targets.empty() || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, targets);
-  MagicDamageEach(targets, Param(0), Param(1));
+  MagicDamageEach(targets, Param(kDamage), Param(kSpread));
 }
 
 }  // namespace cardbattle

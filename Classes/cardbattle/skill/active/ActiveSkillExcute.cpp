@@ -9,8 +9,9 @@ namespace cardbattle {
 void ActiveSkillExcute::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   CardBattlePlayer* enemy = EnemySide();
-  CardList found = HasParams(2) && Param(1) == 1 ? enemy->ChooseCardsBetweenHPpercent(1, 0, Param(0))
-                                                 : enemy->ChooseCardsBetweenHP(1, 0, Param(0));
+  CardList found = HasParam(kByPercent) && Param(kByPercent) == 1
+                       ? enemy->ChooseCardsBetweenHPpercent(1, 0, Param(kHpLimit))
+                       : enemy->ChooseCardsBetweenHP(1, 0, Param(kHpLimit));
   if (found.empty() || !checkskillCondition()) return;
   ExecuteCard(found.front());
 }

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillExcute : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kHpLimit = 0, kByPercent = 1 };
 };
 
 }  // namespace cardbattle

@@ -10,12 +10,13 @@ namespace cardbattle {
 
 void ActiveSkillFire::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  CardList targets = OppositeOrRandom(Param(2), Param(5));
+  CardList targets = OppositeOrRandom(Param(kCount), Param(kRandom));
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);
   for (Card* target : targets) {
-    DamageThenAfflict(target, Add32(Param(0), Roll(Param(1))), Param(3), CardAffliction::E_FIRE, Param(4));
+    DamageThenAfflict(target, Add32(Param(kDamage), Roll(Param(kSpread))), Param(kChance),
+                      CardAffliction::E_FIRE, Param(kBurn));
   }
 }
 

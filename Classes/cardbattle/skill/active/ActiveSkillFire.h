@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillFire : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kDamage = 0, kSpread = 1, kCount = 2, kChance = 3, kBurn = 4, kRandom = 5 };
 };
 
 }  // namespace cardbattle

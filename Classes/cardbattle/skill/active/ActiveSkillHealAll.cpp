@@ -10,7 +10,7 @@
 namespace cardbattle {
 
 void ActiveSkillHealAll::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(2))) return;
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
   CardList targets;
   for (Card* card : OwnSide()->GetAllCardsInField()) {
     if (!card->IsFullHp()) targets.push_back(card);
@@ -24,8 +24,8 @@ void ActiveSkillHealAll::exec(CardBattle*) {
   } else {
     GameEventEffect::Post(EffectCode(), m_owner, targets);
   }
-  int extra = Roll(Param(1));
-  for (Card* target : targets) target->ReceiveHeal(Add32(Param(0), extra));
+  int extra = Roll(Param(kSpread));
+  for (Card* target : targets) target->ReceiveHeal(Add32(Param(kHeal), extra));
 }
 
 }  // namespace cardbattle

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillHealAll : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kHeal = 0, kSpread = 1, kChance = 2 };
 };
 
 }  // namespace cardbattle

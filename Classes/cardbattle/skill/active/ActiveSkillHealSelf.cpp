@@ -6,9 +6,9 @@
 namespace cardbattle {
 
 void ActiveSkillHealSelf::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(1)) || m_owner->IsFullHp() || !checkskillCondition()) return;
+  if (!ReadyToRun() || !Chance(Param(kChance)) || m_owner->IsFullHp() || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, {m_owner});
-  m_owner->ReceiveHeal(Param(0));
+  m_owner->ReceiveHeal(Param(kHeal));
 }
 
 }  // namespace cardbattle

@@ -9,12 +9,12 @@
 namespace cardbattle {
 
 void ActiveSkillMultiDamage::exec(CardBattle* battle) {
-  if (!ReadyToRun() || !Chance(Param(3))) return;
-  CardList targets = battle->m_defender->ChooseCardsInField(Param(2), nullptr);
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
+  CardList targets = battle->m_defender->ChooseCardsInField(Param(kCount), nullptr);
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);
-  MagicDamageEach(targets, Param(0), Param(1));
+  MagicDamageEach(targets, Param(kDamage), Param(kSpread));
 }
 
 }  // namespace cardbattle

@@ -9,24 +9,24 @@
 namespace cardbattle {
 
 void ActiveSkillMultiDamageEx::exec(CardBattle* battle) {
-  if (!ReadyToRun() || !Chance(Param(2))) return;
-  CardList targets = battle->m_defender->ChooseCardsInField(Param(1), nullptr);
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
+  CardList targets = battle->m_defender->ChooseCardsInField(Param(kCount), nullptr);
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);
-  bool percent = Param(3) != 0;
-  bool divine = Param(4) != 0;
+  bool percent = Param(kPercent) != 0;
+  bool divine = Param(kDivine) != 0;
   for (Card* target : targets) {
     if (percent) {
       if (divine) {
-        target->ReceiveDamagePercent(Param(0));
+        target->ReceiveDamagePercent(Param(kDamage));
       } else {
-        target->BeginReceiveMagicDamagePercent(m_owner, Param(0));
+        target->BeginReceiveMagicDamagePercent(m_owner, Param(kDamage));
       }
     } else if (divine) {
-      target->ReceiveDivineDamage(Param(0), m_owner);
+      target->ReceiveDivineDamage(Param(kDamage), m_owner);
     } else {
-      target->BeginReceiveMagicDamage(m_owner, Param(0));
+      target->BeginReceiveMagicDamage(m_owner, Param(kDamage));
     }
   }
 }

@@ -9,11 +9,12 @@
 namespace cardbattle {
 
 void ActiveSkillMultiHealEx::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(2))) return;
-  CardList targets = OwnSide()->ChooseCardsHpNotFull(Param(1));
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
+  CardList targets = OwnSide()->ChooseCardsHpNotFull(Param(kCount));
   if (targets.empty() || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, targets);
-  for (Card* target : targets) target->ReceiveHeal(AmountOrPercent(Param(0), Param(3) != 0, target->m_maxHp));
+  for (Card* target : targets)
+    target->ReceiveHeal(AmountOrPercent(Param(kHeal), Param(kPercent) != 0, target->m_maxHp));
 }
 
 }  // namespace cardbattle

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillMultiHealEx : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kHeal = 0, kCount = 1, kChance = 2, kPercent = 3 };
 };
 
 }  // namespace cardbattle

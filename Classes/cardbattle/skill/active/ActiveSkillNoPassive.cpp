@@ -8,10 +8,10 @@ namespace cardbattle {
 
 void ActiveSkillNoPassive::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  CardList targets = OppositeOrRandom(Param(1), Param(2));
+  CardList targets = OppositeOrRandom(Param(kCount), Param(kRandom));
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
-  AfflictEach(targets, Param(0), CardAffliction::E_NO_PASSIVE);
+  AfflictEach(targets, Param(kChance), CardAffliction::E_NO_PASSIVE);
 }
 
 }  // namespace cardbattle

@@ -10,16 +10,16 @@ namespace cardbattle {
 
 void ActiveSkillPoison::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  CardList targets = OppositeOrRandom(Param(2), Param(5));
+  CardList targets = OppositeOrRandom(Param(kCount), Param(kRandom));
   if (targets.empty() || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, targets);
-  bool hits = Add32(Param(0), Param(1)) > 0;
+  bool hits = Add32(Param(kDamage), Param(kSpread)) > 0;
   for (Card* target : targets) {
     if (hits) {
-      DamageThenAfflict(target, Add32(Param(0), Roll(Param(1))), Param(3), CardAffliction::E_POISON,
-                        Param(4));
+      DamageThenAfflict(target, Add32(Param(kDamage), Roll(Param(kSpread))), Param(kChance),
+                        CardAffliction::E_POISON, Param(kPoison));
     } else {
-      AfflictOnChance(target, Param(3), CardAffliction::E_POISON, Param(4));
+      AfflictOnChance(target, Param(kChance), CardAffliction::E_POISON, Param(kPoison));
     }
   }
 }

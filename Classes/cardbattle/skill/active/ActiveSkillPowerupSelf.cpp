@@ -8,12 +8,12 @@ namespace cardbattle {
 
 void ActiveSkillPowerupSelf::exec(CardBattle*) {
   if (!ReadyToRun() || !checkskillCondition()) return;
-  bool percent = Param(1) != 0;
-  if (Param(2) != 0) {
+  bool percent = Param(kPercent) != 0;
+  if (Param(kRaisesHp) != 0) {
     GameEventEffect::Post(EffectCode(0), m_owner, {m_owner});
-    m_owner->HpMaxChange(AmountOrPercent(Param(0), percent, m_owner->m_baseHp));
+    m_owner->HpMaxChange(AmountOrPercent(Param(kAmount), percent, m_owner->m_baseHp));
   } else {
-    RaiseOwnAttack(m_owner, AmountOrPercent(Param(0), percent, m_owner->m_baseAttack), 1);
+    RaiseOwnAttack(m_owner, AmountOrPercent(Param(kAmount), percent, m_owner->m_baseAttack), 1);
   }
 }
 

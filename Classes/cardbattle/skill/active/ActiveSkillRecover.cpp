@@ -8,8 +8,8 @@
 namespace cardbattle {
 
 void ActiveSkillRecover::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(0))) return;
-  CardList targets = OwnSide()->ChooseCardsAfflicted(Param(1));
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
+  CardList targets = OwnSide()->ChooseCardsAfflicted(Param(kCount));
   if (targets.empty() || !checkskillCondition()) return;
   PostActive(m_owner);
   GameEventEffect::Post(EffectCode(), nullptr, targets);

@@ -11,7 +11,7 @@ void ActiveSkillRepair::exec(CardBattle*) {
   CardBattlePlayer* own = OwnSide();
   if (own->m_hp >= own->m_maxHp || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner);
-  own->PlayerReceiveHeal(Param(0));
+  own->PlayerReceiveHeal(Param(kHeal));
 }
 
 }  // namespace cardbattle

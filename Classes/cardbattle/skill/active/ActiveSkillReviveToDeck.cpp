@@ -8,7 +8,7 @@
 namespace cardbattle {
 
 void ActiveSkillReviveToDeck::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(0))) return;
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
   CardBattlePlayer* own = OwnSide();
   Card* dead = own->ChooseOneCardInDied();
   if (dead == nullptr || dead->GetAffliction(CardAffliction::E_CURSE) > 0 || !checkskillCondition()) return;

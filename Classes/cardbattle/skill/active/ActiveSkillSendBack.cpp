@@ -6,7 +6,7 @@
 namespace cardbattle {
 
 void ActiveSkillSendBack::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(0))) return;
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
   Card* target = OppositeCard();
   if (target == nullptr || !checkskillCondition()) return;
   target->m_owner->SendBackCard(target);

@@ -7,17 +7,17 @@
 namespace cardbattle {
 
 void ActiveSkillShot::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(2))) return;
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
   CardBattlePlayer* enemy = EnemySide();
-  Card* target = Param(1) == 0   ? OppositeCard()
-                 : Param(1) == 1 ? enemy->ChooseOneCardInField()
-                                 : enemy->ChooseOneCardHpLowest();
+  Card* target = Param(kTargetRule) == 0   ? OppositeCard()
+                 : Param(kTargetRule) == 1 ? enemy->ChooseOneCardInField()
+                                           : enemy->ChooseOneCardHpLowest();
   if (target == nullptr || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, {target});
-  if (HasParams(4) && Param(3) == 1) {
-    target->ReceiveDamagePercent(Param(0));
+  if (HasParam(kPercent) && Param(kPercent) == 1) {
+    target->ReceiveDamagePercent(Param(kDamage));
   } else {
-    target->ReceiveDivineDamage(Param(0), m_owner);
+    target->ReceiveDivineDamage(Param(kDamage), m_owner);
   }
 }
 

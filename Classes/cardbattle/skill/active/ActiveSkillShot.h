@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillShot : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kDamage = 0, kTargetRule = 1, kChance = 2, kPercent = 3 };
 };
 
 }  // namespace cardbattle

@@ -11,15 +11,15 @@ namespace cardbattle {
 
 void ActiveSkillShotAndDrain::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  CardList targets = EnemySide()->ChooseCardsInField(Param(2), nullptr);
+  CardList targets = EnemySide()->ChooseCardsInField(Param(kCount), nullptr);
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), nullptr, targets);
   int dealt = 0;
-  for (Card* target : targets) dealt = Add32(dealt, target->ReceiveDivineDamage(Param(1), m_owner));
+  for (Card* target : targets) dealt = Add32(dealt, target->ReceiveDivineDamage(Param(kDamage), m_owner));
   if (dealt <= 0 || m_owner->IsFullHp()) return;
   GameEventEffect::Post(E_EVENT_DRAIN_HEAL, nullptr, {m_owner});
-  m_owner->ReceiveHeal(MulDiv(dealt, Param(3), 100));
+  m_owner->ReceiveHeal(MulDiv(dealt, Param(kDrainPercent), 100));
 }
 
 }  // namespace cardbattle

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillShotAndDrain : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kDamage = 1, kCount = 2, kDrainPercent = 3 };
 };
 
 }  // namespace cardbattle

@@ -5,9 +5,9 @@
 namespace cardbattle {
 
 void ActiveSkillSiege::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(1))) return;
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
   if (OppositeCard() != nullptr || !m_owner->isCardCanAttack() || !checkskillCondition()) return;
-  GrantAttackBonus(Param(0));
+  GrantAttackBonus(Param(kBonus));
 }
 
 }  // namespace cardbattle

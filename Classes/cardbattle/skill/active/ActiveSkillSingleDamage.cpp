@@ -8,11 +8,11 @@
 namespace cardbattle {
 
 void ActiveSkillSingleDamage::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(3))) return;
-  Card* target = Param(2) != 0 ? EnemySide()->ChooseOneCardInField() : OppositeCard();
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
+  Card* target = Param(kRandom) != 0 ? EnemySide()->ChooseOneCardInField() : OppositeCard();
   if (target == nullptr || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, {target});
-  target->BeginReceiveMagicDamage(m_owner, Add32(Param(0), Roll(Param(1))));
+  target->BeginReceiveMagicDamage(m_owner, Add32(Param(kDamage), Roll(Param(kSpread))));
 }
 
 }  // namespace cardbattle

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillSingleDamage : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kDamage = 0, kSpread = 1, kRandom = 2, kChance = 3 };
 };
 
 }  // namespace cardbattle

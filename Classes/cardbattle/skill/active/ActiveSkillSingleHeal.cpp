@@ -9,10 +9,10 @@
 namespace cardbattle {
 
 void ActiveSkillSingleHeal::exec(CardBattle*) {
-  if (!ReadyToRun() || !Chance(Param(2))) return;
+  if (!ReadyToRun() || !Chance(Param(kChance))) return;
   CardBattlePlayer* own = OwnSide();
   Card* target = nullptr;
-  if (!HasParams(4) || Param(3) != 0) {
+  if (!HasParam(kLowestPercent) || Param(kLowestPercent) != 0) {
     target = own->ChooseOneCardHpLowestPercent();
   } else {
     CardList found = own->ChooseCardsBetweenHPpercent(1, 0, 99);
@@ -20,7 +20,7 @@ void ActiveSkillSingleHeal::exec(CardBattle*) {
   }
   if (target == nullptr || target->IsFullHp() || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, {target});
-  target->ReceiveHeal(Add32(Param(0), Roll(Param(1))));
+  target->ReceiveHeal(Add32(Param(kHeal), Roll(Param(kSpread))));
 }
 
 }  // namespace cardbattle

@@ -13,16 +13,16 @@ void ActiveSkillStealth::exec(CardBattle* battle) {
   if (m_owner->m_stealth > 0) {
     if (m_stealthTurn <= 0 || m_stealthTurn >= battle->m_turn) return;
     GameEventEffect::Post(E_EVENT_ATTACK_UP, m_owner, {m_owner});
-    m_owner->AddAttackBonusOneTurn(Param(1));
+    m_owner->AddAttackBonusOneTurn(Param(kBonus));
     m_owner->m_stealth = 0;
     m_isSummon = m_info->m_summon;
     m_stealthTurn = 0;
     return;
   }
-  if (!Chance(Param(0)) || !checkskillCondition()) return;
+  if (!Chance(Param(kChance)) || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), nullptr, {m_owner});
-  m_owner->m_stealth = Param(1);
+  m_owner->m_stealth = Param(kBonus);
   // While hidden it runs in the skill step, the only skill the card may use then.
   m_isSummon = false;
   m_stealthTurn = battle->m_turn;

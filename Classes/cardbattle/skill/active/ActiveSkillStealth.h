@@ -10,6 +10,10 @@ class ActiveSkillStealth : public ActiveSkill {
   void exec(CardBattle* battle) override;
   // The half-turn in which the skill hid its card; 0 while the card is not hidden by it.
   int m_stealthTurn = 0;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0, kBonus = 1 };
 };
 
 }  // namespace cardbattle

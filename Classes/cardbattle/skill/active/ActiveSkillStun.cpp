@@ -9,15 +9,15 @@ namespace cardbattle {
 
 void ActiveSkillStun::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  CardList targets = OppositeOrRandom(Param(1), Param(2));
+  CardList targets = OppositeOrRandom(Param(kCount), Param(kRandom));
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);
   for (Card* target : targets) {
-    if (Param(3) > 0) {
-      DamageThenAfflict(target, Param(3), Param(0), CardAffliction::E_STUN, 1);
+    if (Param(kDamage) > 0) {
+      DamageThenAfflict(target, Param(kDamage), Param(kChance), CardAffliction::E_STUN, 1);
     } else {
-      AfflictOnChance(target, Param(0), CardAffliction::E_STUN);
+      AfflictOnChance(target, Param(kChance), CardAffliction::E_STUN);
     }
   }
 }

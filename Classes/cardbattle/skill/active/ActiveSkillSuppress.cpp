@@ -8,8 +8,9 @@ namespace cardbattle {
 void ActiveSkillSuppress::exec(CardBattle*) {
   if (!ReadyToRun()) return;
   Card* opposite = OppositeCard();
-  if (opposite == nullptr || opposite->m_faction != Param(1) || !checkskillCondition()) return;
-  GrantAttackBonus(Param(2) != 0 ? MulDiv(Param(0), m_owner->GetAttackPower(), 100) : Param(0));
+  if (opposite == nullptr || opposite->m_faction != Param(kFaction) || !checkskillCondition()) return;
+  GrantAttackBonus(Param(kPercent) != 0 ? MulDiv(Param(kBonus), m_owner->GetAttackPower(), 100)
+                                        : Param(kBonus));
 }
 
 }  // namespace cardbattle

@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillSuppress : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kBonus = 0, kFaction = 1, kPercent = 2 };
 };
 
 }  // namespace cardbattle

@@ -9,12 +9,12 @@ namespace cardbattle {
 
 void ActiveSkillTerror::exec(CardBattle*) {
   if (!ReadyToRun()) return;
-  CardList targets = OppositeOrRandom(Param(3), Param(4));
+  CardList targets = OppositeOrRandom(Param(kCount), Param(kRandom));
   if (targets.empty() || !checkskillCondition()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, targets);
-  int cost = AmountOrPercent(Param(1), Param(2) != 0, m_owner->m_hp);
-  int damage = MulDiv(cost, Param(0), 100);
+  int cost = AmountOrPercent(Param(kCost), Param(kCostPercent) != 0, m_owner->m_hp);
+  int damage = MulDiv(cost, Param(kDamagePercent), 100);
   m_owner->ReceiveDivineDamage(cost, m_owner);
   for (Card* target : targets) target->BeginReceiveMagicDamage(m_owner, damage);
 }

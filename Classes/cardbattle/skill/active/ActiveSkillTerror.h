@@ -8,6 +8,10 @@ namespace cardbattle {
 class ActiveSkillTerror : public ActiveSkill {
  public:
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kDamagePercent = 0, kCost = 1, kCostPercent = 2, kCount = 3, kRandom = 4 };
 };
 
 }  // namespace cardbattle

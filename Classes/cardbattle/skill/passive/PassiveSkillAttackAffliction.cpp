@@ -23,7 +23,7 @@ void PassiveSkillAttackAffliction::exec(CardBattle* battle) {
   GameEventEffect::Post(EffectCode(), nullptr, m_pending);
   Card* target = m_pending.front();
   m_pending.pop_front();
-  int value = m_valueFromParam ? Param(0) : 1;
+  int value = m_valueFromParam ? Param(kValue) : 1;
   if (m_throughMagic) {
     target->BeginReceiveAffliction(m_kind, value);
   } else {

@@ -16,6 +16,8 @@ class PassiveSkillAttackAffliction : public PassiveSkill {
   PassiveSkillAttackAffliction(int kind, bool valueFromParam, bool throughMagic);
 
  private:
+  // The definition's parameters, by position.
+  enum : size_t { kValue = 0 };
   int m_kind;
   bool m_valueFromParam;
   bool m_throughMagic;

@@ -11,7 +11,7 @@ void PassiveSkillAttackDrainHP::onTrigger(Card* target) {
   Collect(target);
   m_success = true;
   // The roll is part of the table's order even though it decides nothing.
-  if (HasParams(2)) Chance(Param(1));
+  if (HasParam(kChance)) Chance(Param(kChance));
 }
 
 void PassiveSkillAttackDrainHP::exec(CardBattle* battle) {
@@ -19,7 +19,7 @@ void PassiveSkillAttackDrainHP::exec(CardBattle* battle) {
   m_value = TakeFirstDamage();
   if (!ready || !m_owner->IsOnField() || m_owner->IsFullHp()) return;
   GameEventEffect::Post(EffectCode(), m_owner, {m_owner});
-  m_owner->ReceiveHeal(MulDiv(m_value, Param(0), 100));
+  m_owner->ReceiveHeal(MulDiv(m_value, Param(kDrainPercent), 100));
 }
 
 }  // namespace cardbattle

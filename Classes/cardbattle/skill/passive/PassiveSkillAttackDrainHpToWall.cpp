@@ -10,7 +10,7 @@ namespace cardbattle {
 void PassiveSkillAttackDrainHpToWall::onTrigger(Card* target) {
   if (!AcceptTrigger(target)) return;
   Collect(target);
-  m_success = Chance(Param(0));
+  m_success = Chance(Param(kPercent));
 }
 
 void PassiveSkillAttackDrainHpToWall::exec(CardBattle* battle) {
@@ -21,7 +21,7 @@ void PassiveSkillAttackDrainHpToWall::exec(CardBattle* battle) {
   m_value = TakeFirstDamage();
   if (m_owner == nullptr || !HasClassParams()) return;
   GameEventEffect::Post(EffectCode(), m_owner);
-  OwnSide()->PlayerReceiveHeal(MulDiv(Param(0), m_value, 100));
+  OwnSide()->PlayerReceiveHeal(MulDiv(Param(kPercent), m_value, 100));
 }
 
 }  // namespace cardbattle

@@ -9,6 +9,10 @@ class PassiveSkillAttackDrainHpToWall : public PassiveSkill {
  public:
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kPercent = 0 };
 };
 
 }  // namespace cardbattle

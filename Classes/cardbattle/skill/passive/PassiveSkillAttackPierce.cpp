@@ -19,7 +19,7 @@ void PassiveSkillAttackPierce::exec(CardBattle* battle) {
   m_value = TakeFirstDamage();
   if (!ready) return;
   GameEventEffect::Post(EffectCode(), nullptr);
-  battle->m_defender->PlayerReceiveDamage(MulDiv(m_value, Param(0), 100));
+  battle->m_defender->PlayerReceiveDamage(MulDiv(m_value, Param(kPiercePercent), 100));
 }
 
 }  // namespace cardbattle

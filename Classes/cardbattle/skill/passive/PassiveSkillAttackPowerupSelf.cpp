@@ -11,7 +11,7 @@ void PassiveSkillAttackPowerupSelf::onTrigger(Card* card) {
 }
 
 void PassiveSkillAttackPowerupSelf::exec(CardBattle* battle) {
-  if (BeginExec(battle) && m_owner->IsOnField()) RaiseOwnAttack(nullptr, Param(0));
+  if (BeginExec(battle) && m_owner->IsOnField()) RaiseOwnAttack(nullptr, Param(kAttack));
 }
 
 }  // namespace cardbattle

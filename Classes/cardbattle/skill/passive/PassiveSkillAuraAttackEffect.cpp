@@ -20,7 +20,7 @@ bool PassiveSkillAuraAttackEffect::checkPositionInAura(Card* card) {
   if (!HasClassParams() || card == nullptr) return false;
   int64_t own = m_owner->m_position;
   int64_t other = card->m_position;
-  if (own >= 0 && other >= 0 && Param(1) != 0) return true;
+  if (own >= 0 && other >= 0 && Param(kWholeField) != 0) return true;
   return other >= own - 1 && other <= own + 1;
 }
 

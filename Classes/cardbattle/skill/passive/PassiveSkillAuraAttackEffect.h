@@ -9,6 +9,10 @@ class PassiveSkillAuraAttackEffect : public PassiveSkillAura {
  public:
   void exec(CardBattle* battle) override;
   bool checkPositionInAura(Card* card) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kWholeField = 1 };
 };
 
 }  // namespace cardbattle

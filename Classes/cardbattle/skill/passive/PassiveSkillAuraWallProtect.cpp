@@ -10,7 +10,7 @@ void PassiveSkillAuraWallProtect::exec(CardBattle* battle) {
   if (!BeginExec(battle) || m_isAdding == m_protecting) return;
   // Applied once however often the owner's arrival or departure is told before this runs.
   m_protecting = m_isAdding;
-  OwnSide()->ChangePlayerDamageRate(Neg32(Param(0)), m_protecting);
+  OwnSide()->ChangePlayerDamageRate(Neg32(Param(kReduction)), m_protecting);
 }
 
 }  // namespace cardbattle

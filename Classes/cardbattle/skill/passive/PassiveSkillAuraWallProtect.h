@@ -10,6 +10,10 @@ class PassiveSkillAuraWallProtect : public PassiveSkillAura {
   void exec(CardBattle* battle) override;
   // The side's damage rate carries this aura's modifier.
   bool m_protecting = false;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kReduction = 0 };
 };
 
 }  // namespace cardbattle

@@ -13,6 +13,10 @@ class PassiveSkillCover : public PassiveSkill {
  protected:
   // Up to `count` other own field cards: of the owner's faction when p1 is set.
   CardList ChoosePartners(int count);
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0, kSameFaction = 1, kReductionPercent = 2 };
 };
 
 }  // namespace cardbattle

@@ -22,7 +22,7 @@ void PassiveSkillCoverLink::onTrigger(Card* attacker) {
   m_success = true;
   PlayActive();
   int incoming = m_value;
-  int kept = Wrap32(static_cast<int64_t>(incoming) * (100 - static_cast<int64_t>(Param(0))) / 100);
+  int kept = Wrap32(static_cast<int64_t>(incoming) * (100 - static_cast<int64_t>(Param(kKeptPercent))) / 100);
   int share = std::max(kept, 0);
   int each = Wrap32((static_cast<int64_t>(incoming) - share) / static_cast<int64_t>(partners.size()));
   int dealt = 0;

@@ -8,6 +8,10 @@ namespace cardbattle {
 class PassiveSkillCoverLink : public PassiveSkillCover {
  public:
   void onTrigger(Card* card) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kKeptPercent = 0 };
 };
 
 }  // namespace cardbattle

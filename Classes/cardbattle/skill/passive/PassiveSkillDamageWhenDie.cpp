@@ -17,16 +17,16 @@ void PassiveSkillDamageWhenDie::exec(CardBattle* battle) {
   if (!BeginExec(battle)) return;
   CardBattlePlayer* enemy = EnemySide();
   CardList targets;
-  if (Param(2) == 0) {
+  if (Param(kTargetRule) == 0) {
     if (Card* opposite = enemy->FindCardByIndex(m_value)) targets.push_back(opposite);
-  } else if (Param(2) == 1) {
-    targets = enemy->ChooseCardsInField(Param(1), nullptr);
+  } else if (Param(kTargetRule) == 1) {
+    targets = enemy->ChooseCardsInField(Param(kCount), nullptr);
   } else if (Card* weakest = enemy->ChooseOneCardHpLowest()) {
     targets.push_back(weakest);
   }
   if (targets.empty() || !checkskillCondition()) return;
   GameEventEffect::Post(EffectCode(), m_owner, targets);
-  for (Card* target : targets) target->BeginReceiveMagicDamage(m_owner, Param(0));
+  for (Card* target : targets) target->BeginReceiveMagicDamage(m_owner, Param(kDamage));
 }
 
 }  // namespace cardbattle

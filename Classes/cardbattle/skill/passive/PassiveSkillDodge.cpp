@@ -7,7 +7,7 @@ namespace cardbattle {
 void PassiveSkillDodge::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   Collect(attacker);
-  m_success = !(attacker != nullptr && attacker->m_mustHit) && Chance(Param(0));
+  m_success = !(attacker != nullptr && attacker->m_mustHit) && Chance(Param(kChance));
   if (m_success) PlayActive();
 }
 

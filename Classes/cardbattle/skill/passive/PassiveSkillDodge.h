@@ -8,6 +8,10 @@ namespace cardbattle {
 class PassiveSkillDodge : public PassiveSkill {
  public:
   void onTrigger(Card* card) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0 };
 };
 
 }  // namespace cardbattle

@@ -13,7 +13,7 @@ void PassiveSkillDoubleAttack::exec(CardBattle* battle) {
     return;
   }
   m_skipNext = true;
-  if (OppositeCard() == nullptr || !Chance(Param(0))) return;
+  if (OppositeCard() == nullptr || !Chance(Param(kChance))) return;
   PlayActive();
   m_owner->ResetAttackPhase();
 }

@@ -11,6 +11,10 @@ class PassiveSkillDoubleAttack : public PassiveSkill {
   void exec(CardBattle* battle) override;
   // The next attack-step end grants nothing.
   bool m_skipNext = false;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0 };
 };
 
 }  // namespace cardbattle

@@ -11,9 +11,9 @@ void PassiveSkillHealAfterAttack::onTrigger(Card* card) { AcceptTrigger(card); }
 void PassiveSkillHealAfterAttack::exec(CardBattle* battle) {
   if (!BeginExec(battle) || !m_owner->isCardCanAttack() || !m_owner->IsOnField() || m_owner->IsFullHp())
     return;
-  if (!Chance(Param(0))) return;
+  if (!Chance(Param(kChance))) return;
   GameEventEffect::Post(EffectCode(), nullptr, {m_owner});
-  m_owner->ReceiveHeal(MulDiv(m_owner->GetAttackPower(), Param(1), 100));
+  m_owner->ReceiveHeal(MulDiv(m_owner->GetAttackPower(), Param(kHealPercent), 100));
 }
 
 }  // namespace cardbattle

@@ -8,7 +8,7 @@ namespace cardbattle {
 void PassiveSkillMagicDodge::onTrigger(Card* caster) {
   if (!AcceptTrigger(caster)) return;
   m_pending.push_back(m_owner);
-  m_success = Chance(Param(0));
+  m_success = Chance(Param(kChance));
   if (m_success) GameEventEffect::Post(EffectCode(), nullptr, {m_owner});
 }
 

@@ -15,9 +15,9 @@ void PassiveSkillMagicReflect::onTrigger(Card* caster) {
 }
 
 void PassiveSkillMagicReflect::exec(CardBattle* battle) {
-  if (!BeginExec(battle) || !m_success || !Chance(Param(0)) || m_value <= 0) return;
+  if (!BeginExec(battle) || !m_success || !Chance(Param(kChance)) || m_value <= 0) return;
   GameEventEffect::Post(EffectCode(0), m_owner, {m_owner});
-  int amount = Param(2) != 0 ? MulDiv(m_value, Param(1), 100) : Param(1);
+  int amount = Param(kPercent) != 0 ? MulDiv(m_value, Param(kAmount), 100) : Param(kAmount);
   for (size_t i = 0; i < m_pending.size(); ++i) m_pending[i]->ReceiveDivineDamage(amount, m_owner);
   GameEventEffect::Post(EffectCode(1), nullptr, m_pending);
 }

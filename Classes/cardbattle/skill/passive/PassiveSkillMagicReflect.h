@@ -9,6 +9,10 @@ class PassiveSkillMagicReflect : public PassiveSkill {
  public:
   void onTrigger(Card* card) override;
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0, kAmount = 1, kPercent = 2 };
 };
 
 }  // namespace cardbattle

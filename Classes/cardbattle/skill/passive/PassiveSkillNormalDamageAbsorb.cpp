@@ -15,14 +15,14 @@ PassiveSkillNormalDamageAbsorb::PassiveSkillNormalDamageAbsorb(bool retestOnExec
 void PassiveSkillNormalDamageAbsorb::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   Collect(attacker);
-  m_success = m_value >= 1 && Chance(Param(1)) && GenderAllows(attacker);
+  m_success = m_value >= 1 && Chance(Param(kChance)) && GenderAllows(attacker);
 }
 
 void PassiveSkillNormalDamageAbsorb::exec(CardBattle* battle) {
   if (!BeginExec(battle) || !m_success) return;
   if (m_retestOnExec && !GenderAllows(m_triggerCard)) return;
-  int amount = MulDiv(m_value, Param(0), 100);
-  if (!HasParams(3) || Param(2) != 0) {
+  int amount = MulDiv(m_value, Param(kAbsorbPercent), 100);
+  if (!HasParam(kHeals) || Param(kHeals) != 0) {
     m_owner->ReceiveHeal(amount);
   } else {
     m_owner->AttackChange(amount);
@@ -31,11 +31,11 @@ void PassiveSkillNormalDamageAbsorb::exec(CardBattle* battle) {
 }
 
 bool PassiveSkillNormalDamageAbsorb::GenderAllows(const Card* other) const {
-  if (!HasParams(4)) return true;
+  if (!HasParam(kGender)) return true;
   if (other == nullptr || other->m_baseInfo == nullptr) return false;
   bool female = other->m_baseInfo->IsFemale();
-  if (Param(3) == 0) return !female;
-  if (Param(3) == 1) return female;
+  if (Param(kGender) == 0) return !female;
+  if (Param(kGender) == 1) return female;
   return true;
 }
 

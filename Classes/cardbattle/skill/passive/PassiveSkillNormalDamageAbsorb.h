@@ -18,6 +18,10 @@ class PassiveSkillNormalDamageAbsorb : public PassiveSkill {
   bool GenderAllows(const Card* other) const;
 
   bool m_retestOnExec = false;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kAbsorbPercent = 0, kChance = 1, kHeals = 2, kGender = 3 };
 };
 
 }  // namespace cardbattle

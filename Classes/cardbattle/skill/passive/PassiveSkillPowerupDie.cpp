@@ -16,11 +16,11 @@ void PassiveSkillPowerupDie::exec(CardBattle* battle) {
   if (!BeginExec(battle) || !m_success || !m_owner->IsOnField()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, {m_owner});
-  bool percent = Param(1) != 0;
-  if (Param(2) != 0) {
-    m_owner->HpMaxChange(AmountOrPercent(Param(0), percent, m_owner->m_baseHp));
+  bool percent = Param(kPercent) != 0;
+  if (Param(kRaisesHp) != 0) {
+    m_owner->HpMaxChange(AmountOrPercent(Param(kAmount), percent, m_owner->m_baseHp));
   } else {
-    m_owner->AttackChange(AmountOrPercent(Param(0), percent, m_owner->m_baseAttack));
+    m_owner->AttackChange(AmountOrPercent(Param(kAmount), percent, m_owner->m_baseAttack));
   }
 }
 

@@ -16,7 +16,7 @@ void PassiveSkillReduceMagicDamageFix::onTrigger(Card* caster) {
 }
 
 int PassiveSkillReduceMagicDamageFix::calcDamage(int damage) {
-  return std::max(0, Add32(damage, -static_cast<int64_t>(Param(0))));
+  return std::max(0, Add32(damage, -static_cast<int64_t>(Param(kReduction))));
 }
 
 void PassiveSkillReduceMagicDamageFix::exec(CardBattle* battle) {

@@ -10,6 +10,10 @@ class PassiveSkillReduceMagicDamageFix : public PassiveProtectSkill {
   void onTrigger(Card* card) override;
   int calcDamage(int damage) override;
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kReduction = 0 };
 };
 
 }  // namespace cardbattle

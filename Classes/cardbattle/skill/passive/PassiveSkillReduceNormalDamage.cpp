@@ -13,16 +13,17 @@ void PassiveSkillReduceNormalDamage::onTrigger(Card* attacker) {
   m_pending.push_back(m_owner);
   if (attacker != nullptr && attacker->m_ignoreReduce) {
     m_success = false;
-  } else if (!HasParams(3)) {
-    m_success = !HasParams(2) || Chance(Param(1));
+  } else if (!HasParam(kFaction)) {
+    m_success = !HasParam(kChance) || Chance(Param(kChance));
   } else {
-    int faction = Param(2);
-    m_success = (faction < 0 || (attacker != nullptr && attacker->m_faction == faction)) && Chance(Param(1));
+    int faction = Param(kFaction);
+    m_success =
+        (faction < 0 || (attacker != nullptr && attacker->m_faction == faction)) && Chance(Param(kChance));
   }
 }
 
 int PassiveSkillReduceNormalDamage::calcDamage(int damage) {
-  return Wrap32(static_cast<int64_t>(damage) * (100 - static_cast<int64_t>(Param(0))) / 100);
+  return Wrap32(static_cast<int64_t>(damage) * (100 - static_cast<int64_t>(Param(kReductionPercent))) / 100);
 }
 
 void PassiveSkillReduceNormalDamage::exec(CardBattle* battle) {

@@ -10,6 +10,10 @@ class PassiveSkillReduceNormalDamage : public PassiveProtectSkill {
   void onTrigger(Card* card) override;
   int calcDamage(int damage) override;
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kReductionPercent = 0, kChance = 1, kFaction = 2 };
 };
 
 }  // namespace cardbattle

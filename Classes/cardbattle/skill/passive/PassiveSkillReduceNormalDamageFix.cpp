@@ -12,11 +12,11 @@ namespace cardbattle {
 void PassiveSkillReduceNormalDamageFix::onTrigger(Card* attacker) {
   if (!AcceptTrigger(attacker)) return;
   m_pending.push_back(m_owner);
-  m_success = !(attacker != nullptr && attacker->m_ignoreReduce) && Chance(Param(1));
+  m_success = !(attacker != nullptr && attacker->m_ignoreReduce) && Chance(Param(kChance));
 }
 
 int PassiveSkillReduceNormalDamageFix::calcDamage(int damage) {
-  return std::max(0, Add32(damage, -static_cast<int64_t>(Param(0))));
+  return std::max(0, Add32(damage, -static_cast<int64_t>(Param(kReduction))));
 }
 
 void PassiveSkillReduceNormalDamageFix::exec(CardBattle* battle) {

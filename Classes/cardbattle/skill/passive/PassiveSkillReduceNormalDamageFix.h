@@ -10,6 +10,10 @@ class PassiveSkillReduceNormalDamageFix : public PassiveProtectSkill {
   void onTrigger(Card* card) override;
   int calcDamage(int damage) override;
   void exec(CardBattle* battle) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kReduction = 0, kChance = 1 };
 };
 
 }  // namespace cardbattle

@@ -6,6 +6,6 @@
 
 namespace cardbattle {
 
-int PassiveSkillReduceNormalDamageLimit::calcDamage(int damage) { return std::min(damage, Param(0)); }
+int PassiveSkillReduceNormalDamageLimit::calcDamage(int damage) { return std::min(damage, Param(kLimit)); }
 
 }  // namespace cardbattle

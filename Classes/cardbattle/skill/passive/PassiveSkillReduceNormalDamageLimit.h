@@ -8,6 +8,10 @@ namespace cardbattle {
 class PassiveSkillReduceNormalDamageLimit : public PassiveSkillReduceNormalDamageFix {
  public:
   int calcDamage(int damage) override;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kLimit = 0 };
 };
 
 }  // namespace cardbattle

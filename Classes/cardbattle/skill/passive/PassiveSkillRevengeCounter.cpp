@@ -15,8 +15,8 @@ void PassiveSkillRevengeCounter::onTrigger(Card* attacker) {
 }
 
 void PassiveSkillRevengeCounter::exec(CardBattle* battle) {
-  if (!BeginExec(battle) || !m_success || !m_owner->isCardCanAttack() || !Chance(Param(0))) return;
-  int damage = MulDiv(Param(1), m_owner->GetAttackPower(), 100);
+  if (!BeginExec(battle) || !m_success || !m_owner->isCardCanAttack() || !Chance(Param(kChance))) return;
+  int damage = MulDiv(Param(kDamagePercent), m_owner->GetAttackPower(), 100);
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, m_pending);
   for (size_t i = 0; i < m_pending.size(); ++i) m_pending[i]->ReceiveDivineDamage(damage, m_owner);

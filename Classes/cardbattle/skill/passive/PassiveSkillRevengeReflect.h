@@ -11,6 +11,10 @@ class PassiveSkillRevengeReflect : public PassiveSkill {
   void exec(CardBattle* battle) override;
   // The attacker's attack plus bonus when it hit.
   int m_attackerAttack = 0;
+
+ private:
+  // The definition's parameters, by position.
+  enum : size_t { kChance = 0, kAmount = 1, kPercent = 2 };
 };
 
 }  // namespace cardbattle

@@ -13,7 +13,7 @@ void PassiveSkillRevive::onTrigger(Card* card) {
 
 void PassiveSkillRevive::exec(CardBattle* battle) {
   if (!BeginExec(battle) || m_owner->m_state != Card::E_DEAD) return;
-  if (m_owner->GetAffliction(CardAffliction::E_CURSE) > 0 || !Chance(Param(0))) return;
+  if (m_owner->GetAffliction(CardAffliction::E_CURSE) > 0 || !Chance(Param(kChance))) return;
   GameEventEffect::Post(EffectCode(), nullptr, {m_owner});
   OwnSide()->ReviveCard(m_owner);
 }

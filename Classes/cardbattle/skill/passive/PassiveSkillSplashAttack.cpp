@@ -15,11 +15,11 @@ void PassiveSkillSplashAttack::exec(CardBattle* battle) {
   if (!BeginExec(battle)) return;
   CardBattlePlayer* defender = battle->m_defender;
   Card* opposite = OppositeCard();
-  bool splash = Chance(Param(0));
+  bool splash = Chance(Param(kChance));
   CardList targets;
   if (!splash) {
     if (opposite != nullptr) targets.push_back(opposite);
-  } else if (Param(1) == 0) {
+  } else if (Param(kWholeField) == 0) {
     targets = OwnSide()->FindOpposite3Cards(defender, m_owner, true);
   } else if (opposite != nullptr) {
     targets = EnemySide()->GetAllCardsInField();

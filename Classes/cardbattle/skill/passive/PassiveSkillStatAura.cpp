@@ -12,7 +12,8 @@ namespace cardbattle {
 void PassiveSkillStatAura::exec(CardBattle* battle) {
   if (!BeginExec(battle)) return;
   CardBattlePlayer* own = OwnSide();
-  CardList cards = Param(2) != 0 ? own->GetAllCardsInField(m_owner->m_faction) : own->GetAllCardsInField();
+  CardList cards =
+      Param(kSameFaction) != 0 ? own->GetAllCardsInField(m_owner->m_faction) : own->GetAllCardsInField();
   GameEventEffect::Post(m_isAdding ? EffectCode(0) : E_EVENT_REFRESH_ATTRIBUTES, nullptr, cards);
   for (Card* card : cards) Change(card, m_isAdding ? AmountFor(card) : Neg32(AmountFor(card)));
   if (m_isAdding) {
@@ -24,14 +25,14 @@ void PassiveSkillStatAura::exec(CardBattle* battle) {
 
 void PassiveSkillStatAura::onTriggerNewMember(Card* card) {
   if (!CheckParamCount()) return;
-  if (Param(2) > 0 && card->m_faction != m_owner->m_faction) return;
+  if (Param(kSameFaction) > 0 && card->m_faction != m_owner->m_faction) return;
   GameEventEffect::Post(EffectCode(1), nullptr);
   GameEventEffect::Post(EffectCode(0), nullptr, {card});
   Change(card, AmountFor(card));
 }
 
 int PassiveSkillStatAura::AmountFor(const Card* card) const {
-  return AmountOrPercent(Param(0), Param(1) != 0,
+  return AmountOrPercent(Param(kAmount), Param(kPercent) != 0,
                          m_stat == E_STAT_ATTACK ? card->m_baseAttack : card->m_baseHp);
 }
 

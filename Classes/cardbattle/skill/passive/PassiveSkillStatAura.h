@@ -15,6 +15,8 @@ class PassiveSkillStatAura : public PassiveSkillAura {
   explicit PassiveSkillStatAura(Stat stat) : m_stat(stat) {}
 
  private:
+  // The definition's parameters, by position.
+  enum : size_t { kAmount = 0, kPercent = 1, kSameFaction = 2 };
   // p0, or p0 percent of the card's base stat when p1 is set.
   int AmountFor(const Card* card) const;
   void Change(Card* card, int amount) const;

@@ -7,7 +7,7 @@ namespace cardbattle {
 
 void PassiveSkillWallCover::onTrigger(Card* source) {
   if (!AcceptTrigger(source)) return;
-  m_success = Chance(Param(0));
+  m_success = Chance(Param(kChance));
   if (m_success) PostActive(m_owner);
 }
 
