@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "common/GameClock.h"
 #include "common/SocketPackageIn.h"
 #include "common/ZBase64.h"
+#include "core/level/CGLevelInfoManager.h"
 #include "core/message/AccountMessages.h"
 #include "core/message/BattleMessages.h"
 #include "core/message/CollectionMessages.h"
@@ -34,6 +36,8 @@
 namespace {
 
 namespace rc = ResultCode;
+
+constexpr int kFirstLevel = 101;
 
 // Talks to the server the way the client does: a framed request in a form body, the reply from the envelope.
 class DevServerTest : public ::testing::Test {
@@ -194,11 +198,10 @@ TEST_F(DevServerTest, PlayerRequestsNeedTheSessionAndThePlayersOwnId) {
 TEST_F(DevServerTest, BattleEndsAreCheckedByRunningTheBattleAgain) {
   NewPlayer();
   PackageMessageBattleStart start;
-  start.m_battleInfoId = 3;
+  start.m_battleInfoId = kFirstLevel;
   auto started = Send<PackageMessageReturnBattleStart>(start);
   ASSERT_TRUE(started);
   ASSERT_EQ(started->m_iReturnCode, rc::E_SUCCESS);
-  EXPECT_EQ(started->m_AP, m_player.m_baseInfo.m_AP - DevBattleService::kStoryAPCost);
   EXPECT_EQ(started->m_randInfo.m_values.size(), static_cast<size_t>(DevBattleService::kRandomTableSize));
 
   using cardbattle::CardBattle;
@@ -749,4 +752,197 @@ TEST_F(DevServerTest, ChunkedBodiesAreReadUpToTheSameLimit) {
   auto after = Send<PackageMessageReturnGetMail>(mail);
   ASSERT_TRUE(after);
   EXPECT_EQ(after->m_iReturnCode, rc::E_SUCCESS);
+}
+
+namespace {
+
+const CGLevelDifficulty& LevelDifficulty(int level, int difficulty) {
+  const CGLevelInfo* info = CGLevelInfoManager::GetInstance()->GetLevelInfo(level);
+  EXPECT_NE(info, nullptr);
+  return *info->GetDifficulty(difficulty);
+}
+
+}  // namespace
+
+TEST_F(DevServerTest, TheFirstRunRoadTakesEveryStarterCardByPositionOrCardId) {
+  struct Case {
+    int choice;
+    int cardId;
+  };
+  const Case cases[] = {{1, 27}, {2, 28}, {3, 32}, {27, 27}, {28, 28}, {32, 32}};
+  int guest = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    NewPlayer("starter-" + std::to_string(++guest));
+    PackageMessageChooseStartCard choose;
+    choose.m_cardId = c.choice;
+    auto chosen = Send<PackageMessageReturnChooseStartCard>(choose);
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(chosen->m_iReturnCode, rc::E_SUCCESS);
+    ASSERT_EQ(chosen->m_cards.size(), 1u);
+    EXPECT_EQ(chosen->m_cards[0].m_CardID, c.cardId);
+    EXPECT_EQ(chosen->m_cards[0].m_state, cardbattle::CardInfoWithState::E_NORMAL);
+    EXPECT_NE(cardbattle::CardBaseInfo::GetCardBaseInfo(c.cardId), nullptr);
+    const auto& lineup = chosen->m_deckInfo.m_deckCards[0];
+    EXPECT_NE(std::find(lineup.begin(), lineup.end(), chosen->m_cards[0].m_CardUID), lineup.end());
+    auto twice = Send<PackageMessageReturnChooseStartCard>(choose);
+    ASSERT_TRUE(twice);
+    EXPECT_NE(twice->m_iReturnCode, rc::E_SUCCESS);
+
+    // The home screen's data: the next login brings the player with the card in the lineup.
+    PackageMessageLogin login;
+    login.m_sessionId = "starter-" + std::to_string(guest);
+    auto again = Send<PackageMessageReturnLogin>(login);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->m_iReturnCode, rc::E_SUCCESS);
+    const CGPlayerInfo& home = again->m_login.m_playerInfo;
+    EXPECT_EQ(home.m_vectorCardsInfo.count(chosen->m_cards[0].m_CardUID), 1u);
+    EXPECT_EQ(home.m_PlayerDeckInfo.m_deckCards[0], lineup);
+  }
+  NewPlayer("starter-" + std::to_string(++guest));
+  for (int refused : {0, 4, 12, 20, 87}) {
+    PackageMessageChooseStartCard choose;
+    choose.m_cardId = refused;
+    auto chosen = Send<PackageMessageReturnChooseStartCard>(choose);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->m_iReturnCode, rc::E_CARD_NOT_EXIST) << refused;
+  }
+  EXPECT_NE(cardbattle::CardBaseInfo::GetCardBaseInfo(87), nullptr) << "the tutorial's composition card";
+}
+
+TEST_F(DevServerTest, TheFirstLevelFightsTheTablesLineupAndANewPlayerWinsIt) {
+  NewPlayer();
+  PackageMessageChooseStartCard choose;
+  choose.m_cardId = 1;
+  ASSERT_TRUE(Send<PackageMessageReturnChooseStartCard>(choose));
+  EditPlayer([this](DevPlayer& player) { m_player = player.m_info; });
+
+  const CGLevelDifficulty& normal = LevelDifficulty(kFirstLevel, 0);
+  PackageMessageBattleStart start;
+  start.m_battleInfoId = kFirstLevel;
+  auto started = Send<PackageMessageReturnBattleStart>(start);
+  ASSERT_TRUE(started);
+  ASSERT_EQ(started->m_iReturnCode, rc::E_SUCCESS);
+  EXPECT_EQ(started->m_AP, m_player.m_baseInfo.m_AP - normal.m_ap) << "the table's AP";
+  const cardbattle::CardBattlePlayerInfo& enemy = started->m_opponent;
+  EXPECT_EQ(enemy.m_roleName, normal.m_name);
+  EXPECT_EQ(enemy.m_playerHP, normal.m_hp);
+  EXPECT_EQ(enemy.m_playerLevel, normal.m_level);
+  EXPECT_EQ(enemy.m_headIcon, normal.m_icon);
+  ASSERT_EQ(enemy.m_vectorCardInfo.size(), normal.m_battle.m_cards.size());
+  for (size_t i = 0; i < enemy.m_vectorCardInfo.size(); ++i) {
+    EXPECT_EQ(enemy.m_vectorCardInfo[i].m_CardID, normal.m_battle.m_cards[i].m_id);
+    EXPECT_EQ(enemy.m_vectorCardInfo[i].m_Level, normal.m_battle.m_cards[i].m_level);
+  }
+
+  const cardbattle::ReplayRunner::Outcome outcome = ClientRun(started->m_opponent, started->m_randInfo);
+  ASSERT_TRUE(outcome.finished);
+  EXPECT_NE(outcome.result, cardbattle::CardBattle::E_RESULT_LOST) << "the starter lineup loses level 101";
+  PackageMessageBattleEnd end;
+  end.m_battleInfoId = kFirstLevel;
+  end.m_result = static_cast<short>(outcome.result);
+  end.m_randInfo = started->m_randInfo;
+  auto ended = Send<PackageMessageReturnBattleEnd>(end);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(ended->m_iReturnCode, rc::E_SUCCESS) << "the server's re-run agrees";
+  EXPECT_EQ(ended->m_levelProcess.m_difficultyClear[0], 1);
+}
+
+TEST_F(DevServerTest, ALevelOpensOnlyAfterTheOneBeforeItIsClearedAndCostsWhatTheTableSays) {
+  NewPlayer();
+  PackageMessageBattleStart start;
+  start.m_battleInfoId = kFirstLevel + 1;
+  auto locked = Send<PackageMessageReturnBattleStart>(start);
+  ASSERT_TRUE(locked);
+  EXPECT_EQ(locked->m_iReturnCode, rc::E_LEVEL_UNLOCK);
+  for (int unknown : {3, 0, -1, 100000}) {
+    start.m_battleInfoId = unknown;
+    auto refused = Send<PackageMessageReturnBattleStart>(start);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->m_iReturnCode, rc::E_LEVEL_ERROR) << unknown;
+  }
+  start.m_battleInfoId = kFirstLevel;
+  start.m_difficulty = 3;
+  auto noDifficulty = Send<PackageMessageReturnBattleStart>(start);
+  ASSERT_TRUE(noDifficulty);
+  EXPECT_EQ(noDifficulty->m_iReturnCode, rc::E_LEVEL_ERROR);
+  EditPlayer([](DevPlayer& player) {
+    EXPECT_TRUE(player.m_info.m_levelProcess.m_levels.empty());
+    player.m_info.m_baseInfo.m_AP = 40;
+    player.m_info.m_levelProcess.m_levels[kFirstLevel] = {kFirstLevel, {1, 0, 0}, {}};
+  });
+  // Once 101 is cleared, 102 opens; each difficulty charges its own AP.
+  for (int difficulty : {0, 1, 2}) {
+    start.m_battleInfoId = kFirstLevel + 1;
+    start.m_difficulty = difficulty;
+    int before = 0;
+    EditPlayer([&](DevPlayer& player) { before = player.m_info.m_baseInfo.m_AP; });
+    auto opened = Send<PackageMessageReturnBattleStart>(start);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->m_iReturnCode, rc::E_SUCCESS) << difficulty;
+    EXPECT_EQ(opened->m_AP, before - LevelDifficulty(kFirstLevel + 1, difficulty).m_ap) << difficulty;
+  }
+  EditPlayer([](DevPlayer& player) { player.m_info.m_baseInfo.m_AP = 1; });
+  auto tired = Send<PackageMessageReturnBattleStart>(start);
+  ASSERT_TRUE(tired);
+  EXPECT_EQ(tired->m_iReturnCode, rc::E_NOT_ENOUGH_AP);
+}
+
+TEST_F(DevServerTest, AResentRequestGetsTheSameBytesAndIsAppliedOnce) {
+  NewPlayer();
+  auto post = [this](PackageMessage& request) {
+    std::string frame = MessageFrame::Frame(request);
+    std::string body = "package=" + ZBase64::Encode(reinterpret_cast<const unsigned char*>(frame.data()),
+                                                    static_cast<int>(frame.size()));
+    auto result = m_client->Post("/game", body, "application/x-www-form-urlencoded");
+    return result ? result->body : std::string();
+  };
+  auto stamp = [this](PackageMessage& request) {
+    request.m_iPlayerID = m_playerId;
+    request.m_iVerification = m_verification;
+    request.m_Index = ++m_index;
+  };
+  int apBefore = 0;
+  EditPlayer([&](DevPlayer& player) { apBefore = player.m_info.m_baseInfo.m_AP; });
+
+  // A battle start and its end, each sent twice with the same bytes.
+  PackageMessageBattleStart start;
+  start.m_battleInfoId = kFirstLevel;
+  stamp(start);
+  const std::string started = post(start);
+  EXPECT_EQ(post(start), started);
+  auto startReply = PackageMessageFactory::ParseReply(started);
+  auto* begun = dynamic_cast<PackageMessageReturnBattleStart*>(startReply.get());
+  ASSERT_NE(begun, nullptr);
+  ASSERT_EQ(begun->m_iReturnCode, rc::E_SUCCESS);
+  EditPlayer([&](DevPlayer& player) {
+    EXPECT_EQ(player.m_info.m_baseInfo.m_AP, apBefore - LevelDifficulty(kFirstLevel, 0).m_ap) << "charged once";
+  });
+
+  PackageMessageBattleEnd end;
+  end.m_battleInfoId = kFirstLevel;
+  end.m_result = static_cast<short>(ClientRun(begun->m_opponent, begun->m_randInfo).result);
+  end.m_randInfo = begun->m_randInfo;
+  stamp(end);
+  const std::string ended = post(end);
+  int goldAfterEnd = 0;
+  EditPlayer([&](DevPlayer& player) { goldAfterEnd = player.m_info.m_baseInfo.m_gold; });
+  EXPECT_EQ(post(end), ended) << "the retry of an accepted end gets the same reply";
+  auto endReply = PackageMessageFactory::ParseReply(ended);
+  ASSERT_TRUE(endReply);
+  EXPECT_EQ(endReply->m_iReturnCode, rc::E_SUCCESS);
+  EditPlayer([&](DevPlayer& player) { EXPECT_EQ(player.m_info.m_baseInfo.m_gold, goldAfterEnd) << "credited once"; });
+
+  // A refusal is repeated as it was; the next index is a new request.
+  PackageMessageChooseStartCard choose;
+  choose.m_cardId = 99;
+  stamp(choose);
+  const std::string refused = post(choose);
+  EXPECT_EQ(post(choose), refused);
+  choose.m_cardId = 2;
+  stamp(choose);
+  auto chosen = PackageMessageFactory::ParseReply(post(choose));
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->m_iReturnCode, rc::E_SUCCESS);
+  EXPECT_EQ(chosen->m_Index, m_index);
 }

@@ -1,5 +1,7 @@
 #include "DevAccountService.h"
 
+#include <iterator>
+
 #include "DevCollection.h"
 #include "DevHandlerTable.h"
 #include "DevWorld.h"
@@ -12,6 +14,17 @@ namespace {
 namespace rc = ResultCode;
 
 // The session and player part of the login and registration replies.
+// The starter card a choice names: the position on the first-run screen (1 to 3), or the card id itself;
+// 0 for anything else.
+int StartCardOf(int choice) {
+  const auto& offered = DevCollection::kStartCardChoices;
+  if (choice >= 1 && choice <= static_cast<int>(std::size(offered))) return offered[choice - 1];
+  for (int id : offered) {
+    if (id == choice) return id;
+  }
+  return 0;
+}
+
 void FillLogin(DevWorld& world, DevAccountBook::Account& account, LoginReplyInfo& login) {
   login.m_accountId = account.m_accountId;
   login.m_verification = world.OpenSession(account.m_accountId);
@@ -97,11 +110,10 @@ void DevAccountService::Register(DevHandlerTable& table) {
                                         PackageMessageReturnChooseStartCard& reply, DevContext& context) {
         DevPlayer& player = *context.m_player;
         if (player.m_startCardChosen) return static_cast<int>(rc::E_ERROR);
-        bool offered = false;
-        for (int id : DevCollection::kStartCardChoices) offered = offered || id == request.m_cardId;
-        if (!offered) return static_cast<int>(rc::E_CARD_NOT_EXIST);
+        const int cardId = StartCardOf(request.m_cardId);
+        if (cardId == 0) return static_cast<int>(rc::E_CARD_NOT_EXIST);
         CGGeneralRewardsReturn granted;
-        m_collection.GrantCard(player, m_collection.MakeCard(request.m_cardId, 1, 1), granted);
+        m_collection.GrantCard(player, m_collection.MakeCard(cardId, 1, 1), granted);
         player.m_info.m_PlayerDeckInfo.m_deckCards[0].push_back(granted.m_cards.front().m_CardUID);
         player.m_startCardChosen = true;
         reply.m_cards = granted.m_cards;

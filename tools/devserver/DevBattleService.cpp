@@ -15,6 +15,18 @@ namespace {
 
 namespace rc = ResultCode;
 
+const CGLevelInfo* FindLevel(int id) {
+  const CGLevelInfoManager* levels = CGLevelInfoManager::GetInstance();
+  return levels ? levels->GetLevelInfo(id) : nullptr;
+}
+
+// A story level opens once the level before it is cleared at its first difficulty.
+bool Unlocked(const CGPlayerLevelProcess& progress, const CGLevelInfo& level) {
+  if (level.m_preid < 0) return true;
+  auto before = progress.m_levels.find(level.m_preid);
+  return before != progress.m_levels.end() && before->second.m_difficultyClear[0] > 0;
+}
+
 }  // namespace
 
 bool DevBattleService::Start(DevPlayer& player, int kind, int id, int deckIndex,
@@ -76,15 +88,17 @@ void DevBattleService::Register(DevHandlerTable& table) {
                      DevContext& context) {
         DevPlayer& me = *context.m_player;
         CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
-        if (request.m_battleInfoId <= 0 || request.m_difficulty < 0 || request.m_difficulty > 2)
-          return static_cast<int>(rc::E_LEVEL_ERROR);
-        if (base.m_AP < kStoryAPCost) return static_cast<int>(rc::E_NOT_ENOUGH_AP);
-        auto opponent = m_collection.MakeOpponent("Level " + std::to_string(request.m_battleInfoId),
-                                                  request.m_battleInfoId, 1 + request.m_difficulty * 5, 3);
-        if (!Start(me, DevPendingBattle::E_STORY, request.m_battleInfoId, request.m_deckIndex, opponent))
+        const CGLevelInfo* level = FindLevel(request.m_battleInfoId);
+        const CGLevelDifficulty* difficulty = level ? level->GetDifficulty(request.m_difficulty) : nullptr;
+        if (!difficulty) return static_cast<int>(rc::E_LEVEL_ERROR);
+        if (!Unlocked(me.m_info.m_levelProcess, *level)) return static_cast<int>(rc::E_LEVEL_UNLOCK);
+        if (base.m_AP < difficulty->m_ap) return static_cast<int>(rc::E_NOT_ENOUGH_AP);
+        if (!Start(me, DevPendingBattle::E_STORY, request.m_battleInfoId, request.m_deckIndex,
+                   m_collection.MakeLevelOpponent(*difficulty)))
           return static_cast<int>(rc::E_BATTLE_ERROR);
         me.m_battle.m_difficulty = request.m_difficulty;
-        base.m_AP = static_cast<short>(base.m_AP - kStoryAPCost);
+        me.m_battle.m_specialInfo = difficulty->m_specialInfo;
+        base.m_AP = static_cast<short>(base.m_AP - difficulty->m_ap);
         base.m_APTime = m_world.Now();
         reply.m_AP = base.m_AP;
         reply.m_APTime = base.m_APTime;
@@ -125,8 +139,10 @@ void DevBattleService::Register(DevHandlerTable& table) {
         if (level == levels.end() || level->second.m_difficultyClear[0] <= 0)
           return static_cast<int>(rc::E_LEVEL_UNCOMPLETE);
         CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
-        if (base.m_AP < kStoryAPCost) return static_cast<int>(rc::E_NOT_ENOUGH_AP);
-        base.m_AP = static_cast<short>(base.m_AP - kStoryAPCost);
+        const CGLevelInfo* info = FindLevel(request.m_battleInfoId);
+        const int cost = info && info->m_explore ? info->m_explore->m_ap : kExploreAPCost;
+        if (base.m_AP < cost) return static_cast<int>(rc::E_NOT_ENOUGH_AP);
+        base.m_AP = static_cast<short>(base.m_AP - cost);
         DevCollection::GrantGold(me, 50, reply.m_rewards);
         DevCollection::GrantExp(me, 5, reply.m_rewards);
         reply.m_baseInfo = base;

@@ -3,6 +3,7 @@
 #include "DevPlayer.h"
 #include "DevSaturating.h"
 #include "DevWorld.h"
+#include "core/level/CGLevelDifficulty.h"
 #include "core/data/CGMailData.h"
 
 namespace {
@@ -83,6 +84,23 @@ cardbattle::CardBattlePlayerInfo DevCollection::MakeOpponent(const std::string& 
     side.m_vectorCardInfo.push_back(MakeCard(cardId, level, 1));
   }
   side.m_headIcon = side.m_vectorCardInfo.empty() ? 0 : side.m_vectorCardInfo.front().m_CardID;
+  return side;
+}
+
+cardbattle::CardBattlePlayerInfo DevCollection::MakeLevelOpponent(const CGLevelDifficulty& difficulty) {
+  cardbattle::CardBattlePlayerInfo side;
+  side.m_roleName = difficulty.m_name;
+  side.m_headIcon = difficulty.m_icon;
+  side.m_playerLevel = difficulty.m_level;
+  side.m_playerHP = difficulty.m_hp;
+  if (difficulty.m_strategyId > 0) {
+    side.m_strategyInfo.m_StrategyUID = m_world.NewUid();
+    side.m_strategyInfo.m_StrategyID = difficulty.m_strategyId;
+    side.m_strategyInfo.m_Level = difficulty.m_strategyLevel;
+  }
+  side.m_StrategyStartTurn = difficulty.m_ai;
+  for (const CGCardLevelInfo& card : difficulty.m_battle.m_cards)
+    side.m_vectorCardInfo.push_back(MakeCard(card.m_id, card.m_level, card.m_star));
   return side;
 }
 

@@ -14,10 +14,13 @@ struct DevPlayer;
 // What the server makes and grants: cards from their definitions, new players with their starter
 // collection, computer opponents, the player's side of a battle, and grants that go into the player's record
 // and into the reply's reward record at once.
+class CGLevelDifficulty;
+
 class DevCollection {
  public:
   static constexpr int kStarterCards[] = {1, 9, 17, 25};
-  static constexpr int kStartCardChoices[] = {4, 12, 20};
+  // The starter cards the first-run screen offers, by position 1 to 3.
+  static constexpr int kStartCardChoices[] = {27, 28, 32};
   static constexpr int kDeckLimit = 10;
   static constexpr int kCardCount = 40;  // battle cards 1..40 of the sample tables
 
@@ -28,6 +31,9 @@ class DevCollection {
   void SetUpNewPlayer(DevPlayer& player, const std::string& roleName, bool female);
   // A computer side of `cardCount` cards chosen by `seed`.
   cardbattle::CardBattlePlayerInfo MakeOpponent(const std::string& name, int seed, int level, int cardCount);
+  // The enemy side the level table gives a story difficulty: its name, icon, level, HP, strategy and start turn,
+  // and its cards at their levels and stars.
+  cardbattle::CardBattlePlayerInfo MakeLevelOpponent(const CGLevelDifficulty& difficulty);
   // The player's side as the battle screen builds it from lineup `deckIndex`; false when that lineup has no
   // card or names a card the player does not own.
   bool MakeOwnSide(const DevPlayer& player, int deckIndex, cardbattle::CardBattlePlayerInfo& side) const;

@@ -83,7 +83,19 @@ bool DevGame::Answer(const std::string& requestFrame, std::string& replyFrame) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_lastHeader = DevRequestHeader{request->m_ProtocolCode, request->m_Index, request->m_iPlayerID,
                                     request->m_iVerification, request->m_version};
+    // A client that lost a reply sends the same request again: it gets the same answer, applied once.
+    const bool counted = request->m_Index > 0 && m_world.SessionAccount(request->m_iVerification) != 0;
+    auto last = counted ? m_lastReplies.find(request->m_iVerification) : m_lastReplies.end();
+    if (last != m_lastReplies.end() && last->second.m_index == request->m_Index &&
+        last->second.m_code == request->m_ProtocolCode) {
+      replyFrame = last->second.m_frame;
+      return true;
+    }
     reply = Dispatch(*request);
+    reply->m_Index = request->m_Index;
+    replyFrame = MessageFrame::Frame(*reply);
+    if (counted) m_lastReplies[request->m_iVerification] = {request->m_Index, request->m_ProtocolCode, replyFrame};
+    return true;
   }
   reply->m_Index = request ? request->m_Index : 0;
   replyFrame = MessageFrame::Frame(*reply);

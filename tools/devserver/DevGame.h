@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,7 +29,9 @@ struct DevRequestHeader {
 
 // The game side of the stand-in server: takes one request frame and answers one reply frame, through the
 // project's own message classes. Every request but the open ones must carry the verification value of a
-// session, and the requests of a player also that player's id. Safe to call from several threads.
+// session, and the requests of a player also that player's id. A request that repeats the index and class of
+// its session's last one is answered with the same frame and not applied again. Safe to call from several
+// threads.
 class DevGame {
  public:
   explicit DevGame(unsigned seed);
@@ -47,8 +50,16 @@ class DevGame {
  private:
   std::unique_ptr<PackageMessageReturn> Dispatch(PackageMessage& request);
 
+  // The last counted request of a session and the frame it was answered with.
+  struct LastReply {
+    int m_index = 0;
+    short m_code = 0;
+    std::string m_frame;
+  };
+
   std::mutex m_mutex;
   DevRequestHeader m_lastHeader;
+  std::map<int, LastReply> m_lastReplies;  // by session verification value
   DevWorld m_world;
   DevCollection m_collection;
   DevAccountService m_accountService;
