@@ -8,8 +8,8 @@
 #include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "cardbattle/records/CardBattleRandInfo.h"
 #include "cardbattle/records/CardBattleSpecialInfo.h"
-#include "core/player/CGPlayerEventRewardProgress.h"
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerEventRewardProgress.h"
+#include "core/record/CGPlayerInfo.h"
 #include "core/shop/CGGoodsInfo.h"
 
 // A battle the server started and waits to see ended: everything it needs to re-run it.

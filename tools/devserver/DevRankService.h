@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/player/CGPlayerDailyRankInfo.h"
+#include "core/record/CGPlayerDailyRankInfo.h"
 #include "core/reward/CGGeneralRewardsReturn.h"
 
 class DevBattleService;

@@ -7,7 +7,7 @@
 #include "common/CGDateTime.h"
 #include "common/wire/WireRecord.h"
 #include "core/activity/CGEventRewardInfo.h"
-#include "core/player/CGPlayerEventRewardProgress.h"
+#include "core/record/CGPlayerEventRewardProgress.h"
 
 class CGPlayerInfo;
 class TiXmlElement;

@@ -5,7 +5,7 @@
 #include "cardbattle/data/XmlDataFile.h"
 #include "common/CGDateTime.h"
 #include "common/GameCommon.h"
-#include "core/player/CGPlayerLevelProcess.h"
+#include "core/record/CGPlayerLevelProcess.h"
 
 using cardbattle::XmlDataFile;
 

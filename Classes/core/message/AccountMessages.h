@@ -14,8 +14,8 @@
 #include "core/message/PackageMessage.h"
 #include "core/message/PackageMessageReturn.h"
 #include "core/message/ProtocolCode.h"
-#include "core/player/CGPlayerBaseInfo.h"
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerBaseInfo.h"
+#include "core/record/CGPlayerInfo.h"
 
 class PackageMessageLogin : public PackageMessage {
  public:

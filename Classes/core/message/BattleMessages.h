@@ -14,8 +14,8 @@
 #include "core/message/PackageMessage.h"
 #include "core/message/PackageMessageReturn.h"
 #include "core/message/ProtocolCode.h"
-#include "core/player/CGPlayerBaseInfo.h"
-#include "core/player/CGPlayerLevelProcess.h"
+#include "core/record/CGPlayerBaseInfo.h"
+#include "core/record/CGPlayerLevelProcess.h"
 #include "core/reward/CGGeneralRewardsReturn.h"
 
 class PackageMessageBattleStart : public PackageMessage {

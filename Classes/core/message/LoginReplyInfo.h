@@ -6,7 +6,7 @@
 #include "common/wire/WireRecord.h"
 #include "core/activity/CGActivityInfo.h"
 #include "core/activity/CGBillboardData.h"
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 #include "core/rank/CGSpecialLevelClientInfo.h"
 #include "core/shop/CGShopStruct.h"
 

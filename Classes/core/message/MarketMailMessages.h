@@ -10,7 +10,7 @@
 #include "core/message/PackageMessage.h"
 #include "core/message/PackageMessageReturn.h"
 #include "core/message/ProtocolCode.h"
-#include "core/player/CGPlayerBaseInfo.h"
+#include "core/record/CGPlayerBaseInfo.h"
 #include "core/reward/CGGeneralRewardsReturn.h"
 
 class PackageMessageWareSell : public PackageMessage {

@@ -1,6 +1,6 @@
 #include "core/player/AccountReplyRules.h"
 
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 
 void ApplyReply(const PackageMessageReturnCreatePlayer& reply, CGPlayerInfo& player) {
   player = reply.m_playerInfo;

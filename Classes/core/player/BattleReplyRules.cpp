@@ -1,6 +1,6 @@
 #include "core/player/BattleReplyRules.h"
 
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 
 void ApplyReply(const PackageMessageReturnBattleStart& reply, CGPlayerInfo& player) {
   player.m_baseInfo.m_AP = reply.m_AP;

@@ -13,7 +13,7 @@
 #include "common/CGDateTime.h"
 #include "common/CGSingleton.h"
 #include "core/activity/CGPlayerBillboardInfo.h"
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 #include "core/player/CardSelectInfo.h"
 #include "core/reward/CGRewardInfo.h"
 #include "core/shop/CGShopInfo.h"

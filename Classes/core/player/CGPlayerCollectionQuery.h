@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 
 // Questions about what the player owns. The set queries add to the given set; they never clear it.
 class CGPlayerCollectionQuery {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 
 // The owned cards and strategy of the player's four lineups. A lineup index outside 0..3, a slot outside
 // the lineup or an id the player does not own gives 0 or null.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/level/CGLevelInfoManager.h"
-#include "core/player/CGPlayerLevelProcess.h"
+#include "core/record/CGPlayerLevelProcess.h"
 
 bool CGStoryMapUnlock::CheckBattleFieldEnable(const CGBattleFieldInfo* field,
                                               const CGPlayerLevelProcess& progress) {

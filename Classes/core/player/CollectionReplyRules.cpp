@@ -1,7 +1,7 @@
 #include "core/player/CollectionReplyRules.h"
 
 #include "cardbattle/data/CardBattleStrategy.h"
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/player/EventReplyRules.h"
 
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 
 void ApplyReply(const PackageMessageReturnGetPVPPlayers& reply, CGPlayerInfo& player) {
   player.m_pvpEventInfo = reply.m_eventInfo;

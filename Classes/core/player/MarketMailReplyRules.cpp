@@ -1,6 +1,6 @@
 #include "core/player/MarketMailReplyRules.h"
 
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 
 void ApplyReply(const PackageMessageReturnWareSell& reply, CGPlayerInfo& player) {
   player.erase_card(reply.m_cardUID);

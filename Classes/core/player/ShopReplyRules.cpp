@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 
 void ApplyReply(const PackageMessageReturnBuyCard& reply, CGPlayerInfo& player) {
   player.UpdateReward(reply.m_baseInfo, reply.m_rewards);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/player/CGPlayerInfo.h"
-#include "core/player/CGPlayerRewardProgress.h"
+#include "core/record/CGPlayerInfo.h"
+#include "core/record/CGPlayerRewardProgress.h"
 #include "core/reward/CGRewardInfo.h"
 
 class TiXmlElement;

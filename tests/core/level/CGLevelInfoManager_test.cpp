@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/player/CGPlayerLevelProcess.h"
+#include "core/record/CGPlayerLevelProcess.h"
 #include "support/FixedGameClock.h"
 #include "support/LogCapture.h"
 #include "support/MemoryFiles.h"

@@ -2,7 +2,7 @@
 
 #include "core/player/AccountReplyRules.h"
 #include "core/player/BattleReplyRules.h"
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 #include "core/player/CollectionReplyRules.h"
 #include "core/player/EventReplyRules.h"
 #include "core/player/MarketMailReplyRules.h"

@@ -1,4 +1,4 @@
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 
 #include <algorithm>
 #include <climits>

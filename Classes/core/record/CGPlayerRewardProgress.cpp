@@ -1,4 +1,4 @@
-#include "core/player/CGPlayerRewardProgress.h"
+#include "core/record/CGPlayerRewardProgress.h"
 
 bool CGPlayerRewardProgress::GetRewardProgress(int rewardId, SRewardProgress& out) const {
   auto it = m_progress.find(rewardId);

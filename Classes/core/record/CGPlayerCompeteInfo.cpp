@@ -1,4 +1,4 @@
-#include "core/player/CGPlayerCompeteInfo.h"
+#include "core/record/CGPlayerCompeteInfo.h"
 
 CGPlayerDailyRankInfo* CGPlayerCompeteInfo::getCompeteInfo(int type) {
   auto it = m_competeInfo.find(type);

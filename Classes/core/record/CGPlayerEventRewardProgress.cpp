@@ -1,4 +1,4 @@
-#include "core/player/CGPlayerEventRewardProgress.h"
+#include "core/record/CGPlayerEventRewardProgress.h"
 
 bool CGPlayerEventRewardProgress::GetEventRewardProgress(int eventId, SEventRewardProgress& out) const {
   for (const SEventRewardProgress& progress : m_progress) {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "common/wire/WireRecord.h"
-#include "core/player/CGPlayerDailyRankInfo.h"
+#include "core/record/CGPlayerDailyRankInfo.h"
 
 // The daily-rank state per compete type.
 class CGPlayerCompeteInfo {

@@ -1,4 +1,4 @@
-#include "core/player/CGPlayerInfo.h"
+#include "core/record/CGPlayerInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 
 #include "common/SocketPackage.h"
 #include "common/SocketPackageIn.h"
-#include "core/player/CGPlayerCompeteInfo.h"
-#include "core/player/CGPlayerDailyRankInfo.h"
-#include "core/player/CGPlayerPVPEventInfo.h"
-#include "core/player/CGPlayerRewardProgress.h"
+#include "core/record/CGPlayerCompeteInfo.h"
+#include "core/record/CGPlayerDailyRankInfo.h"
+#include "core/record/CGPlayerPVPEventInfo.h"
+#include "core/record/CGPlayerRewardProgress.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "common/wire/WireRecord.h"
-#include "core/player/CGBossInfo.h"
+#include "core/record/CGBossInfo.h"
 
 // The boss event state.
 class CGPlayerBossEventInfo {

@@ -1,4 +1,4 @@
-#include "core/player/CGPlayerLevelProcess.h"
+#include "core/record/CGPlayerLevelProcess.h"
 
 namespace {
 

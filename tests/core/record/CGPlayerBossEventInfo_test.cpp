@@ -1,4 +1,4 @@
-#include "core/player/CGPlayerBossEventInfo.h"
+#include "core/record/CGPlayerBossEventInfo.h"
 
 #include <gtest/gtest.h>
 

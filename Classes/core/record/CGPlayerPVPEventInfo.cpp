@@ -1,4 +1,4 @@
-#include "core/player/CGPlayerPVPEventInfo.h"
+#include "core/record/CGPlayerPVPEventInfo.h"
 
 #include <algorithm>
 

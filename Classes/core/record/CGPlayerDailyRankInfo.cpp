@@ -1,4 +1,4 @@
-#include "core/player/CGPlayerDailyRankInfo.h"
+#include "core/record/CGPlayerDailyRankInfo.h"
 
 void CGPlayerDailyRankInfo::Clear() {
   m_dailyRank = -1;

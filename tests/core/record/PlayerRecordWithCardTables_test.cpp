@@ -5,8 +5,8 @@
 #include "core/activity/CGSmeltingInfo.h"
 #include "core/data/CGCommonConfig.h"
 #include "core/data/CGNoticeData.h"
-#include "core/player/CGPlayerInfo.h"
-#include "core/player/CGPlayerPVPEventInfo.h"
+#include "core/record/CGPlayerInfo.h"
+#include "core/record/CGPlayerPVPEventInfo.h"
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
 
