@@ -57,15 +57,19 @@ class DevServerTest : public ::testing::Test {
     GameClock::useRealTime();
   }
 
+  // The form body that carries a request, as the client posts it.
+  static std::string FormBody(PackageMessage& request) {
+    std::string frame = MessageFrame::Frame(request);
+    return "package=" + ZBase64::Encode(reinterpret_cast<const unsigned char*>(frame.data()),
+                                        static_cast<int>(frame.size()));
+  }
+
   template <class Reply>
   std::unique_ptr<Reply> Send(PackageMessage& request, int* status = nullptr) {
     request.m_iPlayerID = m_playerId;
     request.m_iVerification = m_verification;
     request.m_Index = ++m_index;
-    std::string frame = MessageFrame::Frame(request);
-    std::string body = "package=" + ZBase64::Encode(reinterpret_cast<const unsigned char*>(frame.data()),
-                                                    static_cast<int>(frame.size()));
-    auto result = m_client->Post("/game", body, "application/x-www-form-urlencoded");
+    auto result = m_client->Post("/game", FormBody(request), "application/x-www-form-urlencoded");
     if (!result) return nullptr;
     if (status) *status = result->status;
     auto reply = PackageMessageFactory::ParseReply(result->body);
@@ -730,9 +734,7 @@ TEST_F(DevServerTest, ChunkedBodiesAreReadUpToTheSameLimit) {
   PackageMessageGetMail mail;
   mail.m_iPlayerID = m_playerId;
   mail.m_iVerification = m_verification;
-  std::string frame = MessageFrame::Frame(mail);
-  std::string body = "package=" + ZBase64::Encode(reinterpret_cast<const unsigned char*>(frame.data()),
-                                                  static_cast<int>(frame.size()));
+  const std::string body = FormBody(mail);
   RawConnection small(m_server->Port());
   ASSERT_TRUE(small.Open());
   ASSERT_TRUE(small.Send(ChunkedPost(Chunk(body.substr(0, 5)) + Chunk(body.substr(5)) + "0\r\n\r\n")));
@@ -891,10 +893,7 @@ TEST_F(DevServerTest, ALevelOpensOnlyAfterTheOneBeforeItIsClearedAndCostsWhatThe
 TEST_F(DevServerTest, AResentRequestGetsTheSameBytesAndIsAppliedOnce) {
   NewPlayer();
   auto post = [this](PackageMessage& request) {
-    std::string frame = MessageFrame::Frame(request);
-    std::string body = "package=" + ZBase64::Encode(reinterpret_cast<const unsigned char*>(frame.data()),
-                                                    static_cast<int>(frame.size()));
-    auto result = m_client->Post("/game", body, "application/x-www-form-urlencoded");
+    auto result = m_client->Post("/game", FormBody(request), "application/x-www-form-urlencoded");
     return result ? result->body : std::string();
   };
   auto stamp = [this](PackageMessage& request) {

@@ -9,10 +9,10 @@ class DevCollection;
 class DevHandlerTable;
 class DevWorld;
 
-// Story (levels, enemies and AP costs of the level table), campaign and weekend battles, and the start and check that every battle the server deals goes
-// through. A start picks the opponent, makes a random table and keeps both sides; the end is accepted only for
-// the battle that was started, with the random table the server sent, and with the result that re-running the
-// battle with the rules engine gives.
+// Story (levels, enemies and AP costs of the level table), campaign and weekend battles, and the start and
+// check that every battle the server deals goes through. A start picks the opponent, makes a random table and
+// keeps both sides; the end is accepted only for the battle that was started, with the random table the
+// server sent, and with the result that re-running the battle with the rules engine gives.
 class DevBattleService {
  public:
   static constexpr int kRandomTableSize = 200;

@@ -3,8 +3,8 @@
 #include "DevPlayer.h"
 #include "DevSaturating.h"
 #include "DevWorld.h"
-#include "core/level/CGLevelDifficulty.h"
 #include "core/data/CGMailData.h"
+#include "core/level/CGLevelDifficulty.h"
 
 namespace {
 

@@ -31,8 +31,8 @@ class DevCollection {
   void SetUpNewPlayer(DevPlayer& player, const std::string& roleName, bool female);
   // A computer side of `cardCount` cards chosen by `seed`.
   cardbattle::CardBattlePlayerInfo MakeOpponent(const std::string& name, int seed, int level, int cardCount);
-  // The enemy side the level table gives a story difficulty: its name, icon, level, HP, strategy and start turn,
-  // and its cards at their levels and stars.
+  // The enemy side the level table gives a story difficulty: its name, icon, level, HP, strategy and start
+  // turn, and its cards at their levels and stars.
   cardbattle::CardBattlePlayerInfo MakeLevelOpponent(const CGLevelDifficulty& difficulty);
   // The player's side as the battle screen builds it from lineup `deckIndex`; false when that lineup has no
   // card or names a card the player does not own.

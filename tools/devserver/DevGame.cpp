@@ -94,7 +94,8 @@ bool DevGame::Answer(const std::string& requestFrame, std::string& replyFrame) {
     reply = Dispatch(*request);
     reply->m_Index = request->m_Index;
     replyFrame = MessageFrame::Frame(*reply);
-    if (counted) m_lastReplies[request->m_iVerification] = {request->m_Index, request->m_ProtocolCode, replyFrame};
+    if (counted)
+      m_lastReplies[request->m_iVerification] = {request->m_Index, request->m_ProtocolCode, replyFrame};
     return true;
   }
   reply->m_Index = request ? request->m_Index : 0;
