@@ -334,8 +334,13 @@ TEST_F(WebClientTest, TheBackgroundChannelRunsBesideTheMainOneAndGetsItsFailures
   Screen* background = kept.get();
   PackageMessageGetRandomName main;
   PackageMessageGetNotice first, second;
+  const int before = m_server->GameRequestCount();
   ASSERT_TRUE(client()->send(&main, m_screen, &Screen::onReply));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The main request must take the one slow answer before the background request arrives.
+  for (int i = 0; i < 500 && m_server->GameRequestCount() == before; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_GT(m_server->GameRequestCount(), before);
   EXPECT_TRUE(client()->sendBackGround(&first, background, &Screen::onReply));
   EXPECT_FALSE(client()->sendBackGround(&second, background, &Screen::onReply));
   ASSERT_TRUE(stepUntil([&] { return !background->m_codes.empty(); }));
