@@ -11,7 +11,8 @@ struct HostOptions {
   int frameWidth = 640;
   int frameHeight = 960;
   std::string resources;
-  std::string writable;
+  // The game's writable folder (settings, downloads, replays); made when missing.
+  std::string writable = "writable";
   // Optional file of scripted touches and keys (see InputScript).
   std::string inputScript;
   // Where pictures of the screen go (ScreenshotRecorder); empty: none.
@@ -26,8 +27,11 @@ struct HostOptions {
   // Frames are shown in a desktop window, which gives the touches and keys (HostWindow).
   bool window = false;
   bool quiet = false;
+  // The engine's and the game's debug lines and the platform calls are printed too.
+  bool verbose = false;
 
-  // False (after a message on stderr) for an unknown option or a bad value.
-  static bool parse(int argc, char** argv, HostOptions& options);
-  static const char* usage();
+  // Reads the command line over the defaults already set and checks the paths it names (the writable folder
+  // is made and written to). The exit code when the program stops here: 0 after --help, 2 after a one-line
+  // refusal on stderr; -1 to run.
+  static int parse(int argc, const char* const* argv, HostOptions& options);
 };

@@ -4,6 +4,8 @@
 
 #include "FramePacer.h"
 #include "SystemFontMetrics.h"
+#include "common/GameCommon.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -12,12 +14,13 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Image.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Scene.h"
 
 HostRunner::HostRunner(HostOptions options, ApplicationFactory factory)
     : m_options(std::move(options)), m_factory(std::move(factory)) {}
 
-HostRunner::~HostRunner() = default;
+HostRunner::~HostRunner() { zivo::ScreenCapture::setMissingListener(nullptr); }
 
 bool HostRunner::startRenderer() {
   zivo::Director* director = zivo::Director::getInstance();
@@ -48,7 +51,13 @@ bool HostRunner::start() {
   if (!m_options.placeholderArt.empty()) files->addSearchRoot(m_options.placeholderArt);
   if (!m_options.configRoot.empty()) files->addSearchRoot(m_options.configRoot, true);
   if (!m_options.writable.empty()) files->setWritablePath(m_options.writable);
+  zivo::setDebugLog(m_options.verbose);
+  GameCommon::SetDebugLog(m_options.verbose);
   if (!m_options.inputScript.empty() && !m_input.load(m_options.inputScript)) return false;
+  // Until every screen exists the game's road ends where it asks for one that is not built.
+  zivo::ScreenCapture::setMissingListener([this](const std::string& name) {
+    if (m_missingScreen.empty()) m_missingScreen = name;
+  });
   if (m_options.window) {
     m_window = std::make_unique<HostWindow>();
     if (!m_window->open(m_options.frameWidth, m_options.frameHeight)) return false;
@@ -94,6 +103,20 @@ bool HostRunner::playFrame() {
   if (m_screenshots) m_screenshots->afterFrame(frame);
   if (m_options.traceEvery > 0 && frame % m_options.traceEvery == 0) trace(frame);
   if (m_window) m_window->present(director->getRenderer()->renderFrame());
+  return !endsAtMissingScreen();
+}
+
+bool HostRunner::endsAtMissingScreen() {
+  if (m_missingScreen.empty() || m_missingReported) return false;
+  m_missingReported = true;
+  if (!m_options.quiet) {
+    // A window stays for the person looking at it until it is closed.
+    std::printf("game-host: the game went on to %s, which is not built yet; %s at frame %d\n", m_missingScreen.c_str(),
+                m_window ? "the window shows where it stopped" : "the run ends", m_frame);
+    std::fflush(stdout);
+  }
+  if (m_window) return false;
+  m_over = true;
   return true;
 }
 
@@ -105,6 +128,7 @@ void HostRunner::closeWindow() {
 }
 
 void HostRunner::finish() {
+  zivo::ScreenCapture::setMissingListener(nullptr);
   if (m_screenshots) {
     m_screenshots->finish(m_frame);
     if (!m_options.quiet) {

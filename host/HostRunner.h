@@ -24,8 +24,8 @@ class HostRunner {
   HostRunner(HostOptions options, ApplicationFactory factory);
   ~HostRunner();
 
-  // The process exit code: 0 after the frames ran (or the director ended, or the window closed), 1 when the
-  // start failed.
+  // The process exit code: 0 after the frames ran (or the director ended, or the window closed, or the game
+  // asked for a screen that is not built: a headless run ends there), 1 when the start failed.
   int run();
 
   // The steps of run(), unpaced, for a caller that plays the frames itself.
@@ -43,6 +43,8 @@ class HostRunner {
  private:
   bool startRenderer();
   bool framesDone() const;
+  // Says once where the game asked for a screen that is not built; true when the run ends there.
+  bool endsAtMissingScreen();
   void closeWindow();
   void play(const InputScript::Event& event);
   // Taps the centre of the first node of that name on screen.
@@ -58,4 +60,6 @@ class HostRunner {
   int m_frame = 0;
   bool m_over = false;
   bool m_windowClosed = false;
+  std::string m_missingScreen;
+  bool m_missingReported = false;
 };

@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
   HostOptions options;
   options.resources = GAME_RESOURCES_DIR;
   options.placeholderArt = GAME_PLACEHOLDER_ART_DIR;
-  if (!HostOptions::parse(argc, argv, options)) return 2;
-  HostPlatform platform(options.quiet);
+  if (int exit = HostOptions::parse(argc, argv, options); exit >= 0) return exit;
+  HostPlatform platform(!options.verbose);
   HostRunner runner(options, [] { return std::make_unique<CGApplication>(); });
   return runner.run();
 }

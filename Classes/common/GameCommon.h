@@ -22,6 +22,12 @@ void GameLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Installs the log sink; an empty sink restores the default (stderr). Returns the sink it replaced.
 LogSink SetLogSink(LogSink sink);
 
+// A debug line of our own (progress of start-up and update, screen switches): dropped unless debug lines are
+// on, as a host does with --verbose. Off by default.
+void GameDebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void SetDebugLog(bool enabled);
+bool IsDebugLog();
+
 // Reads a data file through the installed reader. Every table loader calls this.
 bool ReadFileData(const std::string& path, std::string& data);
 

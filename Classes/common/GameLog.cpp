@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,19 @@ void writeToStderr(const char* line) {
 
 // The table loader logs from its worker thread.
 AtomicHook<GameCommon::LogSink> g_sink;
+std::atomic<bool> g_debugLog{false};
+
+void writeFormatted(const char* format, va_list args) {
+  char buffer[GameCommon::kLogBufferSize];
+  int written = std::vsnprintf(buffer, sizeof buffer, format, args);
+  if (written < 0) buffer[0] = '\0';
+  std::shared_ptr<const GameCommon::LogSink> sink = g_sink.get();
+  if (sink) {
+    (*sink)(buffer);
+  } else {
+    writeToStderr(buffer);
+  }
+}
 
 }  // namespace
 
@@ -22,19 +36,23 @@ namespace GameCommon {
 
 void GameLog(const char* format, ...) {
   if (!format) return;
-  char buffer[kLogBufferSize];
   va_list args;
   va_start(args, format);
-  int written = std::vsnprintf(buffer, sizeof buffer, format, args);
+  writeFormatted(format, args);
   va_end(args);
-  if (written < 0) buffer[0] = '\0';
-  std::shared_ptr<const LogSink> sink = g_sink.get();
-  if (sink) {
-    (*sink)(buffer);
-  } else {
-    writeToStderr(buffer);
-  }
 }
+
+void GameDebugLog(const char* format, ...) {
+  if (!format || !g_debugLog.load()) return;
+  va_list args;
+  va_start(args, format);
+  writeFormatted(format, args);
+  va_end(args);
+}
+
+void SetDebugLog(bool enabled) { g_debugLog.store(enabled); }
+
+bool IsDebugLog() { return g_debugLog.load(); }
 
 LogSink SetLogSink(LogSink sink) { return g_sink.set(std::move(sink)); }
 

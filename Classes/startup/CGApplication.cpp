@@ -44,7 +44,8 @@ bool CGApplication::applicationDidFinishLaunching() {
   CGPlatformScreens::Install(&CGGamePlatformScreens::Shared());
 
   CGFilePath::CreateFileUtils();
-  GameCommon::GameLog("start-up: file lookup installed, writable folder %s", CGFilePath::s_writablePath.c_str());
+  GameCommon::GameDebugLog("start-up: file lookup installed, writable folder %s",
+                           CGFilePath::s_writablePath.c_str());
 
   zivo::Director* director = zivo::Director::getInstance();
   zivo::GLView* view = zivo::GLView::getInstance();
@@ -52,8 +53,8 @@ bool CGApplication::applicationDidFinishLaunching() {
   view->setDesignResolutionSize(kDesignWidth, kDesignHeight, zivo::E_RESOLUTION_NO_BORDER);
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 60);
-  GameCommon::GameLog("start-up: design 640 x 960 in a frame of %.0f x %.0f", view->getFrameSize().width,
-                      view->getFrameSize().height);
+  GameCommon::GameDebugLog("start-up: design 640 x 960 in a frame of %.0f x %.0f", view->getFrameSize().width,
+                           view->getFrameSize().height);
 
   CGClientConfig* clientConfig = CGClientConfig::Create();
   std::string configPath = zivo::FileUtils::getInstance()->fullPathForFilename("ClientConfig.xml");
@@ -61,10 +62,11 @@ bool CGApplication::applicationDidFinishLaunching() {
     GameCommon::GameLog("start-up: ClientConfig.xml cannot be loaded; the game does not start");
     return false;
   }
-  GameCommon::GameLog("start-up: client version %d", clientConfig->m_clientVersion);
+  GameCommon::GameDebugLog("start-up: client version %d", clientConfig->m_clientVersion);
   CGUserConfig::Create()->Load();
 
-  for (const std::string& name : CGStartupSingletons::CreateAll()) GameCommon::GameLog("start-up: %s", name.c_str());
+  for (const std::string& name : CGStartupSingletons::CreateAll())
+    GameCommon::GameDebugLog("start-up: %s", name.c_str());
   InstallBattleServices();
   CGControlButton::SetSoundEffectPlayer([](int effect) { CGSoundManager::GetInstance()->PlaySE(effect, false); });
 
@@ -79,7 +81,8 @@ bool CGApplication::applicationDidFinishLaunching() {
 
   CGSceneFit fit = CGSceneFit::Compute(view->getDesignResolutionSize(), view->getFrameSize());
   fit.Apply(scene);
-  GameCommon::GameLog("start-up: root scene runs at scale %.3f with side image %s", fit.m_scale, fit.m_image.c_str());
+  GameCommon::GameDebugLog("start-up: root scene runs at scale %.3f with side image %s", fit.m_scale,
+                           fit.m_image.c_str());
   return true;
 }
 

@@ -19,7 +19,7 @@ bool CGNativeStart::OnSurfaceCreated(int width, int height) {
   }
   // The headless engine keeps no GL objects of its own, so there is nothing to rebuild before the game hears
   // of the new context.
-  GameCommon::GameLog("GL context recreated");
+  GameCommon::GameDebugLog("GL context recreated");
   zivo::NotificationCenter::getInstance().postNotification(kComeToForeground);
   return false;
 }

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -15,6 +16,13 @@ LogSink& currentSink() {
   static LogSink* sink = new LogSink();
   return *sink;
 }
+std::atomic<bool> g_debugLog{false};
+
+void logFormatted(const char* format, va_list args) {
+  char buffer[kMaxLogLine + 1];
+  std::vsnprintf(buffer, sizeof(buffer), format, args);
+  logLine(buffer);
+}
 }  // namespace
 
 void logLine(const std::string& line) {
@@ -29,13 +37,23 @@ void logLine(const std::string& line) {
 }
 
 void log(const char* format, ...) {
-  char buffer[kMaxLogLine + 1];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(buffer, sizeof(buffer), format, args);
+  logFormatted(format, args);
   va_end(args);
-  logLine(buffer);
 }
+
+void logDebug(const char* format, ...) {
+  if (!g_debugLog.load()) return;
+  va_list args;
+  va_start(args, format);
+  logFormatted(format, args);
+  va_end(args);
+}
+
+void setDebugLog(bool enabled) { g_debugLog.store(enabled); }
+
+bool isDebugLog() { return g_debugLog.load(); }
 
 LogSink setLogSink(LogSink sink) {
   std::lock_guard<std::mutex> lock(logMutex());

@@ -139,7 +139,7 @@ bool FileUtils::isFileExist(const std::string& filename) const {
 bool FileUtils::readFile(const std::string& filename, std::vector<char>& out, size_t maxBytes) const {
   std::string path = isAbsolutePath(filename) ? filename : fullPathForFilename(filename);
   if (readWholeFile(path, out, maxBytes)) return true;
-  log("FileUtils: cannot read %s", filename.c_str());
+  logDebug("FileUtils: cannot read %s", filename.c_str());
   return false;
 }
 

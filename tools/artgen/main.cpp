@@ -1,11 +1,13 @@
-// Writes the placeholder pictures of a list (placeholders.txt) under a folder:
-//   artgen <list> <folder> [font]
+// Writes the placeholder pictures of a list (placeholders.txt) under a folder; see `artgen --help`.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "CommandLine.h"
+#include "PathCheck.h"
 #include "PlaceholderPainter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FontFace.h"
@@ -24,20 +26,32 @@ bool isSafeRelativePath(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: artgen <list> <folder> [font]\n");
-    return 2;
-  }
-  std::ifstream list(argv[1]);
-  if (!list) {
-    std::fprintf(stderr, "artgen: cannot read %s\n", argv[1]);
-    return 1;
-  }
-  std::string fontPath = argc > 3 ? argv[3] : zivo::FontLibrary::kSystemFontPath;
+  std::string fontPath = zivo::FontLibrary::kSystemFontPath;
+  CommandLine commandLine(
+      "artgen", "LIST FOLDER [FONT]",
+      "Paints the placeholder pictures that LIST names into FOLDER (made when missing). Each line of\n"
+      "LIST is \"KIND WIDTHxHEIGHT PATH\" (PATH relative, .png or .jpg); blank lines and lines starting\n"
+      "with # are skipped. FONT is the font the names are written in (default\n" +
+          fontPath +
+          "; without it the pictures carry no names). The build runs it on\n"
+          "tools/artgen/placeholders.txt.");
+  commandLine.setOperands("LIST FOLDER", 2, 3);
+  commandLine.addNote(
+      "Exit status: 0 when every picture was made, 1 when a line was bad or a picture could not be\n"
+      "written, 2 for bad arguments.");
+  if (int exit = commandLine.exitCode(commandLine.parse(argc, argv)); exit >= 0) return exit;
+  const std::vector<std::string>& operands = commandLine.operands();
+  const std::string& listPath = operands[0];
+  if (operands.size() > 2) fontPath = operands[2];
+  std::string reason;
+  if (!PathCheck::IsReadableFile(listPath, reason)) return commandLine.refuse(listPath + ": " + reason);
+  if (!PathCheck::IsWritableFolder(operands[1], reason))
+    return commandLine.refuse(operands[1] + ": " + reason);
+  std::ifstream list(listPath);
   std::shared_ptr<zivo::FontFace> font = zivo::FontFace::load(fontPath);
   if (!font) std::fprintf(stderr, "artgen: no font at %s; pictures without names\n", fontPath.c_str());
   PlaceholderPainter painter(font);
-  std::filesystem::path folder(argv[2]);
+  std::filesystem::path folder(operands[1]);
 
   std::string line;
   int lineNumber = 0, written = 0, failed = 0;
@@ -52,7 +66,7 @@ int main(int argc, char** argv) {
     if (!(fields >> kind >> size >> path) || (sizeText.str(size), !(sizeText >> width >> x >> height)) ||
         x != 'x' || !zivo::Image::isAllowedSize(width, height) || width > 2048 || height > 2048 ||
         !isSafeRelativePath(path)) {
-      std::fprintf(stderr, "artgen: %s:%d: bad line\n", argv[1], lineNumber);
+      std::fprintf(stderr, "artgen: %s:%d: bad line\n", listPath.c_str(), lineNumber);
       ++failed;
       continue;
     }
@@ -61,7 +75,7 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     if (!painter.paint(kind, path, picture) || !zivo::ImageFile::save(picture, target.string())) {
-      std::fprintf(stderr, "artgen: %s:%d: cannot make %s\n", argv[1], lineNumber, path.c_str());
+      std::fprintf(stderr, "artgen: %s:%d: cannot make %s\n", listPath.c_str(), lineNumber, path.c_str());
       ++failed;
       continue;
     }

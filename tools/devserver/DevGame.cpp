@@ -1,10 +1,8 @@
 #include "DevGame.h"
 
-#include "cardbattle/data/CardBaseInfo.h"
-#include "cardbattle/data/CardBattleStrategy.h"
-#include "cardbattle/data/CardSkill.h"
-#include "cardbattle/data/InscriptionBaseInfo.h"
-#include "cardbattle/data/NumberConfig.h"
+#include <algorithm>
+
+#include "cardbattle/data/BattleTables.h"
 #include "common/SocketPackageIn.h"
 #include "core/boss/CGBossEventInfoManager.h"
 #include "core/boss/CGBossShowInfoManager.h"
@@ -56,19 +54,21 @@ DevGame::DevGame(unsigned seed)
   m_shopService.Register(m_table);
 }
 
-void DevGame::LoadTables(const std::string& folder) {
+std::vector<std::string> DevGame::LoadTables(const std::string& folder) {
   const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-  cardbattle::CardBattleStrategy::LoadXml(base + "Strategy.xml");
-  cardbattle::CardSkill::LoadXml(base + "CardSkill.xml");
-  cardbattle::CardBaseInfo::LoadXml(base + "CardBaseInfo.xml");
-  cardbattle::NumberConfig::Create()->Load(base + "NumberConfig.xml");
-  cardbattle::InscriptionBaseInfo::LoadXml(base + "Inscription.xml");
-  CGBossEventInfoManager::Create()->Load(base + "SpecialBossLevelInfo.xml");
-  CGBossShowInfoManager::Create()->Load(base + "SpecialBossLevelInfo.xml");
-  CGDailyRankConfig::Create()->Load(base + "DailyRank.xml");
-  CGPayManager::Create()->Load(base + "Pay.xml");
-  CGLevelInfoManager::Create()->Load(base + "LevelInfo.xml");
-  CGRewardManager::Create()->Load(base + "Rewards.xml");
+  std::vector<std::string> failed = cardbattle::BattleTables::Load(folder);
+  auto load = [&](const char* file, bool loaded) {
+    if (!loaded && std::find(failed.begin(), failed.end(), file) == failed.end()) failed.push_back(file);
+  };
+  load("SpecialBossLevelInfo.xml",
+       CGBossEventInfoManager::Create()->Load(base + "SpecialBossLevelInfo.xml") != 0);
+  load("SpecialBossLevelInfo.xml",
+       CGBossShowInfoManager::Create()->Load(base + "SpecialBossLevelInfo.xml") != 0);
+  load("DailyRank.xml", CGDailyRankConfig::Create()->Load(base + "DailyRank.xml") != 0);
+  load("Pay.xml", CGPayManager::Create()->Load(base + "Pay.xml"));
+  load("LevelInfo.xml", CGLevelInfoManager::Create()->Load(base + "LevelInfo.xml") != 0);
+  load("Rewards.xml", CGRewardManager::Create()->Load(base + "Rewards.xml"));
+  return failed;
 }
 
 bool DevGame::Answer(const std::string& requestFrame, std::string& replyFrame) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "DevAccountService.h"
 #include "DevBattleService.h"
@@ -36,8 +37,9 @@ class DevGame {
  public:
   explicit DevGame(unsigned seed);
 
-  // Reads the battle definition tables the battle check needs (process-wide) from a resource folder.
-  static void LoadTables(const std::string& folder);
+  // Reads the tables the answers need (process-wide) from a resource folder: the battle definitions, the boss
+  // event, daily rank, payment, level and reward tables. The names of the files that did not load.
+  static std::vector<std::string> LoadTables(const std::string& folder);
 
   // The reply frame for a request frame; a frame that does not parse gets a bare refusal (result 1). False
   // only for no bytes at all.

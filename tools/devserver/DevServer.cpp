@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include "common/ZBase64.h"
 #include "core/message/AccountMessages.h"
@@ -52,6 +54,12 @@ DevServer::DevServer(const DevServerOptions& options)
       m_http(std::make_unique<httplib::Server>()),
       m_faults(options.faults) {
   m_game.World().SetDayShift(options.faults.dayShift);
+  // The library's default adds SO_REUSEPORT, with which a second server on a port in use binds too and the
+  // two split the requests between their states. SO_REUSEADDR alone only lets a restart take the port back.
+  m_http->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<void*>(&yes), sizeof(yes));
+  });
   m_http->set_payload_max_length(kMaxBody);
   m_http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   m_http->set_read_timeout(std::chrono::milliseconds(kReadTimeoutMs));
@@ -86,9 +94,17 @@ DevServer::DevServer(const DevServerOptions& options)
 DevServer::~DevServer() { Stop(); }
 
 int DevServer::Bind() {
-  m_port = m_http->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : 0;
-  if (m_options.port == 0) m_port = m_http->bind_to_any_port("127.0.0.1");
-  return m_port > 0 ? m_port : 0;
+  errno = 0;
+  if (m_options.port == 0) {
+    m_port = m_http->bind_to_any_port("127.0.0.1");
+  } else {
+    m_port = m_http->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : 0;
+  }
+  if (m_port <= 0) {
+    m_port = 0;
+    m_bindError = errno != 0 ? std::strerror(errno) : "cannot bind";
+  }
+  return m_port;
 }
 
 void DevServer::Serve() { m_http->listen_after_bind(); }

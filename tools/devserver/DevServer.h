@@ -27,12 +27,14 @@ class DevServer {
 
   // Binds and starts serving; the bound port, or 0 when binding failed.
   int Start();
-  // Serves on the calling thread until Stop.
+  // Binds without serving: the bound port, or 0 (BindError says why; a port in use is refused).
   int Bind();
+  // Serves on the calling thread until Stop.
   void Serve();
   void Stop();
 
   int Port() const { return m_port; }
+  const std::string& BindError() const { return m_bindError; }
   std::string Address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
   void SetFaults(const DevFaults& faults);
   DevFaults Faults();
@@ -52,6 +54,7 @@ class DevServer {
   std::unique_ptr<httplib::Server> m_http;
   std::thread m_thread;
   int m_port = 0;
+  std::string m_bindError;
   std::mutex m_faultMutex;
   DevFaults m_faults;
   int m_gameRequests = 0;

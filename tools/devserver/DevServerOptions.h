@@ -24,12 +24,10 @@ struct DevServerOptions {
   unsigned seed = 1;
   int listVersion = 1000000;
   DevFaults faults;
+  // The game library's log lines (table loading, refused frames) go to stderr.
+  bool verbose = false;
 
-  static constexpr const char* kUsage =
-      "usage: devserver [--port N] [--root DIR] [--resources DIR] [--seed N] [--list-version N]\n"
-      "                 [--delay-ms N] [--http-error STATUS] [--truncate] [--corrupt] [--wrong-class]\n"
-      "                 [--fault-count N] [--day-shift N]\n";
-
-  // False (with a message in `error`) for an unknown option or a missing or bad value.
-  bool Parse(int argc, const char* const* argv, std::string& error);
+  // Reads the command line over the defaults already set and checks the folders it names. The exit code when
+  // the program stops here: 0 after --help, 2 after a one-line refusal on stderr; -1 to run.
+  int Parse(int argc, const char* const* argv);
 };

@@ -37,4 +37,7 @@ enum BattleEventCode {
   E_EVENT_DICE_UP = 551,
 };
 
+// A short name of an engine code for people ("attack", "turn start"); "skill effect" for any other code.
+const char* BattleEventCodeName(int code);
+
 }  // namespace cardbattle

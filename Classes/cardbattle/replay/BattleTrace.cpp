@@ -5,7 +5,6 @@
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
 #include "cardbattle/battle/GameEventEffect.h"
-#include "cardbattle/battle/GameEventPost.h"
 #include "cardbattle/data/CardSkill.h"
 #include "cardbattle/skill/PrototypeSkill.h"
 #include "cardbattle/skill/SkillPrototypeInfo.h"
@@ -13,25 +12,18 @@
 namespace cardbattle {
 
 BattleTrace::BattleTrace(CardBattle& battle, LineSink sink, bool skillRuns)
-    : m_battle(battle), m_sink(std::move(sink)), m_previousSink(GameCommon::pEvent) {
-  GameCommon::pEvent = this;
-  m_battle.SetRandomReadListener([this](const CardBattle::RandomRead& read) { OnRead(read); });
-  if (skillRuns) m_battle.SetSkillRunListener([this](const PrototypeSkill& skill) { OnSkillRun(skill); });
-}
+    : BattleListener(battle, skillRuns), m_sink(std::move(sink)) {}
 
-BattleTrace::~BattleTrace() {
-  m_battle.SetRandomReadListener(nullptr);
-  m_battle.SetSkillRunListener(nullptr);
-  GameCommon::pEvent = m_previousSink;
+std::string BattleTrace::CardPlace(const Card* card) {
+  const CardBattlePlayer* side = card->m_owner;
+  if (side == nullptr) return "?";
+  auto found = std::find(side->m_allCards.begin(), side->m_allCards.end(), card);
+  return std::to_string(side->m_side) + "." + std::to_string(found - side->m_allCards.begin());
 }
 
 std::string BattleTrace::CardName(const Card* card) {
   if (card == nullptr) return "-";
-  const CardBattlePlayer* side = card->m_owner;
-  if (side == nullptr) return "?#" + std::to_string(card->m_cardId);
-  auto found = std::find(side->m_allCards.begin(), side->m_allCards.end(), card);
-  return std::to_string(side->m_side) + "." + std::to_string(found - side->m_allCards.begin()) + "#" +
-         std::to_string(card->m_cardId);
+  return CardPlace(card) + "#" + std::to_string(card->m_cardId);
 }
 
 void BattleTrace::operator()(GameEvent* event) {
@@ -55,11 +47,15 @@ void BattleTrace::OnRead(const CardBattle::RandomRead& read) {
   m_sink(line);
 }
 
+int BattleTrace::SkillClass(const PrototypeSkill& skill) {
+  // The class's own number: two classes store another's.
+  return skill.ClassInfo() != nullptr ? skill.ClassInfo()->prototype : skill.m_prototype;
+}
+
 void BattleTrace::OnSkillRun(const PrototypeSkill& skill) {
   int id = skill.m_info != nullptr ? skill.m_info->m_id : 0;
-  // The class's own number: two classes store another's.
-  int prototype = skill.ClassInfo() != nullptr ? skill.ClassInfo()->prototype : skill.m_prototype;
-  m_sink("S " + CardName(skill.m_owner) + " " + std::to_string(id) + " p" + std::to_string(prototype));
+  m_sink("S " + CardName(skill.m_owner) + " " + std::to_string(id) + " p" +
+         std::to_string(SkillClass(skill)));
 }
 
 }  // namespace cardbattle

@@ -1,6 +1,8 @@
 #include "cardbattle/replay/ReplayRunner.h"
 
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/data/CardBaseInfo.h"
+#include "cardbattle/data/CardBattleStrategy.h"
 
 namespace cardbattle {
 
@@ -19,6 +21,24 @@ std::unique_ptr<CardBattle> ReplayRunner::Build(const CardBattleReplayInfo& repl
   battle->SetCardBattleSpecialInfo(inputs.m_specialInfo);
   battle->m_player1->SetStrategyCommand(inputs.m_listTurnOfStrategyUsed);
   return battle;
+}
+
+std::vector<std::string> ReplayRunner::MissingDefinitions(const CardBattleReplayInfo& replay) {
+  std::vector<std::string> missing;
+  int side = 1;
+  for (const CardBattlePlayerInfo* player : {&replay.m_player1, &replay.m_player2}) {
+    const std::string ofSide = " of side " + std::to_string(side++);
+    for (const CardInfo& card : player->m_vectorCardInfo) {
+      if (CardBaseInfo::GetCardBaseInfo(card.m_CardID) == nullptr) {
+        missing.push_back("card " + std::to_string(card.m_CardID) + ofSide);
+      }
+    }
+    int strategy = player->m_strategyInfo.m_StrategyID;
+    if (strategy > 0 && CardBattleStrategy::GetCardBattleStrategy(strategy) == nullptr) {
+      missing.push_back("strategy " + std::to_string(strategy) + ofSide);
+    }
+  }
+  return missing;
 }
 
 ReplayRunner::Outcome ReplayRunner::Run(CardBattle& battle, int stepLimit) {

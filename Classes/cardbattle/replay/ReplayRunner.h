@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/records/CardBattleReplayInfo.h"
@@ -29,6 +31,9 @@ class ReplayRunner {
   // The same against a boss: side 2's card at `bossIndex` is the boss, with `bossHp` of `bossMaxHp` left.
   static std::unique_ptr<CardBattle> Build(const CardBattleReplayInfo& replay, int bossIndex, int bossHp,
                                            int bossMaxHp);
+  // The cards and strategies of the replay that the loaded tables do not define ("card 602 of side 2"), in
+  // side order: a battle built without them would run on empty stand-ins.
+  static std::vector<std::string> MissingDefinitions(const CardBattleReplayInfo& replay);
   // Starts the battle and steps it until it is over or `stepLimit` steps have run.
   static Outcome Run(CardBattle& battle, int stepLimit = kDefaultStepLimit);
 };

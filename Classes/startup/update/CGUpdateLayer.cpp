@@ -137,7 +137,7 @@ void CGUpdateLayer::EndLogo(float) {
 
 void CGUpdateLayer::ShowBillboard() {
   if (m_billboard) return;
-  GameCommon::GameLog("update: notice board");
+  GameCommon::GameDebugLog("update: notice board");
   CGBillboardData notice;
   notice.m_title = " ";
   notice.m_url = Lists()->GetBillboardURL(AccessPlatForm::loginType);
@@ -169,7 +169,7 @@ void CGUpdateLayer::RequestUpdateList() {
   m_currentFile = kListName;
   CGClientConfig* config = CGClientConfig::GetInstance();
   m_currentUrl = (config ? config->m_updateUrl : std::string()) + kListName;
-  GameCommon::GameLog("update: asking for the update list");
+  GameCommon::GameDebugLog("update: asking for the update list");
   RequestCurrentFile();
 }
 
@@ -209,8 +209,14 @@ void CGUpdateLayer::OnUpdateList(std::vector<char>* body) {
                         &CGUpdateLayer::onUpdateFileConfirm);
     return;
   }
-  if (!Lists()->LoadServer(body) || !CheckMainVersionWithServer()) {
-    GameCommon::GameLog("update: the update list is unreadable or of another main version");
+  if (!Lists()->LoadServer(body)) {
+    // An unreadable list is reported as the failed file it is, and asked for again; "a new version is
+    // available" would send the player looking for an update that does not exist.
+    ShowFileFailed(kListName, &CGUpdateLayer::onUpdateFileConfirm);
+    return;
+  }
+  if (!CheckMainVersionWithServer()) {
+    GameCommon::GameLog("update: the update list is of another main version");
     PackageMessageReturn reply;
     reply.m_iReturnCode = 2;
     if (scene) scene->DefaultMessageError(&reply);
@@ -219,7 +225,7 @@ void CGUpdateLayer::OnUpdateList(std::vector<char>* body) {
   CheckMainVersionWithLocal();
   m_files = Lists()->GetDifferentFileList();
   m_nextFile = 0;
-  GameCommon::GameLog("update: %d files to fetch", static_cast<int>(m_files.size()));
+  GameCommon::GameDebugLog("update: %d files to fetch", static_cast<int>(m_files.size()));
   UpdateFileNumber();
   StartLoading();
   UpdateNextFile();
@@ -230,15 +236,19 @@ void CGUpdateLayer::OnUpdateFile(const std::string& name, std::vector<char>* bod
   if (body && lists->CheckMD5WithServer(name, body) && CGFilePath::SaveResourceFile(name, body)) {
     lists->UpdateLocalMD5(name);
     if (IsTextTable(name)) TextString::Clear();
-    GameCommon::GameLog("update: %s saved", name.c_str());
+    GameCommon::GameDebugLog("update: %s saved", name.c_str());
     UpdateFileNumber();
     UpdateNextFile();
     return;
   }
+  ShowFileFailed(name, &CGUpdateLayer::onUpdateFileFailedConfirm);
+}
+
+void CGUpdateLayer::ShowFileFailed(const std::string& name, bool (CGUpdateLayer::*retry)(void*)) {
   GameCommon::GameLog("Update file %s failed", name.c_str());
   if (LoginScene* scene = Scene()) {
     scene->MessageBox(0, CGTextFormatter::Format(TextString::GetTextString("UPDATE_FILE_FAILED1"), name),
-                      this, &CGUpdateLayer::onUpdateFileFailedConfirm);
+                      this, retry);
   }
 }
 
@@ -288,7 +298,7 @@ void CGUpdateLayer::UpdateNextFile() {
   settings->m_resourceVersion =
       settings->m_resourceVersion / kVersionMinor * kVersionMinor + lists->GetServerVersion() % kVersionMinor;
   settings->Save();
-  GameCommon::GameLog("update: resources at version %d", settings->m_resourceVersion);
+  GameCommon::GameDebugLog("update: resources at version %d", settings->m_resourceVersion);
   LoadConfig();
 }
 
@@ -323,7 +333,7 @@ void CGUpdateLayer::exec(float delta) { Spin(delta); }
 // ---- data tables and scripts
 
 void CGUpdateLayer::LoadConfig() {
-  GameCommon::GameLog("update: loading the data tables");
+  GameCommon::GameDebugLog("update: loading the data tables");
   m_loader.Start();
   StartLoadConfig();
 }
@@ -348,11 +358,11 @@ void CGUpdateLayer::execLoadConfig(float delta) {
 
 void CGUpdateLayer::EndLoadConfig() {
   unschedule(&CGUpdateLayer::execLoadConfig);
-  GameCommon::GameLog("update: data tables loaded");
+  GameCommon::GameDebugLog("update: data tables loaded");
   CGSocialManager::Create()->loadSocialPlugin();
   CGScriptStart::Run();
   RemoveProgress();
-  GameCommon::GameLog("update: entering screen 1");
+  GameCommon::GameDebugLog("update: entering screen 1");
   if (LoginScene* scene = Scene()) scene->EnterLayer(kScreenId, kLoginScreenId, nullptr, false);
 }
 

@@ -72,6 +72,8 @@ class CGUpdateLayer : public CGScreenLayer {
   void RequestCurrentFile();
   void OnUpdateList(std::vector<char>* body);
   void OnUpdateFile(const std::string& name, std::vector<char>* body);
+  // Logs the failed file and opens the "UPDATE_FILE_FAILED1" box, whose OK runs `retry`.
+  void ShowFileFailed(const std::string& name, bool (CGUpdateLayer::*retry)(void*));
   bool CheckMainVersionWithServer() const;
   bool CheckMainVersionWithLocal();
   void UpdateNextFile();

@@ -117,7 +117,15 @@ bool LoginScene::DefaultProcessMessage(PackageMessageReturn* reply) {
 void LoginScene::EnterLayer(int from, int to, void* param, bool destroy) {
   if (CheckEditPlayerDeckLayer(from, to)) return;
   CGScreenLayer* target = GetLayer(to);
-  if (!target) return;
+  if (!target) {
+    // No screen for the id: the switch does not happen, and a host running the game's road learns why.
+    const char* screenClass = CGScreenTable::ScreenClass(to);
+    std::string name =
+        "screen " + std::to_string(to) + (*screenClass ? std::string(" (") + screenClass + ")" : "");
+    GameCommon::GameLog("LoginScene: %s has no built screen", name.c_str());
+    zivo::ScreenCapture::screenMissing(name);
+    return;
+  }
   target->setParam(param);
   if (m_switchState == E_IDLE) {
     m_nextLayer = to;
@@ -262,7 +270,7 @@ void LoginScene::Swap() {
   } else {
     detach(old, false);
   }
-  GameCommon::GameLog("LoginScene: screen %d -> %d", m_currentLayer, m_nextLayer);
+  GameCommon::GameDebugLog("LoginScene: screen %d -> %d", m_currentLayer, m_nextLayer);
   m_currentLayer = m_nextLayer;
   m_nextLayer = -1;
   m_destroyOldLayer = true;

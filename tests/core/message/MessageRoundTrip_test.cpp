@@ -97,6 +97,9 @@ const RoundTripCase kCases[] = {{"PackageMessage", true, &checkRoundTrip<Package
                                 {"PackageMessageReturn", true, &checkRoundTrip<PackageMessageReturn>},
                                 GAME_MESSAGE_CLASSES(ROUND_TRIP_CASES)};
 
+// Test names show a case by its name, not its bytes.
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
+
 class MessageRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(MessageRoundTrip, ReadsBackWhatItWroteAndFailsOneByteShort) {

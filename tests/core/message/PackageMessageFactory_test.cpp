@@ -72,6 +72,9 @@ struct FailureCase {
   const char* logLine;  // null: nothing to log
 };
 
+// Test names show a case by its name, not its bytes.
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
+
 class PackageMessageFactoryFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(PackageMessageFactoryFailure, YieldsNothingAndLogs) {

@@ -8,9 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
-#include "support/EngineTest.h"
 #include "support/EngineLogCapture.h"
+#include "support/EngineTest.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -74,8 +75,13 @@ TEST_F(FileUtilsTest, RefusesNamesThatLeaveTheResourceFoldersAndOversizedReads) 
   EXPECT_FALSE(files()->readFile("../secret.txt", data));
   EXPECT_FALSE(files()->readFile("LevelInfo.xml", data, 4));
   EXPECT_TRUE(data.empty());
+  // A missing file is an everyday miss (a settings file not made yet): a debug line, off by default.
   EXPECT_FALSE(files()->readFile("Missing.xml", data));
-  EXPECT_TRUE(log.contains("Missing.xml"));
+  EXPECT_FALSE(log.contains("Missing.xml"));
+  zivo::setDebugLog(true);
+  EXPECT_FALSE(files()->readFile("Missing.xml", data));
+  zivo::setDebugLog(false);
+  EXPECT_TRUE(log.contains("FileUtils: cannot read Missing.xml"));
 }
 
 TEST_F(FileUtilsTest, WritesReplaceTheFileWhole) {

@@ -12,6 +12,9 @@ struct BlendCase {
   uint8_t expected[4];
 };
 
+// Test names show a case by its name, not its bytes.
+void PrintTo(const BlendCase& c, std::ostream* out) { *out << c.name; }
+
 class BlenderTest : public ::testing::TestWithParam<BlendCase> {};
 
 TEST_P(BlenderTest, FactorsOfTheGlConstants) {

@@ -228,10 +228,23 @@ TEST_F(CGUpdateLayerTest, AnotherMainVersionEndsWithCodeTwo) {
   ExpectCodeTwo();
 }
 
-TEST_F(CGUpdateLayerTest, AnUnreadableListEndsWithCodeTwo) {
+TEST_F(CGUpdateLayerTest, AnUnreadableListIsReportedAsAFailedFileAndAskedForAgain) {
   WriteFile(m_serverRoot + "UpdateFileList.bin", std::string("\x01\x02", 2));
+  testsupport::LogCapture log;
   PassTheBoard();
-  ExpectCodeTwo();
+  std::string failed =
+      CGTextFormatter::Format(TextString::GetTextString("UPDATE_FILE_FAILED1"), "UpdateFileList.bin");
+  ASSERT_TRUE(WaitForBoxText(failed));
+  EXPECT_TRUE(log.contains("load UpdateFileList failed!"));
+  EXPECT_TRUE(log.contains("Update file UpdateFileList.bin failed"));
+  EXPECT_NE(rootScene()->GetLastErrorCode(), 2) << "nothing says that a new version is out";
+  EXPECT_FALSE(update()->IsLoadingConfig());
+
+  PublishList({{"data/a.txt", "alpha"}});
+  WriteFile(m_serverRoot + "data/a.txt", "alpha");
+  tap(zivo::Vec2(320, 480));
+  ASSERT_TRUE(ReachedScreenOne());
+  EXPECT_EQ(ReadFile(m_downloads + "data/a.txt"), "alpha");
 }
 
 TEST_F(CGUpdateLayerTest, ADownloadedTextTableReplacesTheCachedOne) {

@@ -77,6 +77,9 @@ struct DriftCase {
   bool click;
 };
 
+// Test names show a case by its name, not its bytes.
+void PrintTo(const DriftCase& c, std::ostream* out) { *out << c.name; }
+
 class CGControlButtonDriftTest : public CGControlButtonTest, public ::testing::WithParamInterface<DriftCase> {};
 
 TEST_P(CGControlButtonDriftTest, Drift) {
