@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and plays its main road in the desktop host against the stand-in server on a free loopback
-# port: start-up, the update (the list and the changed files), table loading, the scripts and screen 1.
-# Every step is printed. Extra arguments go to game-host (for example --frames 900, or --window to play it in a
-# desktop window).
+# port: start-up, the update (the list and the changed files), table loading, the scripts, up to screen 1,
+# which is not built yet: the host says so and ends the run (in a window it stays until closed). Extra
+# arguments go to game-host (for example --verbose for every step, or --window to play it in a desktop window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

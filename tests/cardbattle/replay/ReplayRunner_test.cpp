@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "cardbattle/battle/CardBattlePlayer.h"
 #include "cardbattle/data/CardBattleStrategy.h"
 #include "cardbattle/replay/BattleTrace.h"
+#include "cardbattle/replay/ReadableBattleTrace.h"
 #include "cardbattle/skill/PassiveSkill.h"
 #include "cardbattle/skill/SkillPrototypeTable.h"
 #include "cardbattle/strategy/PrototypeStrategy.h"
@@ -97,6 +99,57 @@ TEST_P(GoldenBattle, TraceMatchesAndReplaysTheSame) {
   CardBattleReplayInfo again;
   ASSERT_TRUE(again.LoadFromXml(folder + "again.xml"));
   EXPECT_EQ(TraceOf(again), actual);
+}
+
+// The readable trace has a line for each line of the compact one, in the same order, and says what changed.
+TEST_P(GoldenBattle, ReadableTraceHasALineForEachEventReadAndSkillRun) {
+  CardBattleReplayInfo replay;
+  ASSERT_TRUE(replay.LoadFromXml(GetParam().resource ? testsupport::resourcePath(GetParam().resource)
+                                                     : testsupport::fixturePath(std::string("cardbattle/battles/") +
+                                                                                GetParam().name + ".xml")));
+  std::vector<std::string> raw, readable;
+  {
+    std::unique_ptr<CardBattle> battle = ReplayRunner::Build(replay);
+    BattleTrace trace(*battle, [&raw](const std::string& line) { raw.push_back(line); });
+    ReplayRunner::Run(*battle);
+  }
+  {
+    std::unique_ptr<CardBattle> battle = ReplayRunner::Build(replay);
+    ReadableBattleTrace trace(*battle, [&readable](const std::string& line) { readable.push_back(line); });
+    ReplayRunner::Run(*battle);
+  }
+  ASSERT_EQ(readable.size(), raw.size());
+  bool anyChange = false;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    ASSERT_EQ(readable[i].substr(0, 2), raw[i].substr(0, 2)) << i << ": " << readable[i];
+    if (raw[i][0] == 'E') {
+      // "E <code>" starts both; the readable one names the code.
+      std::string code = raw[i].substr(0, raw[i].find(' ', 2));
+      EXPECT_EQ(readable[i].compare(0, code.size() + 1, code + " "), 0) << readable[i];
+      EXPECT_NE(readable[i].find(':'), std::string::npos) << readable[i];
+    }
+    anyChange = anyChange || readable[i].find(" | ") != std::string::npos;
+  }
+  EXPECT_TRUE(anyChange);
+}
+
+TEST(ReadableBattleTraceTest, NamesCardsByNameSideIndexAndPlace) {
+  testsupport::LoadSampleTables();
+  CardBattleReplayInfo replay;
+  ASSERT_TRUE(replay.LoadFromXml(testsupport::resourcePath("FirstBattle.xml")));
+  std::vector<std::string> lines;
+  std::unique_ptr<CardBattle> battle = ReplayRunner::Build(replay);
+  {
+    ReadableBattleTrace trace(*battle, [&lines](const std::string& line) { lines.push_back(line); });
+    ReplayRunner::Run(*battle);
+  }
+  // The first wall hit: the attacker on the field, the wall's HP before and after.
+  auto hit = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("E 0 ", 0) == 0; });
+  ASSERT_NE(hit, lines.end());
+  EXPECT_EQ(*hit, "E 0 wall hit: Raider 2.0 field 0 | wall 1 hp 1200->1104 (-96)");
+  EXPECT_EQ(ReadableBattleTrace::Describe(battle->m_player1->m_allCards.front()),
+            std::string(battle->m_player1->m_allCards.front()->m_name) + " 1.0 field 0");
+  EXPECT_EQ(ReadableBattleTrace::Describe(nullptr), "-");
 }
 
 INSTANTIATE_TEST_SUITE_P(

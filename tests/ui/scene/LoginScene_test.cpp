@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/render/ScreenCapture.h"
 #include "support/ScreenTest.h"
 #include "ui/FakeScreens.h"
 #include "ui/scene/CGScreenFactories.h"
@@ -130,17 +134,23 @@ TEST_F(LoginSceneTest, RequestForTheScreenOnShowOnlyDeliversTheParameter) {
   EXPECT_TRUE(attached(4));
 }
 
-TEST_F(LoginSceneTest, IdsWithoutABuiltScreenAreIgnored) {
+TEST_F(LoginSceneTest, IdsWithoutABuiltScreenAreIgnoredAndReportedToTheHost) {
   runRootScene();
   settle();
   switchTo(4);
+  std::vector<std::string> missing;
+  zivo::ScreenCapture::setMissingListener([&missing](const std::string& name) { missing.push_back(name); });
   for (int id : {3, 74, 78, 88, 91, 92, -5}) {
     scene()->EnterLayer(4, id, nullptr, false);
     EXPECT_EQ(scene()->GetNextLayer(), -1) << id;
     EXPECT_EQ(scene()->GetLayer(id), nullptr) << id;
   }
+  zivo::ScreenCapture::setMissingListener(nullptr);
   step(2);
   EXPECT_EQ(scene()->GetCurrentLayer(), 4);
+  // The class that would make the screen is named where the id has one.
+  EXPECT_EQ(missing, (std::vector<std::string>{"screen 3", "screen 74", "screen 78", "screen 88",
+                                               "screen 91 (CGInscriptionBlessLayer)", "screen 92", "screen -5"}));
 }
 
 TEST_F(LoginSceneTest, ScreenWhoseCreationFailsIsTriedAgainAtTheNextRequest) {
