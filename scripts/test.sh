@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: the suites under AddressSanitizer and UndefinedBehaviorSanitizer,
-# each fuzz target for a few seconds, and one short pass of every benchmark.
+# each fuzz target for a few seconds, and one short pass of every benchmark. Every build treats compiler
+# warnings as errors. A benchmark figure above its target is marked MISSED and does not fail the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -10,11 +11,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "== tests (ASan + UBSan)"
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF -DGAME_WERROR=ON
 (cd build-asan && ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 300)
 
 echo "== fuzz targets"
-scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_FUZZ=ON \
+scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_FUZZ=ON -DGAME_WERROR=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 fuzz_seconds="${FUZZ_SECONDS:-5}"
 for target in build-fuzz/fuzz/fuzz_*; do
@@ -32,7 +33,7 @@ for target in build-fuzz/fuzz/fuzz_*; do
 done
 
 echo "== benchmarks (short pass)"
-scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DGAME_TESTS=OFF
+scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DGAME_TESTS=OFF -DGAME_WERROR=ON
 for bench in build-release/bench/bench_*; do
   [ -x "$bench" ] || continue
   echo "-- ${bench##*/}"

@@ -25,10 +25,11 @@ void RatioPrinter::PrintRatio(const std::string& label, const std::string& basel
               after.empty() ? "" : "  ", after.c_str());
 }
 
-std::string RatioPrinter::TargetNote(double, double maxRatio) {
+std::string RatioPrinter::TargetNote(double ratio, double maxRatio) {
   if (maxRatio <= 0) return "";
-  char text[48];
-  std::snprintf(text, sizeof text, "(target <= %.2fx)", maxRatio);
+  char text[64];
+  // Marked for the reader only: figures stay out of the pass/fail decision.
+  std::snprintf(text, sizeof text, "(target <= %.2fx)%s", maxRatio, ratio > maxRatio ? " MISSED" : "");
   return text;
 }
 

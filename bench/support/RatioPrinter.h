@@ -19,6 +19,7 @@ struct Figure {
 
 // Prints the figures of a program after its runs, one line each:
 //   label / baseline   ratio x  (target <= N x)  note
+// A ratio above its target carries "MISSED" after the target; the program's exit status does not change.
 class RatioPrinter {
  public:
   explicit RatioPrinter(const RatioReporter& runs) : m_runs(runs) {}

@@ -1,6 +1,12 @@
 #include "bench/support/RatioReporter.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace benchsupport {
+
+RatioReporter::RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {

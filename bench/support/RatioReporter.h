@@ -19,6 +19,8 @@ struct Measure {
 // its figures as ratios against a baseline measured in the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that logs carry no escape codes.
+  RatioReporter();
   void ReportRuns(const std::vector<Run>& runs) override;
 
   // The value, or none when the run did not run (filtered out, failed) or has no such counter.
