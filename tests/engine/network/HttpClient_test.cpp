@@ -173,19 +173,16 @@ TEST_F(HttpClientTest, FailuresAreReportedWithTheirReason) {
 TEST_F(HttpClientTest, UnreachableServerAndForeignSchemesFailWithoutAStatus) {
   Receiver* receiver = Receiver::create();
   receiver->retain();
-  int port = 0;
-  {
-    // A port that was free a moment ago and has no listener now.
-    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    port = ntohs(address.sin_port);
-    ::close(socket);
-  }
+  // A port held by a socket that is bound but never listens: connecting is refused, and no other server of a
+  // parallel test can take the port meanwhile (the socket does not allow address reuse).
+  int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+  const int port = ntohs(address.sin_port);
   HttpClient::getInstance()->send(request("http://127.0.0.1:" + std::to_string(port) + "/", receiver));
   HttpClient::getInstance()->send(request("file:///etc/hostname", receiver));
   ASSERT_TRUE(stepUntil(receiver, 2));
@@ -195,6 +192,7 @@ TEST_F(HttpClientTest, UnreachableServerAndForeignSchemesFailWithoutAStatus) {
     EXPECT_FALSE(got.error.empty());
     EXPECT_TRUE(got.body.empty());
   }
+  ::close(socket);
   receiver->release();
 }
 
