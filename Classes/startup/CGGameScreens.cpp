@@ -4,7 +4,36 @@
 #include <vector>
 
 #include "startup/update/CGUpdateLayer.h"
+#include "ui/detail/CGCardDetailLayer.h"
+#include "ui/detail/CGInscriptionDetailLayer.h"
+#include "ui/detail/CGStrategyDetailLayer.h"
 #include "ui/scene/CGScreenFactories.h"
+#include "ui/widget/CGRewardDetailPopups.h"
+
+namespace {
+
+void InstallDetailPopups() {
+  CGRewardDetailPopups makers;
+  makers.card = [](const cardbattle::CardWareInfo& card, const CommonCallBack& onClose) -> zivo::Node* {
+    CGCardDetailLayer* popup = CGCardDetailLayer::create();
+    if (popup != nullptr) popup->setParam(&card, onClose);
+    return popup;
+  };
+  makers.strategy = [](const cardbattle::StrategyInfo& strategy, const CommonCallBack& onClose) -> zivo::Node* {
+    CGStrategyDetailLayer* popup = CGStrategyDetailLayer::create();
+    cardbattle::StrategyInfo shown = strategy;
+    if (popup != nullptr) popup->setParam(&shown, onClose);
+    return popup;
+  };
+  makers.inscription = [](int inscriptionId, const CommonCallBack& onClose) -> zivo::Node* {
+    CGInscriptionDetailLayer* popup = CGInscriptionDetailLayer::create();
+    if (popup != nullptr) popup->setParam(inscriptionId, onClose);
+    return popup;
+  };
+  CGRewardDetailPopups::Install(std::move(makers));
+}
+
+}  // namespace
 
 void CGGameScreens::Register() {
   // Screen id and class, one line a built screen (CGScreenFactories::Make<CGUpdateLayer> and so on).
@@ -12,6 +41,7 @@ void CGGameScreens::Register() {
       {0, &CGScreenFactories::Make<CGUpdateLayer>},
   };
   for (const auto& [id, factory] : screens) CGScreenFactories::SetScreen(id, factory);
+  InstallDetailPopups();
   // The hub frame (MainBGLayer) and the start background (CGStartBGLayer) are registered here once built:
   // CGScreenFactories::SetHubFrame(&CGScreenFactories::MakeLayer<MainBGLayer>);
 }

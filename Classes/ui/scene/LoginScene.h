@@ -10,6 +10,7 @@
 #include "ui/scene/CGScreenTable.h"
 
 namespace zivo {
+class Control;
 class Layer;
 class Sprite;
 }  // namespace zivo
@@ -102,6 +103,11 @@ class LoginScene : public zivo::Scene {
   // the tutorial overlay; until then they do nothing.
   void CheckNewReward() {}
   void CloseTutorial() {}
+  // The tutorial listener, the screenshot and the share pop-up come with the root scene services; until then
+  // they do nothing.
+  void AddTutorialListener(zivo::Control*) {}
+  bool SaveScreen(const char*) { return false; }
+  void ShowShareLayer(const std::string&, const std::string&) {}
 
   // Per frame: the switch machine, then the message-box machine.
   void exec(float delta);
