@@ -10,6 +10,7 @@
 #include "cardbattle/data/InscriptionBaseInfo.h"
 #include "cardbattle/data/StrategyExp.h"
 #include "cardbattle/records/CardInfo.h"
+#include "engine/base/Create.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
