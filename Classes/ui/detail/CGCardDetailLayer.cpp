@@ -62,16 +62,10 @@ CGCardDetailLayer::~CGCardDetailLayer() { ReleaseScriptHandler(); }
 bool CGCardDetailLayer::init() {
   if (!initFrame("UI/CardDetail/bg2.png")) return false;
   if (AccessPlatForm::IsZerbix()) {
-    m_shareButton = CGControlButton::CreateWithImages(
-        "UI/ShopMenu/btn_shareL1.png", "UI/ShopMenu/btn_shareL2.png", "UI/ShopMenu/btn_shareL3.png");
-    if (m_shareButton != nullptr) {
-      m_shareButton->setPosition(314, 54);
-      m_shareButton->setTouchPriority(kButtonPriority);
-      m_shareButton->setName("shareButton");
-      m_shareButton->addTargetWithActionForControlEvents(this, &CGCardDetailLayer::onShare,
-                                                         zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
-      m_dialog->addChild(m_shareButton);
-    }
+    m_shareButton =
+        AddButton("UI/ShopMenu/btn_shareL1.png", "UI/ShopMenu/btn_shareL2.png", zivo::Vec2(314, 54), this,
+                  &CGCardDetailLayer::onShare, "UI/ShopMenu/btn_shareL3.png");
+    if (m_shareButton != nullptr) m_shareButton->setName("shareButton");
   }
   return true;
 }

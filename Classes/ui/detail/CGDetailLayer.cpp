@@ -1,7 +1,5 @@
 #include "ui/detail/CGDetailLayer.h"
 
-#include <tuple>
-
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "ui/scene/LoginScene.h"
@@ -24,14 +22,8 @@ bool CGDetailLayer::initFrame(const char* body) {
   m_dialog->setPosition(centre);
   m_dialog->setName("dialog");
   addChild(m_dialog);
-  for (auto [image, position, name] : {std::tuple(kTitleImage, zivo::Vec2(307, 800), "title"),
-                                       std::tuple(body, zivo::Vec2(307, 243), "body")}) {
-    if (zivo::Sprite* part = zivo::Sprite::create(image)) {
-      part->setPosition(position);
-      part->setName(name);
-      m_dialog->addChild(part);
-    }
-  }
+  AddPicture(m_dialog, kTitleImage, zivo::Vec2(307, 800), "title");
+  AddPicture(m_dialog, body, zivo::Vec2(307, 243), "body");
   m_closeButton = CGControlButton::CreateWithImages("UI/Common/CloseBtn1.png", "UI/Common/CloseBtn2.png");
   if (m_closeButton != nullptr) {
     if (zivo::Scale9Sprite* selected = zivo::Scale9Sprite::create("UI/Common/CloseBtn3.png"))
@@ -47,15 +39,25 @@ bool CGDetailLayer::initFrame(const char* body) {
 }
 
 CGControlButton* CGDetailLayer::AddButton(const char* normal, const char* pressed, const zivo::Vec2& position,
-                                          zivo::Ref* target,
-                                          void (zivo::Ref::*handler)(zivo::Ref*, unsigned)) {
-  CGControlButton* button = CGControlButton::CreateWithImages(normal, pressed);
+                                          zivo::Ref* target, void (zivo::Ref::*handler)(zivo::Ref*, unsigned),
+                                          const char* disabled) {
+  CGControlButton* button = CGControlButton::CreateWithImages(normal, pressed, disabled);
   if (button == nullptr || m_dialog == nullptr) return nullptr;
   button->setPosition(position);
   button->setTouchPriority(kButtonPriority);
   button->addTargetWithActionForControlEvents(target, handler, zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
   m_dialog->addChild(button);
   return button;
+}
+
+zivo::Sprite* CGDetailLayer::AddPicture(zivo::Node* host, const char* image, const zivo::Vec2& position,
+                                        const char* name) {
+  zivo::Sprite* picture = zivo::Sprite::create(image);
+  if (picture == nullptr) return nullptr;
+  picture->setPosition(position);
+  picture->setName(name);
+  host->addChild(picture);
+  return picture;
 }
 
 CGControlButton* CGDetailLayer::KeepActionButton(const char* name, CGControlButton* button) {

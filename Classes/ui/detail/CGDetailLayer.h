@@ -52,14 +52,19 @@ class CGDetailLayer : public CGScreenLayer {
   void CallBack(int code);
   // A button on the dialog at priority -901, answering touch up inside with `handler`; the pictures of the
   // normal and of the highlighted and selected states. Null when the pictures are missing.
+  // A disabled picture may follow.
   template <class T>
   CGControlButton* AddButton(const char* normal, const char* pressed, const zivo::Vec2& position, T* target,
-                             void (T::*handler)(zivo::Ref*, unsigned)) {
+                             void (T::*handler)(zivo::Ref*, unsigned), const char* disabled = "") {
     return AddButton(normal, pressed, position, static_cast<zivo::Ref*>(target),
-                     static_cast<void (zivo::Ref::*)(zivo::Ref*, unsigned)>(handler));
+                     static_cast<void (zivo::Ref::*)(zivo::Ref*, unsigned)>(handler), disabled);
   }
   CGControlButton* AddButton(const char* normal, const char* pressed, const zivo::Vec2& position,
-                             zivo::Ref* target, void (zivo::Ref::*handler)(zivo::Ref*, unsigned));
+                             zivo::Ref* target, void (zivo::Ref::*handler)(zivo::Ref*, unsigned),
+                             const char* disabled);
+  // The picture named `name` at `position` on `host`; null when the file is missing.
+  static zivo::Sprite* AddPicture(zivo::Node* host, const char* image, const zivo::Vec2& position,
+                                  const char* name);
   // An action button of a variant, named `name`; removed when the pop-up leaves the stage.
   template <class T>
   CGControlButton* AddActionButton(const char* name, const char* normal, const char* pressed,

@@ -28,11 +28,7 @@ std::string CGInscriptionDetailLayer::Description(int id) {
 void CGInscriptionDetailLayer::onEnter() {
   CGDetailLayer::onEnter();
   Drop(m_background);
-  if ((m_background = zivo::Sprite::create("UI/StrategyMenu/StrategyBG.png"))) {
-    m_background->setPosition(320, 670);
-    m_background->setName("background");
-    addChild(m_background);
-  }
+  m_background = AddPicture(this, "UI/StrategyMenu/StrategyBG.png", zivo::Vec2(320, 670), "background");
   Drop(m_inscriptionSprite);
   if ((m_inscriptionSprite =
            InscriptionSprite::create(m_detailInscriptionId, 1, InscriptionSprite::E_TYPE_LARGE))) {

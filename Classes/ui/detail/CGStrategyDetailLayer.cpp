@@ -15,15 +15,6 @@ namespace {
 
 constexpr const char* kCharMap = "fonts/number1.plist";
 
-zivo::Sprite* AddPicture(zivo::Node* host, const char* image, const zivo::Vec2& position, const char* name) {
-  zivo::Sprite* picture = zivo::Sprite::create(image);
-  if (picture == nullptr) return nullptr;
-  picture->setPosition(position);
-  picture->setName(name);
-  host->addChild(picture);
-  return picture;
-}
-
 zivo::LabelAtlas* AddNumber(zivo::Node* host, const std::string& text, const zivo::Vec2& anchor,
                             const zivo::Vec2& position, const char* name) {
   zivo::LabelAtlas* label = zivo::LabelAtlas::create(text, kCharMap);
