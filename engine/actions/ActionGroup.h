@@ -22,12 +22,13 @@ class ActionGroup : public IntervalAction {
   bool initWithActions(const std::vector<FiniteTimeAction*>& actions, float duration);
   // Runs child i at progress t (starting it first); t of 1 also stops it.
   void advance(size_t i, float t);
-  bool isFinished(size_t i) const { return m_finished[i]; }
+  bool isFinished(size_t i) const { return m_finished[i] != 0; }
 
  private:
   std::vector<FiniteTimeAction*> m_actions;
-  std::vector<bool> m_started;
-  std::vector<bool> m_finished;
+  // Bytes rather than bits: read for every child on every step.
+  std::vector<unsigned char> m_started;
+  std::vector<unsigned char> m_finished;
 };
 
 }  // namespace zivo

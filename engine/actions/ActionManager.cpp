@@ -37,12 +37,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   actions->paused = paused;
   action->retain();
   actions->actions.push_back({action, false, m_updating});
+  m_freshAdded = m_freshAdded || m_updating;
   action->startWithTarget(target);
 }
 
 void ActionManager::drop(Entry& entry) {
   if (entry.removed) return;
   entry.removed = true;
+  m_dirty = true;
   entry.action->stop();
   entry.action->release();
 }
@@ -122,6 +124,7 @@ void ActionManager::update(float dt) {
   m_updating = true;
   size_t targetCount = m_targets.size();
   for (size_t t = 0; t < targetCount; ++t) {
+    prefetchAhead(t, targetCount);
     TargetActions* actions = m_targets[t].get();
     if (actions->paused) continue;
     Node* target = actions->target;
@@ -142,14 +145,30 @@ void ActionManager::update(float dt) {
     if (retained) target->release();
   }
   m_updating = false;
-  for (auto& actions : m_targets) {
-    for (Entry& entry : actions->actions) entry.fresh = false;
+  if (m_freshAdded) {
+    m_freshAdded = false;
+    for (auto& actions : m_targets) {
+      for (Entry& entry : actions->actions) entry.fresh = false;
+    }
   }
   collect();
 }
 
+// The targets' records, actions and nodes lie apart in memory; each is fetched a few targets ahead, each
+// step of the chain one target later than the one it is read from.
+void ActionManager::prefetchAhead(size_t t, size_t count) const {
+  if (t + 3 < count) __builtin_prefetch(m_targets[t + 3].get());
+  if (t + 2 < count) __builtin_prefetch(m_targets[t + 2]->actions.data());
+  if (t + 1 < count) {
+    const TargetActions& next = *m_targets[t + 1];
+    __builtin_prefetch(next.target);
+    if (!next.actions.empty()) __builtin_prefetch(next.actions.front().action);
+  }
+}
+
 void ActionManager::collect() {
-  if (m_updating) return;
+  if (m_updating || !m_dirty) return;
+  m_dirty = false;
   for (auto& actions : m_targets) {
     actions->actions.erase(std::remove_if(actions->actions.begin(), actions->actions.end(),
                                           [](const Entry& e) { return e.removed; }),

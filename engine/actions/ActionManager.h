@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -50,10 +51,15 @@ class ActionManager {
   TargetActions* find(const Node* target) const;
   void drop(Entry& entry);
   void collect();
+  void prefetchAhead(size_t t, size_t count) const;
 
   std::vector<std::unique_ptr<TargetActions>> m_targets;
   std::unordered_map<const Node*, TargetActions*> m_index;
   bool m_updating = false;
+  // Something was removed since the last collect.
+  bool m_dirty = false;
+  // An action was added during the update.
+  bool m_freshAdded = false;
 };
 
 }  // namespace zivo

@@ -12,15 +12,22 @@ class IntervalAction : public FiniteTimeAction {
   static constexpr double kTimeEpsilon = 1e-6;
 
   void startWithTarget(Node* target) override;
-  bool isDone() const override;
-  void step(float dt) override;
+  bool isDone() const override { return progressAt(m_elapsed, m_duration) >= 1; }
+  void step(float dt) override {
+    m_elapsed += dt;
+    update(progressAt(m_elapsed, m_duration));
+  }
   double getElapsed() const { return m_elapsed; }
 
  protected:
   IntervalAction() = default;
   void setDuration(float duration) { m_duration = duration > 0 ? duration : 0; }
   // The progress for a time into the action, clamped to 0..1.
-  static float progressAt(double time, float duration);
+  static float progressAt(double time, float duration) {
+    if (duration <= 0 || time >= duration - kTimeEpsilon) return 1;
+    if (time <= 0) return 0;
+    return static_cast<float>(time / duration);
+  }
 
  private:
   double m_elapsed = 0;

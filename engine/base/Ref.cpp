@@ -15,14 +15,13 @@ Ref::~Ref() {
   if (g_destroyObserver) g_destroyObserver(this);
 }
 
-void Ref::retain() { ++m_referenceCount; }
-
-void Ref::release() {
+void Ref::releaseLast() {
   if (m_referenceCount == 0) {
     std::fprintf(stderr, "zivo: release of an object without references\n");
     std::abort();
   }
-  if (--m_referenceCount == 0) delete this;
+  m_referenceCount = 0;
+  delete this;
 }
 
 Ref* Ref::autorelease() {

@@ -11,8 +11,15 @@ class Ref {
   Ref& operator=(const Ref&) = delete;
   virtual ~Ref();
 
-  void retain();
-  void release();
+  void retain() { ++m_referenceCount; }
+  // The last release deletes the object.
+  void release() {
+    if (m_referenceCount <= 1) {
+      releaseLast();
+      return;
+    }
+    --m_referenceCount;
+  }
   Ref* autorelease();
   unsigned getReferenceCount() const { return m_referenceCount; }
 
@@ -24,6 +31,9 @@ class Ref {
   Ref() = default;
 
  private:
+  // Out of line: the delete, or the abort on a release without references.
+  void releaseLast();
+
   unsigned m_referenceCount = 1;
 };
 

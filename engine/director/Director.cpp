@@ -18,11 +18,6 @@
 
 namespace zivo {
 
-Director* Director::getInstance() {
-  static Director* director = new Director();
-  return director;
-}
-
 Director::Director()
     : m_scheduler(std::make_unique<Scheduler>()),
       m_actionManager(std::make_unique<ActionManager>()),

@@ -36,7 +36,11 @@ struct SideWallpaper {
 // drained.
 class Director {
  public:
-  static Director* getInstance();
+  // Inline: every node's visit and draw asks for it.
+  static Director* getInstance() {
+    static Director* director = new Director();
+    return director;
+  }
 
   void setOpenGLView(GLView* view);
   GLView* getOpenGLView() const { return m_view; }

@@ -86,11 +86,14 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, Ref* target, bool paused)
   if (!target) return;
   timer->useDelay = timer->delay > 0;
   timer->fresh = m_updating;
+  m_freshAdded = m_freshAdded || m_updating;
   if (Timer* existing = findTimer(target, timer->selector, timer->key)) {
     existing->interval = timer->interval;
     existing->delay = timer->delay;
     existing->repeat = timer->repeat;
     existing->useDelay = timer->useDelay;
+    // The old callback may be the one running: it goes when the update ends.
+    if (m_updating) m_retired.push_back(std::move(existing->callback));
     existing->callback = std::move(timer->callback);
     existing->elapsed = 0;
     existing->timesFired = 0;
@@ -128,7 +131,6 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const
 void Scheduler::removeTimer(Timer* timer) {
   if (!timer) return;
   timer->removed = true;
-  timer->callback = nullptr;
   m_dirty = true;
   if (!m_updating) collectGarbage();
 }
@@ -158,6 +160,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, std::func
   updateEntry->priority = priority;
   updateEntry->update = std::move(update);
   updateEntry->fresh = m_updating;
+  m_freshAdded = m_freshAdded || m_updating;
   updateEntry->owner = entry;
   entry->update = updateEntry.get();
   auto position =
@@ -170,7 +173,6 @@ void Scheduler::unscheduleUpdate(Ref* target) {
   auto it = m_targetIndex.find(target);
   if (it == m_targetIndex.end() || !it->second->update) return;
   it->second->update->removed = true;
-  it->second->update->update = nullptr;
   it->second->update = nullptr;
   m_dirty = true;
   if (!m_updating) collectGarbage();
@@ -180,13 +182,9 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
   auto it = m_targetIndex.find(target);
   if (it == m_targetIndex.end()) return;
   TargetEntry* entry = it->second;
-  for (auto& timer : entry->timers) {
-    timer->removed = true;
-    timer->callback = nullptr;
-  }
+  for (auto& timer : entry->timers) timer->removed = true;
   if (entry->update) {
     entry->update->removed = true;
-    entry->update->update = nullptr;
     entry->update = nullptr;
   }
   entry->removed = true;
@@ -226,8 +224,7 @@ void Scheduler::performFunctionInMainThread(std::function<void()> function) {
 void Scheduler::fire(Timer& timer, Ref* target, float elapsed) {
   target->retain();
   if (timer.callback) {
-    std::function<void(float)> callback = timer.callback;
-    callback(elapsed);
+    timer.callback(elapsed);
   } else if (timer.selector) {
     (target->*(timer.selector))(elapsed);
   }
@@ -237,15 +234,14 @@ void Scheduler::fire(Timer& timer, Ref* target, float elapsed) {
 void Scheduler::update(float dt) {
   m_updating = true;
 
-  std::vector<UpdateEntry*> updates;
-  updates.reserve(m_updates.size());
-  for (const auto& entry : m_updates) updates.push_back(entry.get());
-  for (UpdateEntry* entry : updates) {
+  // Updates scheduled meanwhile go into m_updates; the ones of this frame stay listed here.
+  m_updateRound.clear();
+  for (const auto& entry : m_updates) m_updateRound.push_back(entry.get());
+  for (UpdateEntry* entry : m_updateRound) {
     if (entry->removed || entry->fresh || entry->owner->paused) continue;
     Ref* target = entry->target;
     target->retain();
-    std::function<void(float)> update = entry->update;
-    update(dt);
+    entry->update(dt);
     target->release();
   }
 
@@ -274,13 +270,13 @@ void Scheduler::update(float dt) {
       fire(timer, entry->target, elapsed);
       if (last) {
         timer.removed = true;
-        timer.callback = nullptr;
         m_dirty = true;
       }
     }
   }
 
   m_updating = false;
+  m_retired.clear();
   runMainThreadFunctions();
   collectGarbage();
 }
@@ -295,9 +291,12 @@ void Scheduler::runMainThreadFunctions() {
 }
 
 void Scheduler::collectGarbage() {
-  for (auto& update : m_updates) update->fresh = false;
-  for (auto& entry : m_targets) {
-    for (auto& timer : entry->timers) timer->fresh = false;
+  if (m_freshAdded && !m_updating) {
+    m_freshAdded = false;
+    for (auto& update : m_updates) update->fresh = false;
+    for (auto& entry : m_targets) {
+      for (auto& timer : entry->timers) timer->fresh = false;
+    }
   }
   if (!m_dirty) return;
   m_dirty = false;

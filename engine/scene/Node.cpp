@@ -114,8 +114,7 @@ const std::vector<Node*>& Node::getChildren() const {
   return m_children;
 }
 
-void Node::sortAllChildren() {
-  if (!m_reorderDirty) return;
+void Node::sortChildrenNow() {
   std::sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
     return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder : a->m_orderOfArrival < b->m_orderOfArrival;
   });
@@ -232,8 +231,7 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
   m_transformDirty = true;
 }
 
-AffineTransform Node::nodeToParentTransform() const {
-  if (!m_transformDirty) return m_transform;
+void Node::updateTransform() const {
   Vec2 anchor = getAnchorPointInPoints();
   float x = m_position.x;
   float y = m_position.y;
@@ -241,18 +239,18 @@ AffineTransform Node::nodeToParentTransform() const {
     x += anchor.x;
     y += anchor.y;
   }
-  float c = 1, s = 0;
-  if (m_rotation != 0) {
+  if (m_rotation != m_sinCosRotation) {
     double radians = m_rotation * M_PI / 180.0;
-    c = static_cast<float>(std::cos(radians));
-    s = static_cast<float>(std::sin(radians));
+    m_cos = static_cast<float>(std::cos(radians));
+    m_sin = static_cast<float>(std::sin(radians));
+    m_sinCosRotation = m_rotation;
   }
+  float c = m_cos, s = m_sin;
   float a = c * m_scaleX, b = -s * m_scaleX, cc = s * m_scaleY, d = c * m_scaleY;
   x -= a * anchor.x + cc * anchor.y;
   y -= b * anchor.x + d * anchor.y;
   m_transform = AffineTransform::make(a, b, cc, d, x, y);
   m_transformDirty = false;
-  return m_transform;
 }
 
 AffineTransform Node::parentToNodeTransform() const { return nodeToParentTransform().inverted(); }
@@ -380,12 +378,12 @@ void Node::visit(const AffineTransform& parentToWorld) {
     return;
   }
   renderer->countVisit();
-  AffineTransform nodeToWorld = nodeToParentTransform().then(parentToWorld);
+  const AffineTransform nodeToWorld = nodeToParentTransform().then(parentToWorld);
   sortAllChildren();
   size_t i = 0;
-  for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit(nodeToWorld);
+  for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) visitChild(i, nodeToWorld);
   draw(nodeToWorld);
-  for (; i < m_children.size(); ++i) m_children[i]->visit(nodeToWorld);
+  for (; i < m_children.size(); ++i) visitChild(i, nodeToWorld);
 }
 
 void Node::visitChildren(const AffineTransform& nodeToWorld) {

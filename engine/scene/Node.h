@@ -100,7 +100,10 @@ class Node : public Ref {
   void ignoreAnchorPointForPosition(bool ignore);
   bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPointForPosition; }
 
-  AffineTransform nodeToParentTransform() const;
+  AffineTransform nodeToParentTransform() const {
+    if (m_transformDirty) updateTransform();
+    return m_transform;
+  }
   AffineTransform parentToNodeTransform() const;
   AffineTransform nodeToWorldTransform() const;
   AffineTransform worldToNodeTransform() const;
@@ -189,7 +192,9 @@ class Node : public Ref {
   Node();
   void markTransformDirty() { m_transformDirty = true; }
   // Children sorted for drawing and hit-testing.
-  void sortAllChildren();
+  void sortAllChildren() {
+    if (m_reorderDirty) sortChildrenNow();
+  }
   void visitChildren(const AffineTransform& nodeToWorld);
 
   void scheduleSelector(ScheduleSelector selector, float interval, unsigned repeat, float delay);
@@ -197,6 +202,21 @@ class Node : public Ref {
   bool isSelectorScheduled(ScheduleSelector selector) const;
 
  private:
+  static constexpr size_t kPrefetchDistance = 2;
+  // Siblings lie apart in memory: fetching the ones a few places ahead while this one is visited hides most
+  // of the wait for them.
+  void visitChild(size_t i, const AffineTransform& nodeToWorld) {
+    if (i + kPrefetchDistance < m_children.size()) m_children[i + kPrefetchDistance]->prefetch();
+    m_children[i]->visit(nodeToWorld);
+  }
+  // The lines a visit reads first: the start, the transform and the start of a subclass's own fields.
+  void prefetch() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&m_transform);
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node));
+  }
+  void sortChildrenNow();
+  void updateTransform() const;
   void insertChild(Node* child, int zOrder);
   void detachChild(Node* child, bool cleanup);
   std::vector<Node*> retainedChildren() const;
@@ -222,6 +242,10 @@ class Node : public Ref {
   bool m_ignoreAnchorPointForPosition = false;
   mutable bool m_transformDirty = true;
   mutable AffineTransform m_transform;
+  // The cosine and sine of m_sinCosRotation, kept while the rotation stays.
+  mutable float m_sinCosRotation = 0;
+  mutable float m_cos = 1;
+  mutable float m_sin = 0;
 
   uint8_t m_realOpacity = 255;
   uint8_t m_displayedOpacity = 255;

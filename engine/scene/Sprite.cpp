@@ -139,14 +139,23 @@ bool Sprite::describeQuad(QuadDraw& quad) const {
 
 void Sprite::draw(const AffineTransform& nodeToWorld) {
   if (!m_texture) return;
-  m_texture->markUsed(Director::getInstance()->getTotalTime());
-  Renderer* renderer = Director::getInstance()->getRenderer();
-  QuadDraw quad;
-  if (!renderer->isDrawing() || !describeQuad(quad)) {
+  Director* director = Director::getInstance();
+  m_texture->markUsed(director->getTotalTime());
+  Renderer* renderer = director->getRenderer();
+  if (!renderer->isDrawing()) {
     renderer->countDraw();
     return;
   }
-  renderer->drawQuad(quad, nodeToWorld);
+  drawQuad(*renderer, nodeToWorld);
+}
+
+void Sprite::drawQuad(Renderer& renderer, const AffineTransform& nodeToWorld) const {
+  QuadDraw quad;
+  if (describeQuad(quad)) {
+    renderer.drawQuad(quad, nodeToWorld);
+  } else {
+    renderer.countDraw();
+  }
 }
 
 }  // namespace zivo

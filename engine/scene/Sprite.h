@@ -7,6 +7,7 @@
 
 namespace zivo {
 
+class Renderer;
 class SpriteFrame;
 class Texture2D;
 struct QuadDraw;
@@ -59,6 +60,9 @@ class Sprite : public Node {
   Sprite() = default;
 
  private:
+  // Kept out of draw: frames without a canvas only count the draw.
+  void drawQuad(Renderer& renderer, const AffineTransform& nodeToWorld) const;
+
   Texture2D* m_texture = nullptr;
   SpriteFrame* m_displayFrame = nullptr;
   Rect m_textureRect;
