@@ -1,9 +1,12 @@
 // One frame of a scene of 2,000 nodes with 500 running actions and 200 per-frame callbacks, against a bare
-// walk over the same node tree measured in the same run.
+// walk over the same node tree measured in the same run; also at 1,000, 4,000 and 8,000 nodes with actions
+// and callbacks in the same proportion, to show that a frame grows linearly with its tree.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +17,14 @@
 
 namespace {
 
-constexpr int kGroups = 40;
-constexpr int kNodesPerGroup = 49;  // with the groups: 2,000 nodes below the scene
-constexpr int kActions = 500;
-constexpr int kCallbacks = 200;
+// Per 1,000 nodes below the scene: 20 groups of 49 sprites, 250 actions, 100 callbacks.
+constexpr int kGroupsPerThousand = 20;
+constexpr int kNodesPerGroup = 49;
+constexpr int kActionsPerThousand = 250;
+constexpr int kCallbacksPerThousand = 100;
+constexpr int kSizes[] = {1000, 2000, 4000, 8000};
+constexpr int kMainSize = 2000;
+constexpr double kMaxFrameToWalk = 3;
 constexpr float kFrame = 1.0f / 60;
 
 struct BenchScene {
@@ -25,7 +32,7 @@ struct BenchScene {
   long callbackRuns = 0;
 };
 
-BenchScene buildScene() {
+BenchScene buildScene(int thousands) {
   zivo::Director* director = benchsupport::ResetToDesignScreen();
 
   std::vector<unsigned char> pixels(4 * 4 * 4, 255);
@@ -35,7 +42,7 @@ BenchScene buildScene() {
   BenchScene bench;
   bench.scene = zivo::Scene::create();
   std::vector<zivo::Node*> leaves;
-  for (int g = 0; g < kGroups; ++g) {
+  for (int g = 0; g < kGroupsPerThousand * thousands; ++g) {
     zivo::Node* group = zivo::Node::create();
     group->setPosition(static_cast<float>(g * 16), static_cast<float>(g * 24));
     bench.scene->addChild(group, g % 3);
@@ -46,14 +53,14 @@ BenchScene buildScene() {
       leaves.push_back(sprite);
     }
   }
-  for (int i = 0; i < kActions; ++i) {
+  for (int i = 0; i < kActionsPerThousand * thousands; ++i) {
     zivo::Node* node = leaves[static_cast<size_t>(i * 3) % leaves.size()];
     node->runAction(zivo::RepeatForever::create(zivo::Sequence::create(
         zivo::MoveBy::create(0.5f, zivo::Vec2(10, 0)), zivo::RotateBy::create(0.25f, 90),
         zivo::MoveBy::create(0.5f, zivo::Vec2(-10, 0)))));
   }
   long* runs = &bench.callbackRuns;
-  for (int i = 0; i < kCallbacks; ++i) {
+  for (int i = 0; i < kCallbacksPerThousand * thousands; ++i) {
     zivo::Node* node = leaves[static_cast<size_t>(i * 7 + 1) % leaves.size()];
     node->schedule([runs](float) { ++*runs; }, "tick");
   }
@@ -80,7 +87,7 @@ double nanosecondsPerWalk(const zivo::Node* root) {
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-  BenchScene bench = buildScene();
+  BenchScene bench = buildScene(static_cast<int>(state.range(0) / 1000));
   zivo::Director* director = zivo::Director::getInstance();
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) director->mainLoop(kFrame);
@@ -94,18 +101,40 @@ void BM_EngineFrame(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(director->getRenderer()->getVisitedNodes());
   director->reset();
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->ArgName("nodes")->Unit(
+    benchmark::kMicrosecond);
+
+std::string runName(int size) { return "BM_EngineFrame/nodes:" + std::to_string(size); }
 
 }  // namespace
 
 void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
   printer.Heading("a frame, as a ratio to a bare walk of the same tree in this run:");
-  const std::string nodes =
-      std::to_string(static_cast<long>(printer.Value({"BM_EngineFrame", "nodes"}).value_or(0))) + " nodes";
-  printer.Print({"frame",
-                 {"BM_EngineFrame", "us_per_frame"},
-                 "a bare walk of its nodes",
-                 {"BM_EngineFrame", "us_per_walk"},
-                 0,
-                 nodes});
+  for (int size : kSizes) {
+    const std::string run = runName(size);
+    const std::string nodes =
+        std::to_string(static_cast<long>(printer.Value({run, "nodes"}).value_or(0))) + " nodes";
+    printer.Print({"frame, " + nodes,
+                   {run, "us_per_frame"},
+                   "a bare walk of its nodes",
+                   {run, "us_per_walk"},
+                   size == kMainSize ? kMaxFrameToWalk : 0,
+                   ""});
+  }
+  printer.Heading("the frame per node, as a ratio to the frame per node of the smallest tree (linear: 1x):");
+  const std::string smallest = runName(kSizes[0]);
+  std::optional<double> smallestFrame = printer.Value({smallest, "us_per_frame"});
+  std::optional<double> smallestNodes = printer.Value({smallest, "nodes"});
+  if (!smallestFrame || !smallestNodes || *smallestNodes <= 0) return;
+  for (int size : kSizes) {
+    const std::string run = runName(size);
+    std::optional<double> frame = printer.Value({run, "us_per_frame"});
+    std::optional<double> nodes = printer.Value({run, "nodes"});
+    if (!frame || !nodes || *nodes <= 0 || *smallestFrame <= 0) continue;
+    char note[64];
+    std::snprintf(note, sizeof note, "%.1f ns per node", *frame * 1000 / *nodes);
+    printer.PrintRatio("frame per node, " + std::to_string(static_cast<long>(*nodes)) + " nodes",
+                       "the same, " + std::to_string(static_cast<long>(*smallestNodes)) + " nodes",
+                       (*frame / *nodes) / (*smallestFrame / *smallestNodes), 0, note);
+  }
 }

@@ -197,10 +197,6 @@ void Node::setAnchorPoint(const Vec2& anchor) {
   m_transformDirty = true;
 }
 
-Vec2 Node::getAnchorPointInPoints() const {
-  return Vec2(m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height);
-}
-
 void Node::setContentSize(const Size& size) {
   m_contentSize = size;
   m_transformDirty = true;

@@ -84,7 +84,9 @@ class Node : public Ref {
   float getPositionY() const { return m_position.y; }
   virtual void setAnchorPoint(const Vec2& anchor);
   const Vec2& getAnchorPoint() const { return m_anchorPoint; }
-  Vec2 getAnchorPointInPoints() const;
+  Vec2 getAnchorPointInPoints() const {
+    return Vec2(m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height);
+  }
   virtual void setContentSize(const Size& size);
   const Size& getContentSize() const { return m_contentSize; }
   virtual void setScale(float scale);
@@ -209,10 +211,10 @@ class Node : public Ref {
     if (i + kPrefetchDistance < m_children.size()) m_children[i + kPrefetchDistance]->prefetch();
     m_children[i]->visit(nodeToWorld);
   }
-  // The lines a visit reads first: the start, the transform and the start of a subclass's own fields.
+  // The lines a visit reads: the node's first two and the start of a subclass's own fields.
   void prefetch() const {
     __builtin_prefetch(this);
-    __builtin_prefetch(&m_transform);
+    __builtin_prefetch(&m_position);
     __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node));
   }
   void sortChildrenNow();
@@ -222,30 +224,31 @@ class Node : public Ref {
   std::vector<Node*> retainedChildren() const;
   static void releaseAll(const std::vector<Node*>& nodes);
 
-  Node* m_parent = nullptr;
-  mutable std::vector<Node*> m_children;
+  // What every visit reads comes first, so that it lies in the object's first two cache lines.
+  bool m_visible = true;
+  mutable bool m_transformDirty = true;
   mutable bool m_reorderDirty = false;
   int m_zOrder = 0;
-  unsigned m_orderOfArrival = 0;
-  int m_tag = kInvalidTag;
-  std::string m_name;
-  void* m_userData = nullptr;
-  Ref* m_userObject = nullptr;
-
+  mutable std::vector<Node*> m_children;
+  mutable AffineTransform m_transform;
   Vec2 m_position;
   Vec2 m_anchorPoint;
   Size m_contentSize;
   float m_scaleX = 1;
   float m_scaleY = 1;
   float m_rotation = 0;
-  bool m_visible = true;
   bool m_ignoreAnchorPointForPosition = false;
-  mutable bool m_transformDirty = true;
-  mutable AffineTransform m_transform;
   // The cosine and sine of m_sinCosRotation, kept while the rotation stays.
   mutable float m_sinCosRotation = 0;
   mutable float m_cos = 1;
   mutable float m_sin = 0;
+
+  Node* m_parent = nullptr;
+  unsigned m_orderOfArrival = 0;
+  int m_tag = kInvalidTag;
+  std::string m_name;
+  void* m_userData = nullptr;
+  Ref* m_userObject = nullptr;
 
   uint8_t m_realOpacity = 255;
   uint8_t m_displayedOpacity = 255;
