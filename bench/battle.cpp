@@ -37,6 +37,9 @@ namespace {
 const char* const kFixtures[] = {"sample_short", "sample_turn_limit", "sample_passives"};
 constexpr int kFixtureCount = 3;
 constexpr double kTargetNanosPerStep = 200;
+// Per posted event of the battle that runs to the turn limit, with a sink installed.
+constexpr int kEventFixture = 1;
+constexpr double kTargetNanosPerEvent = 150;
 
 class CountingSink : public cardbattle::Delegate {
  public:
@@ -58,7 +61,7 @@ struct Fixture {
 
 std::vector<Fixture>& fixtures() {
   static std::vector<Fixture> all = [] {
-    GameCommon::SetLogSink([](const char*) {});
+    GameCommon::RemoveLogSink();
     const std::string resources = std::string(GAME_RESOURCES_DIR) + "/";
     cardbattle::CardBaseInfo::LoadXml(resources + "CardBaseInfo.xml");
     cardbattle::CardSkill::LoadXml(resources + "CardSkill.xml");
@@ -120,6 +123,7 @@ void BM_Battle(benchmark::State& state) {
   state.counters["allocs"] = static_cast<double>(allocations) / battles;
   state.counters["allocs_per_event"] = static_cast<double>(allocations) / battles / fixture.shape.events;
   state.counters["ns_per_step"] = stepNanos / battles / fixture.shape.steps;
+  state.counters["ns_per_event"] = stepNanos / battles / fixture.shape.events;
 }
 
 // The leanest damage event: a hit from a plain struct on another, one mapped table read, a death check.
@@ -153,6 +157,36 @@ void BM_BareFight(benchmark::State& state) {
 
 BENCHMARK(BM_BareFight);
 BENCHMARK(BM_Battle)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"fixture", "sink"});
+
+}  // namespace
+
+namespace {
+
+// Each battle's steps per event it posts, and the heap allocations a posted event costs: those of the battle
+// with a sink less those of the same battle without one.
+void printPerEvent(const benchsupport::RatioPrinter& printer, double bareNanos) {
+  printer.Heading(
+      "per posted event (the steps' time over the events they post), against one bare damage event:");
+  for (int fixture = 0; fixture < kFixtureCount; ++fixture) {
+    auto value = [&](int sink, const char* name) {
+      return printer.Value(
+          {"BM_Battle/fixture:" + std::to_string(fixture) + "/sink:" + std::to_string(sink), name});
+    };
+    std::optional<double> nanos = value(1, "ns_per_event");
+    std::optional<double> withSink = value(1, "allocs");
+    std::optional<double> withoutSink = value(0, "allocs");
+    std::optional<double> events = value(1, "events");
+    if (!nanos || !withSink || !withoutSink || !events || *events <= 0) continue;
+    const bool target = fixture == kEventFixture;
+    char note[160];
+    std::snprintf(note, sizeof note,
+                  "%7.1f ns/event%s  %.2f allocs per posted event (%.0f with sink, %.0f without)", *nanos,
+                  target ? " (target <= 150 ns/event)" : "", (*withSink - *withoutSink) / *events, *withSink,
+                  *withoutSink);
+    printer.PrintRatio(std::string(kFixtures[fixture]) + ", counting sink", "bare event", *nanos / bareNanos,
+                       target ? kTargetNanosPerEvent / bareNanos : 0, note);
+  }
+}
 
 }  // namespace
 
@@ -194,4 +228,5 @@ void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
                          kTargetNanosPerStep / bareNanos, note);
     }
   }
+  printPerEvent(printer, bareNanos);
 }

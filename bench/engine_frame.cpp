@@ -101,8 +101,13 @@ void BM_EngineFrame(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(director->getRenderer()->getVisitedNodes());
   director->reset();
 }
-BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->ArgName("nodes")->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->ArgName("nodes")
+    ->Unit(benchmark::kMicrosecond);
 
 std::string runName(int size) { return "BM_EngineFrame/nodes:" + std::to_string(size); }
 

@@ -19,8 +19,12 @@ constexpr int kLogBufferSize = 9999;
 // texts from data files go through CGTextFormatter.
 void GameLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Installs the log sink; an empty sink restores the default (stderr). Returns the sink it replaced.
+// Installs the log sink; an empty sink restores the default (stderr). Returns the sink it replaced (empty for
+// the default or for none).
 LogSink SetLogSink(LogSink sink);
+// Installs no sink at all: GameLog then formats and writes nothing, until SetLogSink installs one. For runs
+// that want no log (benchmarks, fuzzing). Returns the sink it replaced.
+LogSink RemoveLogSink();
 
 // A debug line of our own (progress of start-up and update, screen switches): dropped unless debug lines are
 // on, as a host does with --verbose. Off by default.

@@ -17,8 +17,11 @@ void writeToStderr(const char* line) {
 // The table loader logs from its worker thread.
 AtomicHook<GameCommon::LogSink> g_sink;
 std::atomic<bool> g_debugLog{false};
+// Set by RemoveLogSink: lines go nowhere, so they are not even formatted.
+std::atomic<bool> g_noSink{false};
 
 void writeFormatted(const char* format, va_list args) {
+  if (g_noSink.load(std::memory_order_relaxed)) return;
   char buffer[GameCommon::kLogBufferSize];
   int written = std::vsnprintf(buffer, sizeof buffer, format, args);
   if (written < 0) buffer[0] = '\0';
@@ -54,6 +57,16 @@ void SetDebugLog(bool enabled) { g_debugLog.store(enabled); }
 
 bool IsDebugLog() { return g_debugLog.load(); }
 
-LogSink SetLogSink(LogSink sink) { return g_sink.set(std::move(sink)); }
+LogSink SetLogSink(LogSink sink) {
+  LogSink previous = g_sink.set(std::move(sink));
+  g_noSink.store(false, std::memory_order_relaxed);
+  return previous;
+}
+
+LogSink RemoveLogSink() {
+  LogSink previous = g_sink.set(LogSink());
+  g_noSink.store(true, std::memory_order_relaxed);
+  return previous;
+}
 
 }  // namespace GameCommon

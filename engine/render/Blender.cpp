@@ -1,5 +1,9 @@
 #include "engine/render/Blender.h"
 
+#include <cstring>
+
+#include "engine/render/PixelLanes.h"
+
 namespace zivo {
 
 namespace {
@@ -46,6 +50,44 @@ unsigned Blender::factor(unsigned code, const uint8_t* src, const uint8_t* dst, 
     case kZero:
     default:
       return 0;
+  }
+}
+
+namespace {
+
+uint32_t load32(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// Whether both of two pixels are opaque.
+bool bothOpaque(const uint8_t* p) { return p[3] == 255 && p[7] == 255; }
+
+}  // namespace
+
+void Blender::blendSpan(const uint8_t* src, uint8_t* dst, int count, bool skipClear) const {
+  int i = 0;
+  if (m_kind == E_SOURCE_OVER) {
+    for (; i + 2 <= count; i += 2, src += 8, dst += 8) {
+      if (bothOpaque(src)) {
+        std::memcpy(dst, src, 8);
+        continue;
+      }
+      if (skipClear && (load32(src) | load32(src + 4)) == 0) continue;
+      PixelLanes::Lanes s = PixelLanes::load(src);
+      PixelLanes::Lanes keep = 255 - PixelLanes::alphas(s);
+      PixelLanes::store(s + PixelLanes::div255(PixelLanes::load(dst) * keep), dst);
+    }
+  } else if (m_kind == E_ADD) {
+    for (; i + 2 <= count; i += 2, src += 8, dst += 8) {
+      if (skipClear && (load32(src) | load32(src + 4)) == 0) continue;
+      PixelLanes::store(PixelLanes::load(src) + PixelLanes::load(dst), dst);
+    }
+  }
+  for (; i < count; ++i, src += 4, dst += 4) {
+    if (skipClear && load32(src) == 0) continue;
+    blend(src, dst);
   }
 }
 

@@ -34,6 +34,11 @@ class Blender {
     }
   }
 
+  // Blends `count` fragments into as many pixels, each as blend() would; fragments of all zero bytes change
+  // no pixel under any of the blend functions the engine draws with, and are skipped where `skipClear` says
+  // so.
+  void blendSpan(const uint8_t* src, uint8_t* dst, int count, bool skipClear) const;
+
   // Rounded x / 255 for x in 0..65025.
   static unsigned div255(unsigned x) {
     unsigned t = x + 128;

@@ -1,5 +1,8 @@
 #include "engine/render/Image.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace zivo {
 
 Image::Image(int width, int height, Color4B fill) {
@@ -7,7 +10,7 @@ Image::Image(int width, int height, Color4B fill) {
   m_width = width;
   m_height = height;
   m_pixels.resize(static_cast<size_t>(width) * height * 4);
-  this->fill(fill);
+  if (fill.r | fill.g | fill.b | fill.a) this->fill(fill);
 }
 
 bool Image::isAllowedSize(int width, int height) {
@@ -30,11 +33,16 @@ void Image::setPixel(int x, int y, Color4B color) {
 }
 
 void Image::fill(Color4B color) {
-  for (size_t i = 0; i < m_pixels.size(); i += 4) {
-    m_pixels[i] = color.r;
-    m_pixels[i + 1] = color.g;
-    m_pixels[i + 2] = color.b;
-    m_pixels[i + 3] = color.a;
+  if (m_pixels.empty()) return;
+  const uint8_t pixel[4] = {color.r, color.g, color.b, color.a};
+  if (pixel[0] == pixel[1] && pixel[0] == pixel[2] && pixel[0] == pixel[3]) {
+    std::memset(m_pixels.data(), pixel[0], m_pixels.size());
+    return;
+  }
+  // One pixel, then the filled part copied onto the rest, doubling: memcpy speed for any colour.
+  std::memcpy(m_pixels.data(), pixel, 4);
+  for (size_t filled = 4; filled < m_pixels.size(); filled *= 2) {
+    std::memcpy(m_pixels.data() + filled, m_pixels.data(), std::min(filled, m_pixels.size() - filled));
   }
 }
 

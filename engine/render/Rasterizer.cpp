@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "engine/render/Blender.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/PixelLanes.h"
 #include "engine/render/QuadDraw.h"
 
 namespace zivo {
@@ -65,27 +67,13 @@ struct ExactSampler {
   const Image* image;
   TexelBounds bounds;
 
-  // Blends the texels of pixels x0..x1 of one row when they all lie inside the bounds; false otherwise.
-  template <class Blend>
-  bool copyRow(int x0, int x1, float uRow, float vRow, bool modulated, bool skipClear, const Color4B& color,
-               const Blend& blender, uint8_t* out) const {
+  // The texels of pixels x0..x1 of one row, or null when they do not all lie inside the bounds.
+  const uint8_t* rowTexels(int x0, int x1, float uRow, float vRow) const {
     // u = x + 0.5 + uRow at pixel x; vRow already holds the row's centre.
     int offset = static_cast<int>(std::floor(uRow + 0.5f));
     int v = static_cast<int>(std::floor(vRow));
-    if (v < bounds.y0 || v >= bounds.y1 || x0 + offset < bounds.x0 || x1 + offset > bounds.x1) return false;
-    const uint8_t* in = image->row(v) + (x0 + offset) * 4;
-    uint8_t* pixel = out + x0 * 4;
-    for (int x = x0; x < x1; ++x, in += 4, pixel += 4) {
-      if (skipClear && (in[0] | in[1] | in[2] | in[3]) == 0) continue;
-      if (!modulated) {
-        blender.blend(in, pixel);
-        continue;
-      }
-      uint8_t fragment[4] = {in[0], in[1], in[2], in[3]};
-      modulate(fragment, color);
-      blender.blend(fragment, pixel);
-    }
-    return true;
+    if (v < bounds.y0 || v >= bounds.y1 || x0 + offset < bounds.x0 || x1 + offset > bounds.x1) return nullptr;
+    return image->row(v) + (x0 + offset) * 4;
   }
 
   void sample(float u, float v, uint8_t* out) const {
@@ -104,6 +92,52 @@ void modulate(uint8_t* fragment, const Color4B& color) {
   fragment[1] = static_cast<uint8_t>(Blender::div255(fragment[1] * color.g));
   fragment[2] = static_cast<uint8_t>(Blender::div255(fragment[2] * color.b));
   fragment[3] = static_cast<uint8_t>(Blender::div255(fragment[3] * color.a));
+}
+
+// modulate() on each of `count` fragments.
+void modulateSpan(uint8_t* fragments, int count, const Color4B& color) {
+  const PixelLanes::Lanes factor = PixelLanes::splat(color.r, color.g, color.b, color.a);
+  int i = 0;
+  for (; i + 2 <= count; i += 2, fragments += 8) {
+    PixelLanes::store(PixelLanes::div255(PixelLanes::load(fragments) * factor), fragments);
+  }
+  for (; i < count; ++i, fragments += 4) modulate(fragments, color);
+}
+
+// Fragments of a run of pixels are made and blended this many at a time.
+constexpr int kSpanPixels = 256;
+
+// Draws pixels x0..x1 of one row that no mask or coverage limits: the fragments of a whole run at once, so
+// that modulating and blending run over spans.
+template <class Sampler>
+void fillSpan(const Sampler& sampler, const AffineTransform& toTexel, float uRow, float vRow, int x0, int x1,
+              bool modulated, const Color4B& color, const Blender& blender, bool skipClear, uint8_t* out) {
+  if constexpr (std::is_same_v<Sampler, ExactSampler>) {
+    if (const uint8_t* in = sampler.rowTexels(x0, x1, uRow, vRow)) {
+      if (!modulated) {
+        blender.blendSpan(in, out + x0 * 4, x1 - x0, skipClear);
+        return;
+      }
+      uint8_t fragments[kSpanPixels * 4];
+      for (int x = x0; x < x1; x += kSpanPixels) {
+        int count = std::min(kSpanPixels, x1 - x);
+        std::memcpy(fragments, in + (x - x0) * 4, static_cast<size_t>(count) * 4);
+        modulateSpan(fragments, count, color);
+        blender.blendSpan(fragments, out + x * 4, count, skipClear);
+      }
+      return;
+    }
+  }
+  uint8_t fragments[kSpanPixels * 4];
+  for (int x = x0; x < x1; x += kSpanPixels) {
+    int count = std::min(kSpanPixels, x1 - x);
+    for (int i = 0; i < count; ++i) {
+      float cx = static_cast<float>(x + i) + 0.5f;
+      sampler.sample(toTexel.a * cx + uRow, toTexel.b * cx + vRow, fragments + i * 4);
+    }
+    if (modulated) modulateSpan(fragments, count, color);
+    blender.blendSpan(fragments, out + x * 4, count, skipClear);
+  }
 }
 
 // The unit square's mapping to texels.
@@ -222,9 +256,10 @@ void fill(const Setup& setup, const Sampler& sampler) {
     const uint8_t* mask = setup.canvas.getMaskRow(y);
     uint8_t* out = target.row(y);
     uint8_t* capture = kCapture ? setup.canvas.getCaptureRow(y) : nullptr;
-    if constexpr (std::is_same_v<Sampler, ExactSampler> && !kCapture) {
-      if (!mask && !quad.coverage &&
-          sampler.copyRow(x0, x1, uRow, vRow, modulated, writer.skipClear, quad.color, writer.blender, out)) {
+    if constexpr (!kCapture) {
+      if (!mask && !quad.coverage) {
+        fillSpan(sampler, toTexel, uRow, vRow, x0, x1, modulated, quad.color, writer.blender,
+                 writer.skipClear, out);
         continue;
       }
     }

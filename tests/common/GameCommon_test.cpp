@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
@@ -39,6 +40,15 @@ TEST(GameLog, SinkCanBeReplacedAndRestored) {
   GameCommon::GameLog("three");
   EXPECT_EQ(seen, "three");
   GameCommon::SetLogSink(previous);
+}
+
+TEST(GameLog, WithTheSinkRemovedLinesGoNowhereUntilOneIsInstalledAgain) {
+  testsupport::LogCapture log;
+  GameCommon::LogSink capture = GameCommon::RemoveLogSink();
+  GameCommon::GameLog("dropped %d", 1);
+  GameCommon::SetLogSink(capture);
+  GameCommon::GameLog("kept %d", 2);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"kept 2"});
 }
 
 TEST(ReadFileData, ReadsFromDiskByDefaultAndThroughAnInstalledReader) {

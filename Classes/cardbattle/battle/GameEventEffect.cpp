@@ -11,7 +11,7 @@ GameEventEffect::GameEventEffect(int type, Card* source, std::list<Card*> target
 
 void GameEventEffect::Post(int type, Card* source, std::initializer_list<Card*> targets, int value) {
   if (GameCommon::pEvent == nullptr) return;
-  GameCommon::GameEventPost(new GameEventEffect(type, source, std::list<Card*>(targets), value));
+  EffectPost::Post(type, source, targets.begin(), targets.size(), value);
 }
 
 }  // namespace cardbattle

@@ -4,6 +4,7 @@
 #include <list>
 #include <vector>
 
+#include "cardbattle/battle/EffectPost.h"
 #include "cardbattle/battle/GameEvent.h"
 #include "cardbattle/battle/GameEventPost.h"
 
@@ -11,20 +12,22 @@ namespace cardbattle {
 
 class Card;
 
-// A battle event with its source card (may be null) and its target cards in order: what the rules engine tells
-// the battle screen.
+// A battle event with its source card (may be null) and its target cards in order: what the rules engine
+// tells the battle screen.
 class GameEventEffect : public GameEvent {
  public:
   GameEventEffect(int type, Card* source, std::list<Card*> targets, int value);
 
-  // Builds and posts an event when a sink is installed; with no sink nothing is built.
+  // Builds and posts an event when a sink is installed; with no sink nothing is built. The sink gets a record
+  // that the rules reuse (see EffectPost): it reads the event during the call, as it must, and keeps nothing.
   static void Post(int type, Card* source, std::initializer_list<Card*> targets = {}, int value = -1);
   // Any range of cards (a vector, a list, a queue of the battle).
   template <class Cards>
   static void Post(int type, Card* source, const Cards& targets, int value = -1) {
     if (GameCommon::pEvent == nullptr) return;
-    GameCommon::GameEventPost(
-        new GameEventEffect(type, source, std::list<Card*>(targets.begin(), targets.end()), value));
+    EffectPost post(type, source, value);
+    for (Card* card : targets) post.AddTarget(card);
+    post.Send();
   }
 
   Card* m_source;

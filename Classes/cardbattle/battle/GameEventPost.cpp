@@ -8,8 +8,12 @@ namespace GameCommon {
 cardbattle::Delegate* pEvent = nullptr;
 
 void GameEventPost(cardbattle::GameEvent* event) {
-  if (pEvent != nullptr && event != nullptr) (*pEvent)(event);
+  if (event != nullptr) GameEventPost(*event);
   delete event;
+}
+
+void GameEventPost(cardbattle::GameEvent& event) {
+  if (pEvent != nullptr) (*pEvent)(&event);
 }
 
 }  // namespace GameCommon

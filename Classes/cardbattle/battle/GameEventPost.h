@@ -9,10 +9,13 @@ class GameEvent;
 
 namespace GameCommon {
 
-// The one installed battle-event sink, or null. The battle screen installs and removes it; the engine never does.
+// The one installed battle-event sink, or null. The battle screen installs and removes it; the engine never
+// does.
 extern cardbattle::Delegate* pEvent;
 
 // Hands the event to the sink (when one is installed) and then destroys it.
 void GameEventPost(cardbattle::GameEvent* event);
+// Hands an event that the caller keeps to the sink, when one is installed.
+void GameEventPost(cardbattle::GameEvent& event);
 
 }  // namespace GameCommon
