@@ -1,10 +1,15 @@
 // One 640 x 960 picture of a typical screen (a background, 200 sprites, 50 labels) drawn by the software
-// renderer, against one full-screen picture of the background alone, measured in the same run.
+// renderer, against a plain per-pixel blend of as many pixels as the picture's draws cover, and against one
+// full-screen picture of the background alone, all measured in the same run.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +74,54 @@ double nanosecondsPerPicture(int pictures) {
          pictures;
 }
 
+constexpr double kMaxFrameToPlainBlend = 1.5;
+
+// The pixels one picture of the typical screen covers, counted once.
+double framePixels() {
+  static const double pixels = [] {
+    buildScreen(true);
+    zivo::Renderer* renderer = zivo::Director::getInstance()->getRenderer();
+    renderer->renderFrame();
+    double covered = static_cast<double>(renderer->getFramePixels());
+    zivo::Director::getInstance()->reset();
+    return covered;
+  }();
+  return pixels;
+}
+
+// Source over, premultiplied, one pixel and one channel at a time, as the plainest software renderer blends:
+// a screen-size layer of varied alpha over a screen-size picture, as many pixels as the typical screen
+// covers.
+void BM_PlainBlend(benchmark::State& state) {
+  const size_t screen = 640 * 960;
+  std::vector<uint8_t> layer(screen * 4), picture(screen * 4);
+  for (size_t i = 0; i < screen; ++i) {
+    uint8_t alpha = static_cast<uint8_t>(i * 7 % 256);
+    for (size_t c = 0; c < 3; ++c) layer[i * 4 + c] = static_cast<uint8_t>((i * (c + 3)) % (alpha + 1u));
+    layer[i * 4 + 3] = alpha;
+    for (size_t c = 0; c < 4; ++c) picture[i * 4 + c] = static_cast<uint8_t>(i * (c + 5));
+  }
+  const size_t pixels = static_cast<size_t>(framePixels());
+  for (auto _ : state) {
+    for (size_t done = 0; done < pixels;) {
+      size_t count = std::min(screen, pixels - done);
+      for (size_t i = 0; i < count * 4; i += 4) {
+        unsigned keep = 255u - layer[i + 3];
+        for (size_t c = 0; c < 4; ++c) {
+          unsigned t = picture[i + c] * keep + 128;
+          unsigned value = layer[i + c] + ((t + (t >> 8)) >> 8);
+          picture[i + c] = static_cast<uint8_t>(value > 255 ? 255 : value);
+        }
+      }
+      done += count;
+    }
+    benchmark::DoNotOptimize(picture.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["pixels"] = static_cast<double>(pixels);
+}
+BENCHMARK(BM_PlainBlend)->Unit(benchmark::kMillisecond);
+
 void BM_RenderTypicalScreen(benchmark::State& state) {
   if (auto face = zivo::FontLibrary::getInstance().getDefaultFace()) {
     zivo::TextMetrics::setInstance(std::make_unique<zivo::FreeTypeTextMetrics>(face));
@@ -96,6 +149,17 @@ BENCHMARK(BM_RenderTypicalScreen)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
+  printer.Heading(
+      "a typical screen's picture, as a ratio to a plain blend of the pixels it covers in this run:");
+  std::optional<double> frame = printer.Value({"BM_RenderTypicalScreen", "ms_per_frame"});
+  std::optional<double> blend = printer.Value({"BM_PlainBlend", ""});
+  std::optional<double> pixels = printer.Value({"BM_PlainBlend", "pixels"});
+  if (frame && blend && pixels && *blend > 0) {
+    // The run's time is in its unit, milliseconds.
+    char note[96];
+    std::snprintf(note, sizeof note, "%.2f ms against %.2f ms for %.0f pixels", *frame, *blend, *pixels);
+    printer.PrintRatio("frame", "a plain blend, same pixels", *frame / *blend, kMaxFrameToPlainBlend, note);
+  }
   printer.Heading("a typical screen's picture, as a ratio to its background alone in this run:");
   printer.Print({"frame",
                  {"BM_RenderTypicalScreen", "ms_per_frame"},

@@ -26,6 +26,7 @@ void Renderer::drawQuad(const QuadDraw& quad, const AffineTransform& nodeToWorld
 }
 
 Image Renderer::renderFrame() {
+  m_framePixels = 0;
   Director* director = Director::getInstance();
   GLView* view = director->getOpenGLView() ? director->getOpenGLView() : GLView::getInstance();
   Size frame = view->getFrameSize();
@@ -51,6 +52,7 @@ Image Renderer::renderFrame() {
     drawQuad(quad, AffineTransform::identity());
   }
   popCanvas();
+  m_framePixels += frameCanvas.getCoveredPixels();
 
   if (Scene* scene = director->getRunningScene()) {
     Rect viewport = view->getViewport();
@@ -61,6 +63,7 @@ Image Renderer::renderFrame() {
     pushCanvas(&sceneCanvas);
     scene->visit();
     popCanvas();
+    m_framePixels += sceneCanvas.getCoveredPixels();
   }
   m_visitedNodes = visited;
   m_drawCalls = draws;

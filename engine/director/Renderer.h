@@ -38,10 +38,13 @@ class Renderer {
   // the side wallpapers in their areas and the running scene placed by the design resolution. The frame's
   // counters are left as the last frame set them.
   Image renderFrame();
+  // The pixels the draws of the last renderFrame covered (see Canvas::getCoveredPixels).
+  size_t getFramePixels() const { return m_framePixels; }
 
  private:
   size_t m_visitedNodes = 0;
   size_t m_drawCalls = 0;
+  size_t m_framePixels = 0;
   std::vector<Canvas*> m_canvases;
 };
 

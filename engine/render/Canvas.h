@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,11 @@ class Canvas {
 
   // Every pixel of the target, whatever the clipping.
   void clear(Color4B premultiplied);
+
+  // The pixels that colour draws reached (their rows' runs, before any mask); a pixel drawn twice counts
+  // twice.
+  void countCoveredPixels(size_t pixels) { m_coveredPixels += pixels; }
+  size_t getCoveredPixels() const { return m_coveredPixels; }
 
   // Intersects the clip with the pixel bounding box of a world rectangle.
   void pushScissor(const Rect& worldRect);
@@ -59,6 +65,7 @@ class Canvas {
   std::vector<bool> m_stencilLevels;
   bool m_capturing = false;
   int m_stencilAlphaCut = -1;
+  size_t m_coveredPixels = 0;
 };
 
 }  // namespace zivo

@@ -257,6 +257,7 @@ void fill(const Setup& setup, const Sampler& sampler) {
     uint8_t* out = target.row(y);
     uint8_t* capture = kCapture ? setup.canvas.getCaptureRow(y) : nullptr;
     if constexpr (!kCapture) {
+      setup.canvas.countCoveredPixels(static_cast<size_t>(x1 - x0));
       if (!mask && !quad.coverage) {
         fillSpan(sampler, toTexel, uRow, vRow, x0, x1, modulated, quad.color, writer.blender,
                  writer.skipClear, out);
