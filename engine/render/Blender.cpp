@@ -71,7 +71,13 @@ void Blender::blendSpan(const uint8_t* src, uint8_t* dst, int count, bool skipCl
   if (m_kind == E_SOURCE_OVER) {
     for (; i + 2 <= count; i += 2, src += 8, dst += 8) {
       if (bothOpaque(src)) {
-        std::memcpy(dst, src, 8);
+        // Opaque fragments replace their pixels: the whole run of them in one copy.
+        int run = 2;
+        while (i + run + 2 <= count && bothOpaque(src + run * 4)) run += 2;
+        std::memcpy(dst, src, static_cast<size_t>(run) * 4);
+        i += run - 2;
+        src += (run - 2) * 4;
+        dst += (run - 2) * 4;
         continue;
       }
       if (skipClear && (load32(src) | load32(src + 4)) == 0) continue;
