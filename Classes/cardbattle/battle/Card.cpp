@@ -269,11 +269,6 @@ void Card::BeginReceiveAffliction(int kind, int value) {
   if (CheckCanBeMagic(nullptr, -1)) ReceiveAffliction(kind, value);
 }
 
-int Card::GetAffliction(int kind) const {
-  if (!CardAffliction::IsValidKind(kind) || m_afflictions[kind] == nullptr) return 0;
-  return m_afflictions[kind]->m_value;
-}
-
 void Card::DropAffliction(int kind) {
   CardAffliction* affliction = m_afflictions[kind];
   m_afflictions[kind] = nullptr;

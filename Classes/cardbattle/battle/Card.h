@@ -58,7 +58,10 @@ class Card {
   // Afflictions; kinds outside 0..8 are refused.
   void ReceiveAffliction(int kind, int value);
   void BeginReceiveAffliction(int kind, int value);
-  int GetAffliction(int kind) const;
+  int GetAffliction(int kind) const {
+    if (!CardAffliction::IsValidKind(kind) || m_afflictions[kind] == nullptr) return 0;
+    return m_afflictions[kind]->m_value;
+  }
   bool RemoveAffliction(int kind);
   void RemoveAfflictionAll();
   void RemoveAfflictionAllExceptCurse();

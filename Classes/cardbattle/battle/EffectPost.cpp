@@ -79,9 +79,37 @@ void EffectPost::Send() {
 }
 
 void EffectPost::Post(int type, Card* source, Card* const* targets, size_t count, int value) {
-  EffectPost post(type, source, value);
-  for (size_t i = 0; i < count; ++i) post.AddTarget(targets[i]);
-  post.Send();
+  ReusedRecord& record = Record();
+  if (record.busy) {
+    GameCommon::GameEventPost(
+        new GameEventEffect(type, source, std::list<Card*>(targets, targets + count), value));
+    return;
+  }
+  // The same as building an EffectPost and adding each target, in one pass: most posts have one target or
+  // none.
+  struct Release {
+    ReusedRecord& record;
+    ~Release() { record.busy = false; }
+  } release{record};
+  record.busy = true;
+  GameEventEffect& event = record.event;
+  event.m_type = type;
+  event.m_value = value;
+  event.m_source = source;
+  std::list<Card*>& list = event.m_targets;
+  auto node = list.begin();
+  size_t i = 0;
+  for (; i < count && node != list.end(); ++i, ++node) *node = targets[i];
+  if (node != list.end()) record.spare.splice(record.spare.begin(), list, node, list.end());
+  for (; i < count; ++i) {
+    if (record.spare.empty()) {
+      list.push_back(targets[i]);
+    } else {
+      list.splice(list.end(), record.spare, record.spare.begin());
+      list.back() = targets[i];
+    }
+  }
+  GameCommon::GameEventPost(event);
 }
 
 }  // namespace cardbattle
