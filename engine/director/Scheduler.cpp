@@ -92,8 +92,6 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, Ref* target, bool paused)
     existing->delay = timer->delay;
     existing->repeat = timer->repeat;
     existing->useDelay = timer->useDelay;
-    // The old callback may be the one running: it goes when the update ends.
-    if (m_updating) m_retired.push_back(std::move(existing->callback));
     existing->callback = std::move(timer->callback);
     existing->elapsed = 0;
     existing->timesFired = 0;
@@ -131,6 +129,7 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const
 void Scheduler::removeTimer(Timer* timer) {
   if (!timer) return;
   timer->removed = true;
+  timer->callback = nullptr;
   m_dirty = true;
   if (!m_updating) collectGarbage();
 }
@@ -173,6 +172,7 @@ void Scheduler::unscheduleUpdate(Ref* target) {
   auto it = m_targetIndex.find(target);
   if (it == m_targetIndex.end() || !it->second->update) return;
   it->second->update->removed = true;
+  it->second->update->update = nullptr;
   it->second->update = nullptr;
   m_dirty = true;
   if (!m_updating) collectGarbage();
@@ -182,9 +182,13 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
   auto it = m_targetIndex.find(target);
   if (it == m_targetIndex.end()) return;
   TargetEntry* entry = it->second;
-  for (auto& timer : entry->timers) timer->removed = true;
+  for (auto& timer : entry->timers) {
+    timer->removed = true;
+    timer->callback = nullptr;
+  }
   if (entry->update) {
     entry->update->removed = true;
+    entry->update->update = nullptr;
     entry->update = nullptr;
   }
   entry->removed = true;
@@ -224,7 +228,9 @@ void Scheduler::performFunctionInMainThread(std::function<void()> function) {
 void Scheduler::fire(Timer& timer, Ref* target, float elapsed) {
   target->retain();
   if (timer.callback) {
-    timer.callback(elapsed);
+    // A copy: the callback may remove or replace itself while it runs.
+    std::function<void(float)> callback = timer.callback;
+    callback(elapsed);
   } else if (timer.selector) {
     (target->*(timer.selector))(elapsed);
   }
@@ -241,7 +247,8 @@ void Scheduler::update(float dt) {
     if (entry->removed || entry->fresh || entry->owner->paused) continue;
     Ref* target = entry->target;
     target->retain();
-    entry->update(dt);
+    std::function<void(float)> update = entry->update;
+    update(dt);
     target->release();
   }
 
@@ -270,13 +277,13 @@ void Scheduler::update(float dt) {
       fire(timer, entry->target, elapsed);
       if (last) {
         timer.removed = true;
+        timer.callback = nullptr;
         m_dirty = true;
       }
     }
   }
 
   m_updating = false;
-  m_retired.clear();
   runMainThreadFunctions();
   collectGarbage();
 }

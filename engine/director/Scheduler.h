@@ -21,9 +21,8 @@ class Ref;
 // per frame and gets the time since its last firing. `repeat` counts the firings after the first;
 // kRepeatForever never stops. A paused target's timers stand still. Anything may be scheduled or
 // unscheduled from inside a callback: a removed timer is not called again, a new one first runs in the
-// next frame; the callbacks removed during an update are destroyed when it ends. Targets are not retained
-// while scheduled (a node unschedules itself when destroyed; other targets must unschedule first), but each
-// is retained while its callback runs.
+// next frame. Targets are not retained while scheduled (a node unschedules itself when destroyed; other
+// targets must unschedule first), but each is retained while its callback runs.
 class Scheduler {
  public:
   static constexpr unsigned kRepeatForever = UINT_MAX;
@@ -78,8 +77,6 @@ class Scheduler {
   std::vector<std::unique_ptr<UpdateEntry>> m_updates;
   // The per-frame callbacks of the running update.
   std::vector<UpdateEntry*> m_updateRound;
-  // Callbacks replaced during the update, kept until it ends: one of them may be running.
-  std::vector<std::function<void(float)>> m_retired;
   bool m_updating = false;
   bool m_dirty = false;
   // A timer or update was added during the update.

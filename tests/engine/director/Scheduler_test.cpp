@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -124,6 +126,34 @@ TEST_F(SchedulerTest, CallbacksMayChangeTheScheduleAndRemoveTheirOwnNode) {
   EXPECT_EQ(firstRuns, 1);
   EXPECT_EQ(lateRuns, 2);
   EXPECT_EQ(doomedRuns, 1);
+}
+
+TEST_F(SchedulerTest, ACallbackThatRemovesOrReplacesItselfKeepsWhatItCapturedUntilItReturns) {
+  Node* node = addNode();
+  std::vector<std::string> seen;
+  static std::vector<std::string> late;
+  late.clear();
+  auto owned = std::make_shared<std::string>("still here");
+  node->schedule(
+      [&seen, owned, node](float) {
+        node->unschedule("removed");
+        seen.push_back(*owned);
+      },
+      "removed");
+  // Small captures, kept inside the callback's own storage: replacing it must not overwrite them mid-call.
+  node->schedule(
+      [&seen, node](float) {
+        node->schedule([lateLog = &late](float) { lateLog->push_back("replacement"); }, "replaced");
+        seen.push_back("after replacing");
+      },
+      "replaced");
+  step();
+  EXPECT_EQ(seen, (std::vector<std::string>{"still here", "after replacing"}));
+  EXPECT_TRUE(late.empty());
+  EXPECT_EQ(owned.use_count(), 1) << "the removed callback is gone with what it captured";
+  step();
+  EXPECT_EQ(late, std::vector<std::string>{"replacement"});
+  EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimers) {
