@@ -631,6 +631,35 @@ TEST_F(DevServerTest, StoreReceiptsEventRewardsAndAccessTokens) {
   EXPECT_EQ(noSession->m_iReturnCode, rc::E_UNLOGIN);
 }
 
+// A paid order waits, visible in the player record, until a payment check credits it once.
+TEST_F(DevServerTest, PaidOrdersWaitForTheirPaymentCheck) {
+  NewPlayer();
+  const int money = m_player.m_baseInfo.m_money;
+  PackageMessagePay pay;
+  pay.m_orderInfo.m_orderId = "order-1";
+  pay.m_orderInfo.m_price = 6;
+  auto ordered = Send<PackageMessageReturnPay>(pay);
+  ASSERT_TRUE(ordered);
+  ASSERT_EQ(ordered->m_iReturnCode, rc::E_SUCCESS);
+  EditPlayer([](DevPlayer& me) { EXPECT_EQ(me.m_info.m_baseInfo.m_payedMoney, 60); });
+
+  PackageMessageCheckPay check;
+  auto credited = Send<PackageMessageReturnCheckPay>(check);
+  ASSERT_TRUE(credited);
+  ASSERT_EQ(credited->m_iReturnCode, rc::E_SUCCESS);
+  EXPECT_EQ(credited->m_money, money + 60);
+  EXPECT_EQ(credited->m_vip, 60 / DevPlayerService::kPayPerVipLevel);
+  EditPlayer([](DevPlayer& me) { EXPECT_EQ(me.m_info.m_baseInfo.m_payedMoney, 0); });
+  auto again = Send<PackageMessageReturnCheckPay>(check);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->m_money, money + 60) << "credited once";
+
+  pay.m_orderInfo.m_orderId.clear();
+  auto refused = Send<PackageMessageReturnPay>(pay);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->m_iReturnCode, rc::E_ORDER_ERROR);
+}
+
 }  // namespace
 
 namespace {

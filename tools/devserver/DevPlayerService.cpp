@@ -171,7 +171,10 @@ void DevPlayerService::Register(DevHandlerTable& table) {
         const CGPayOrderInfo& order = request.m_orderInfo;
         if (order.m_orderId.empty() || !(order.m_price > 0) || order.m_price > 100000)
           return static_cast<int>(rc::E_ORDER_ERROR);
-        AddSaturating(context.m_player->m_pendingPayMoney, std::llround(order.m_price * kMoneyPerPrice));
+        DevPlayer& me = *context.m_player;
+        AddSaturating(me.m_pendingPayMoney, std::llround(order.m_price * kMoneyPerPrice));
+        // The player record tells the client that money waits for a payment check.
+        me.m_info.m_baseInfo.m_payedMoney = me.m_pendingPayMoney;
         return static_cast<int>(rc::E_SUCCESS);
       });
 
@@ -181,6 +184,7 @@ void DevPlayerService::Register(DevHandlerTable& table) {
         CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
         Credit(base, me.m_pendingPayMoney);
         me.m_pendingPayMoney = 0;
+        base.m_payedMoney = 0;
         reply.m_money = base.m_money;
         reply.m_vip = base.m_vip;
         return static_cast<int>(rc::E_SUCCESS);

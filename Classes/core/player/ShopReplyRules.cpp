@@ -44,6 +44,7 @@ int ApplyReply(const PackageMessageReturnCheckPay& reply, CGPlayerInfo& player) 
     base.m_totalpay =
         static_cast<int>(std::min<long long>(static_cast<long long>(base.m_totalpay) + credited, INT_MAX));
     base.m_money = reply.m_money;
+    base.m_payedMoney = 0;
   }
   base.m_vip = reply.m_vip;
   return credited;

@@ -16,6 +16,6 @@ void ApplyReply(const PackageMessageReturnSmeltingExchange& reply, CGPlayerInfo&
 void ApplyReply(const PackageMessageReturnReceiveEventReward& reply, CGPlayerInfo& player);
 void ApplyReply(const PackageMessageReturnMesteryShopBuy& reply, CGPlayerInfo& player);
 void ApplyReply(const PackageMessageReturnGiftShopBuy& reply, CGPlayerInfo& player);
-// Money above the player's is credited (the total paid grows by the difference) and the VIP level is set.
-// Returns the money credited, 0 when none.
+// Money above the player's is credited (the total paid grows by the difference, nothing is left waiting to
+// be credited) and the VIP level is set. Returns the money credited, 0 when none.
 int ApplyReply(const PackageMessageReturnCheckPay& reply, CGPlayerInfo& player);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "ui/scene/CGScreenTable.h"
 
 namespace zivo {
 class Layer;
-}
+class Node;
+}  // namespace zivo
 class CGScreenLayer;
 
 // The classes the root scene creates, registered by start-up from the libraries that build them (the
@@ -14,6 +17,8 @@ class CGScreenFactories {
  public:
   using ScreenFactory = CGScreenLayer* (*)();
   using LayerFactory = zivo::Layer* (*)();
+  using NodeFactory = zivo::Node* (*)();
+  using ShareLayerFactory = zivo::Layer* (*)(const std::string& text, const std::string& imagePath);
 
   // The factory of a class with a static create().
   template <class T>
@@ -33,6 +38,17 @@ class CGScreenFactories {
   static LayerFactory GetHubFrame();
   static void SetStartBackground(LayerFactory factory);
   static LayerFactory GetStartBackground();
+  // The overlays of the root scene that libraries above it build: the battle result pop-ups (a layer that is
+  // also a CGRewardMessageQueue), the profile pop-up and the share pop-up (layers that are also
+  // CGClosablePopup), and the battle-field introduction the tutorial shows.
+  static void SetRewardMessageLayer(LayerFactory factory);
+  static LayerFactory GetRewardMessageLayer();
+  static void SetPlayerInfoLayer(LayerFactory factory);
+  static LayerFactory GetPlayerInfoLayer();
+  static void SetShareLayer(ShareLayerFactory factory);
+  static ShareLayerFactory GetShareLayer();
+  static void SetBattleFieldIntro(NodeFactory factory);
+  static NodeFactory GetBattleFieldIntro();
   // Forgets every registration.
   static void Clear();
 };

@@ -1,33 +1,61 @@
 #include "ui/scene/LoginScene.h"
 
+#include <algorithm>
+
+#include "common/CGTextFormatter.h"
 #include "common/GameCommon.h"
 #include "core/app/CGScriptBridge.h"
+#include "core/config/CGUserConfig.h"
+#include "core/data/CGCommonConfig.h"
+#include "core/message/AccountMessages.h"
+#include "core/message/ShopMessages.h"
 #include "core/net/WebClient.h"
+#include "core/platform/AccessPlatForm.h"
+#include "core/player/CGPlayerClientInfoManager.h"
+#include "core/player/ShopReplyRules.h"
+#include "core/reward/CGRewardManager.h"
+#include "core/sound/CGSoundManager.h"
 #include "engine/base/Create.h"
+#include "engine/control/Control.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeypadDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "ui/dialog/DialogLayer.h"
+#include "ui/dialog/DialogTextInfoManager.h"
 #include "ui/messagebox/MessageBoxLayer.h"
 #include "ui/messagebox/SystemMessageBoxLayer.h"
 #include "ui/net/WebRequireLayer.h"
+#include "ui/popup/CGRewardPopupLayer.h"
+#include "ui/scene/CGClosablePopup.h"
 #include "ui/scene/CGDefaultErrorDisplay.h"
 #include "ui/scene/CGHubFrame.h"
 #include "ui/scene/CGLineupEditorGuard.h"
+#include "ui/scene/CGRewardMessageQueue.h"
 #include "ui/scene/CGSceneWebHost.h"
 #include "ui/scene/CGScreenFactories.h"
 #include "ui/scene/CGStartBackground.h"
 #include "ui/scene/MyKeypadDelegate.h"
 #include "ui/screen/CGScreenLayer.h"
+#include "ui/text/TextString.h"
+#include "ui/tutorial/TutorialLayer.h"
 #include "ui/widget/CGVisibleArea.h"
 
 namespace {
 
 void attach(zivo::Node* parent, zivo::Node* child) {
   if (child && child->getParent() != parent) parent->addChild(child, child->getZOrder());
+}
+
+void attach(zivo::Node* parent, zivo::Node* child, int zOrder) {
+  if (child && child->getParent() != parent) parent->addChild(child, zOrder);
 }
 
 void detach(zivo::Node* child, bool cleanup) {
@@ -37,6 +65,16 @@ void detach(zivo::Node* child, bool cleanup) {
 void purgeUnusedImages() {
   zivo::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
   zivo::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+CGPlayerBaseInfo& playerBase() { return CGPlayerClientInfoManager::Instance()->m_playerInfo.m_baseInfo; }
+
+// Appends (kind, id) for each candidate, in ascending order, that is not in `known`.
+void appendUnknown(int kind, const std::set<int>& candidates, const std::set<int>& known,
+                   std::vector<CGRewardPopupLayer::SPopupType>& entries) {
+  for (int id : candidates) {
+    if (!known.count(id)) entries.emplace_back(kind, id);
+  }
 }
 
 }  // namespace
@@ -77,6 +115,11 @@ void LoginScene::onEnter() {
     m_pMessageBoxLayer = MessageBoxLayer::create();
     m_messageBoxes.SetLayer(m_pMessageBoxLayer);
   }
+  if (!m_pDialogLayer) m_pDialogLayer = DialogLayer::create();
+  if (!m_pRewardMessageLayer) {
+    if (CGScreenFactories::LayerFactory factory = CGScreenFactories::GetRewardMessageLayer())
+      m_pRewardMessageLayer = factory();
+  }
   if (!m_pSystemMessageBoxLayer) m_pSystemMessageBoxLayer = SystemMessageBoxLayer::create();
   if (!m_pKeypadDelegate) {
     m_pKeypadDelegate = MyKeypadDelegate::create();
@@ -90,6 +133,16 @@ void LoginScene::onExit() {
   // The boxes' callbacks hold the scene (and often its screens); drop them so the scene can go.
   m_messageBoxes.Clear();
   if (m_pSystemMessageBoxLayer) m_pSystemMessageBoxLayer->ClearCallback();
+  m_pDialogCallBack.reset();
+  m_pendingDialogs.clear();
+  if (m_pDialogLayer) m_pDialogLayer->ClearCallback();
+  if (m_pTutorialLayer) m_pTutorialLayer->SetCallBack(CommonCallBack());
+  ClosePopup(m_pPlayerInfoLayer);
+  ClosePopup(m_pShareLayer);
+  if (m_checkPayCount > 0) {
+    m_checkPayCount = 0;
+    unschedule(&LoginScene::execCheckPay);
+  }
   if (WebClient::GetHost() == m_webHost.get()) WebClient::SetHost(nullptr);
   zivo::Scene::onExit();
 }
@@ -450,4 +503,334 @@ bool LoginScene::onSystemMessageBoxClicked(void* answer) {
   return true;
 }
 
-void LoginScene::endGame() { zivo::Director::getInstance()->end(); }
+void LoginScene::endGame() {
+  const int type = AccessPlatForm::loginType;
+  if (type == 2 || type == 3 || type == 16 || type == 19) AccessPlatForm::PlatSpecialCase(1);
+  if (CGSoundManager* sound = CGSoundManager::GetInstance()) sound->End();
+  zivo::Director::getInstance()->end();
+}
+
+// ---- new content
+
+void LoginScene::ShowNewContent(const std::vector<std::pair<int, int>>& entries) {
+  if (CGRewardPopupLayer* popup = GetRewardPopupLayer()) popup->ShowReward(entries);
+}
+
+void LoginScene::CheckNewCampaign(const std::set<int>& before, const std::set<int>& after) {
+  std::vector<CGRewardPopupLayer::SPopupType> entries;
+  appendUnknown(CGRewardPopupLayer::E_CAMPAIGN, after, before, entries);
+  if (entries.empty()) return;
+  CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::Instance();
+  for (const auto& entry : entries) {
+    model->m_newCampaign.insert(entry.second);
+    ++model->m_newCampaignCount;
+  }
+  ShowNewContent(entries);
+  UpdateNum(1);
+}
+
+void LoginScene::CheckNewBattleField(const std::set<int>& before, const std::set<int>& after) {
+  std::vector<CGRewardPopupLayer::SPopupType> entries;
+  appendUnknown(CGRewardPopupLayer::E_BATTLE_FIELD, after, before, entries);
+  if (entries.empty()) return;
+  CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::Instance();
+  for (const auto& entry : entries) {
+    model->m_newBattleField.insert(entry.second);
+    ++model->m_newBattleFieldCount;
+  }
+  ShowNewContent(entries);
+  UpdateNum(1);
+}
+
+void LoginScene::CheckNewDeck(int oldCount, int newCount) {
+  CGUserConfig* settings = CGUserConfig::Create();
+  std::vector<CGRewardPopupLayer::SPopupType> entries;
+  for (int slot = oldCount + 1; slot <= newCount; ++slot) {
+    if (settings->m_deckNumbers.insert(slot).second) entries.emplace_back(CGRewardPopupLayer::E_DECK_SLOT, slot);
+  }
+  if (entries.empty()) return;
+  settings->Save();
+  ShowNewContent(entries);
+}
+
+void LoginScene::CheckNewReward() {
+  CGRewardManager* rewards = CGRewardManager::GetInstance();
+  if (!rewards) return;
+  std::set<int> reached;
+  rewards->GetAllUnlockedReward(CGPlayerClientInfoManager::Instance()->m_playerInfo, reached);
+  CGUserConfig* settings = CGUserConfig::Create();
+  std::vector<CGRewardPopupLayer::SPopupType> entries;
+  appendUnknown(CGRewardPopupLayer::E_REWARD, reached, settings->m_numbers, entries);
+  if (entries.empty()) return;
+  for (const auto& entry : entries) settings->m_numbers.insert(entry.second);
+  settings->Save();
+  ShowNewContent(entries);
+}
+
+CGRewardPopupLayer* LoginScene::GetRewardPopupLayer() {
+  if (!m_pRewardPopupLayer) m_pRewardPopupLayer = CGRewardPopupLayer::create();
+  return m_pRewardPopupLayer;
+}
+
+void LoginScene::ShowRewardPopupLayer() {
+  CGRewardPopupLayer* popup = GetRewardPopupLayer();
+  if (popup && popup->getParent() != this) addChild(popup, kRewardPopupZOrder);
+}
+
+void LoginScene::HideRewardPopupLayer() { detach(m_pRewardPopupLayer, false); }
+
+// ---- purchase poll
+
+void LoginScene::SendCheckPay() {
+  PackageMessageCheckPay check;
+  WebClient::GetInstance()->send(&check, this, &LoginScene::onWebCheckPayedMoney);
+}
+
+void LoginScene::readyToCheckPay() {
+  if (m_checkPayCount < 1) schedule(&LoginScene::execCheckPay, kCheckPayInterval);
+  m_checkPayCount = kCheckPayRounds;
+}
+
+void LoginScene::execCheckPay(float) {
+  if (m_checkPayCount > 0) {
+    --m_checkPayCount;
+    SendCheckPay();
+  }
+  if (m_checkPayCount < 1) unschedule(&LoginScene::execCheckPay);
+}
+
+void LoginScene::checkPayedMoney() {
+  if (playerBase().m_payedMoney <= 0) return;
+  SendCheckPay();
+  m_checkPayCount = 0;
+}
+
+bool LoginScene::onWebCheckPayedMoney(PackageMessageReturn* reply) {
+  m_checkPayCount = 0;
+  auto* check = dynamic_cast<PackageMessageReturnCheckPay*>(reply);
+  if (!check || check->m_iReturnCode != 0) return false;
+  CGPlayerBaseInfo& base = playerBase();
+  const int vipBefore = base.m_vip;
+  const int credited = ApplyReply(*check, CGPlayerClientInfoManager::Instance()->m_playerInfo);
+  if (base.m_vip != vipBefore) UpdateMainBG();
+  if (credited > 0) {
+    char text[128];
+    CGTextFormatter::FormatTo(text, sizeof text, TextString::GetTextString("CHECK_MONEY_SUCCESS"),
+                              credited);
+    MessageBox(MessageBoxInfo::E_NOTICE, text);
+  }
+  return true;
+}
+
+// ---- bag check and notices
+
+bool LoginScene::CheckIsBagFull(bool cards, bool strategies, CommonCallBack answer) {
+  const CGPlayerInfo& player = CGPlayerClientInfoManager::Instance()->m_playerInfo;
+  const int capacity = player.m_baseInfo.m_bag;
+  const char* full = nullptr;
+  if (cards && player.size_card() > capacity) {
+    full = "E_CARD_BAG_FULL";
+  } else if (strategies && player.size_strategy() > capacity) {
+    full = "E_STRATEGY_BAG_FULL";
+  }
+  if (!full) return true;
+  MessageBox(MessageBoxInfo::E_NOTICE, CGTextFormatter::Format(TextString::GetTextString(full)), std::move(answer));
+  return false;
+}
+
+void LoginScene::CheckNotice() {
+  PackageMessageGetNotice request;
+  WebClient::GetInstance()->sendBackGround(&request, this, &LoginScene::onWebGetNotice);
+}
+
+bool LoginScene::onWebGetNotice(PackageMessageReturn* reply) {
+  if (!reply || reply->m_iReturnCode != 0) return true;
+  zivo::Layer* frame = GetMainBG();
+  if (IsOwnMainBG(frame)) {
+    if (auto* hub = dynamic_cast<CGHubFrame*>(frame)) hub->onWebNoticeReturn(reply);
+  }
+  return true;
+}
+
+// ---- story dialog
+
+void LoginScene::ShowDialog(int dialogId, CommonCallBack done) {
+  DialogTextInfoManager* dialogs = DialogTextInfoManager::Create();
+  if (!dialogs->GetDialogText(dialogId)) {
+    GameCommon::GameLog("ShowDialog ID Error");
+    return;
+  }
+  if (!m_pDialogLayer) return;
+  // A second overlay on the one on show would find no sentence boxes: the dialog follows instead.
+  if (m_pDialogLayer->getParent() || !m_pendingDialogs.empty()) {
+    m_pendingDialogs.emplace_back(dialogId, std::move(done));
+    return;
+  }
+  StartDialog(dialogId, std::move(done));
+}
+
+void LoginScene::StartDialog(int dialogId, CommonCallBack done) {
+  m_pDialogCallBack = std::move(done);
+  m_pDialogLayer->showDialog(dialogId, this, &LoginScene::DialogLayerFinish);
+  addChild(m_pDialogLayer, kDialogZOrder);
+}
+
+bool LoginScene::DialogLayerFinish(void* argument) {
+  detach(m_pDialogLayer, false);
+  // Taken out before it runs: the callback may show the next dialog.
+  CommonCallBack done = std::move(m_pDialogCallBack);
+  m_pDialogCallBack.reset();
+  const bool answer = done.invoke(argument);
+  if (m_pDialogLayer && !m_pDialogLayer->getParent() && !m_pendingDialogs.empty()) {
+    auto next = std::move(m_pendingDialogs.front());
+    m_pendingDialogs.pop_front();
+    StartDialog(next.first, std::move(next.second));
+  }
+  return answer;
+}
+
+// ---- battle result pop-ups
+
+void LoginScene::ShowRewardMessage(const CGPlayerInfo& before, const CGPlayerInfo& after,
+                                   const CGGeneralRewardsReturn& rewards, int kind, CommonCallBack done) {
+  if (const CGCommonConfig* config = CGCommonConfig::GetInstance()) {
+    const int open = config->m_speedOpenLevel;
+    if (before.m_baseInfo.m_level < open && after.m_baseInfo.m_level >= open) {
+      zivo::UserDefault::getInstance()->setIntegerForKey("speed_new", 2);
+      CGPlayerClientInfoManager::Instance()->m_battleSpeed = 2;
+    }
+  }
+  auto* queue = dynamic_cast<CGRewardMessageQueue*>(m_pRewardMessageLayer.get());
+  if (!queue) {
+    // Without the pop-ups the caller goes on at once.
+    GameCommon::GameLog("ShowRewardMessage: no result pop-ups");
+    done.invoke(nullptr);
+    return;
+  }
+  if (queue->ShowRewardMessage(before, after, rewards, kind, std::move(done)))
+    attach(this, m_pRewardMessageLayer, kRewardMessageZOrder);
+}
+
+// ---- tutorial
+
+TutorialLayer* LoginScene::EnsureTutorialLayer() {
+  if (!m_pTutorialLayer) m_pTutorialLayer = TutorialLayer::create();
+  return m_pTutorialLayer;
+}
+
+void LoginScene::ShowTutorial() {
+  const std::string path = zivo::FileUtils::getInstance()->fullPathForFilename(kTutorialFile);
+  const bool existed = m_pTutorialLayer != nullptr;
+  TutorialLayer* tutorial = EnsureTutorialLayer();
+  if (!tutorial) return;
+  tutorial->Load(path);
+  // Visible before the first step shows, so that a stage without steps ends hidden.
+  tutorial->setVisible(true);
+  if (existed && tutorial->getParent()) {
+    tutorial->refresh();
+  } else {
+    attach(this, tutorial, kTutorialZOrder);
+  }
+}
+
+void LoginScene::CloseTutorial() {
+  if (m_pTutorialLayer) m_pTutorialLayer->setVisible(false);
+}
+
+void LoginScene::ShowTutorialBattleIntro() {
+  TutorialLayer* tutorial = EnsureTutorialLayer();
+  if (!tutorial) return;
+  attach(this, tutorial, kTutorialZOrder);
+  tutorial->setVisible(true);
+  tutorial->showBattleIntro();
+}
+
+void LoginScene::SetTutorialLayerCallback(CommonCallBack done) {
+  if (m_pTutorialLayer) m_pTutorialLayer->SetCallBack(std::move(done));
+}
+
+void LoginScene::AddTutorialListener(zivo::Control* control) {
+  if (!control) return;
+  const bool running = m_pTutorialLayer && m_pTutorialLayer->getCurrentTutorialInfo();
+  if (CGPlayerClientInfoManager::Instance()->IsTutorialFinished() && !running) return;
+  control->removeTargetWithActionForControlEvents(this, &LoginScene::OnNextStepTutorial,
+                                                  zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
+  control->addTargetWithActionForControlEvents(this, &LoginScene::OnNextStepTutorial,
+                                               zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
+}
+
+void LoginScene::OnNextStepTutorial(zivo::Ref*, unsigned) {
+  if (m_pTutorialLayer) m_pTutorialLayer->nextTutorialInfo();
+}
+
+// ---- profile and share pop-ups
+
+void LoginScene::ClosePopup(zivo::Layer*& popup) {
+  if (!popup) return;
+  zivo::Layer* open = popup;
+  popup = nullptr;
+  open->removeFromParentAndCleanup(true);
+}
+
+void LoginScene::ShowPlayerInfo() {
+  ClosePopup(m_pPlayerInfoLayer);
+  CGScreenFactories::LayerFactory factory = CGScreenFactories::GetPlayerInfoLayer();
+  zivo::Layer* layer = factory ? factory() : nullptr;
+  if (!layer) return;
+  if (auto* popup = dynamic_cast<CGClosablePopup*>(layer))
+    popup->SetCallback(CommonCallBack(this, &LoginScene::onPlayerInfoClose));
+  m_pPlayerInfoLayer = layer;
+  addChild(layer, layer->getZOrder());
+}
+
+bool LoginScene::onPlayerInfoClose(void*) {
+  ClosePopup(m_pPlayerInfoLayer);
+  return true;
+}
+
+void LoginScene::ShowShareLayer(const std::string& text, const std::string& imagePath) {
+  ClosePopup(m_pShareLayer);
+  CGScreenFactories::ShareLayerFactory factory = CGScreenFactories::GetShareLayer();
+  zivo::Layer* layer = factory ? factory(text, imagePath) : nullptr;
+  if (!layer) return;
+  if (auto* popup = dynamic_cast<CGClosablePopup*>(layer))
+    popup->SetCallback(CommonCallBack(this, &LoginScene::onShareLayerClose));
+  m_pShareLayer = layer;
+  addChild(layer, kShareZOrder);
+}
+
+bool LoginScene::onShareLayerClose(void*) {
+  ClosePopup(m_pShareLayer);
+  return true;
+}
+
+// ---- screenshot and the platform's floating button
+
+bool LoginScene::SaveScreen(const char* fileName) {
+  zivo::GLView* view = zivo::GLView::getInstance();
+  zivo::Director* director = zivo::Director::getInstance();
+  const zivo::Size frame = view->getFrameSize();
+  const zivo::Size design = view->getDesignResolutionSize();
+  const zivo::Size window = director->getWinSize();
+  const float scaleX = getScaleX();
+  const float scaleY = getScaleY();
+
+  view->setDesignResolutionSize(frame.width, frame.height, zivo::E_RESOLUTION_SHOW_ALL);
+  bool saved = false;
+  zivo::RenderTexture* texture =
+      zivo::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
+  if (texture) {
+    texture->begin();
+    setScale(1);
+    visit();
+    texture->end();
+    saved = fileName && texture->saveToFile(fileName);
+  }
+  if (!saved) GameCommon::GameLog("SaveScreen failed");
+  view->setDesignResolutionSize(design.width, design.height, zivo::E_RESOLUTION_NO_BORDER);
+  setScaleX(scaleX);
+  setScaleY(scaleY);
+  return saved;
+}
+
+void LoginScene::ShowFloatButton(float x, float y, bool show) { AccessPlatForm::ShowFloatButton(x, y, show); }

@@ -1,5 +1,6 @@
 #include "ui/scene/MyKeypadDelegate.h"
 
+#include "core/platform/AccessPlatForm.h"
 #include "ui/scene/LoginScene.h"
 #include "ui/text/TextString.h"
 
@@ -10,6 +11,11 @@ MyKeypadDelegate* MyKeypadDelegate::create() {
 }
 
 void MyKeypadDelegate::keyBackClicked() {
+  // These stores show their own exit question.
+  if (AccessPlatForm::loginType == 14 || AccessPlatForm::loginType == 15) {
+    AccessPlatForm::PlatSpecialCase(0);
+    return;
+  }
   if (LoginScene* scene = LoginScene::GetRunning()) scene->SystemMessageBox(1, TextString::GetTextString("EXIT_GAME"));
 }
 

@@ -169,16 +169,19 @@ TEST(ReplyApply, CheckPayCreditsOnlyMoneyAboveThePlayers) {
   player.m_baseInfo.m_money = 100;
   player.m_baseInfo.m_totalpay = 50;
   player.m_baseInfo.m_vip = 1;
+  player.m_baseInfo.m_payedMoney = 60;
   PackageMessageReturnCheckPay check;
   check.m_money = 100;
   check.m_vip = 2;
   EXPECT_EQ(ApplyReply(check, player), 0);
   EXPECT_EQ(player.m_baseInfo.m_totalpay, 50);
   EXPECT_EQ(player.m_baseInfo.m_vip, 2);
+  EXPECT_EQ(player.m_baseInfo.m_payedMoney, 60) << "nothing arrived yet";
   check.m_money = 160;
   EXPECT_EQ(ApplyReply(check, player), 60);
   EXPECT_EQ(player.m_baseInfo.m_money, 160);
   EXPECT_EQ(player.m_baseInfo.m_totalpay, 110);
+  EXPECT_EQ(player.m_baseInfo.m_payedMoney, 0);
 }
 
 TEST(ReplyApply, MailRepliesKeepTheUnreadCountTrue) {
