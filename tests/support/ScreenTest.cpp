@@ -1,11 +1,19 @@
 #include "support/ScreenTest.h"
 
+#include <vector>
+
 #include "core/app/CGScriptBridge.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageFile.h"
 #include "engine/scene/LabelTTF.h"
+#include "support/TestPaths.h"
+#include "ui/dialog/DialogLayer.h"
 #include "ui/messagebox/MessageBoxLayer.h"
 #include "ui/scene/CGScreenFactories.h"
 #include "ui/scene/LoginScene.h"
 #include "ui/text/TextString.h"
+#include "ui/tutorial/TutorialLayer.h"
 #include "ui/widget/CGControlButton.h"
 
 namespace testsupport {
@@ -72,6 +80,40 @@ void ScreenTest::waitForBoxesClosed() {
     step();
   }
   ASSERT_EQ(m_scene->GetMessageBoxes().GetState(), CGMessageBoxQueue::E_IDLE);
+}
+
+DialogLayer* ScreenTest::shownDialog() const {
+  DialogLayer* dialog = m_scene ? m_scene->GetDialogLayer() : nullptr;
+  return dialog && dialog->getParent() == m_scene ? dialog : nullptr;
+}
+
+TutorialLayer* ScreenTest::shownTutorial() const {
+  TutorialLayer* tutorial = m_scene ? m_scene->GetTutorialLayer() : nullptr;
+  return tutorial && tutorial->getParent() == m_scene && tutorial->isVisible() ? tutorial : nullptr;
+}
+
+namespace {
+void useWritableFolderFirst(const std::string& writable) {
+  zivo::FileUtils::getInstance()->setSearchRoots({writable, resourcePath("")});
+}
+
+bool makeParentFolder(const std::string& full) {
+  return zivo::FileUtils::getInstance()->createDirectories(full.substr(0, full.rfind('/')));
+}
+}  // namespace
+
+void ScreenTest::addFile(const std::string& path, const std::string& text) {
+  const std::string full = writablePath() + path;
+  ASSERT_TRUE(makeParentFolder(full));
+  ASSERT_TRUE(zivo::FileUtils::getInstance()->writeFile(full, std::vector<char>(text.begin(), text.end())));
+  useWritableFolderFirst(writablePath());
+}
+
+void ScreenTest::addPicture(const std::string& path, int width, int height) {
+  const std::string full = writablePath() + path;
+  ASSERT_TRUE(makeParentFolder(full));
+  ASSERT_TRUE(zivo::ImageFile::save(zivo::Image(width, height, zivo::Color4B(90, 60, 30, 255)), full));
+  useWritableFolderFirst(writablePath());
 }
 
 }  // namespace testsupport

@@ -4,8 +4,10 @@
 
 #include "support/EngineTest.h"
 
+class DialogLayer;
 class LoginScene;
 class MessageBoxLayer;
+class TutorialLayer;
 
 namespace testsupport {
 
@@ -41,6 +43,14 @@ class ScreenTest : public EngineTest {
   void waitForBox();
   // Steps the frames until no box is shown or animating.
   void waitForBoxesClosed();
+
+  // The overlays while they are attached to the scene (the tutorial also only while visible); else null.
+  DialogLayer* shownDialog() const;
+  TutorialLayer* shownTutorial() const;
+  // Files of the test's writable folder, found before the packaged resources: a text file, and a plain picture
+  // of a size (PNG or JPEG by its extension) for images the packaged resources lack.
+  void addFile(const std::string& path, const std::string& text);
+  void addPicture(const std::string& path, int width, int height);
 
  private:
   LoginScene* m_scene = nullptr;

@@ -46,7 +46,7 @@ MessageBoxButton* MessageBoxButton::createWithImages(const char* normal, const c
 }
 
 void MessageBoxButton::registerWithTouchDispatcher() {
-  zivo::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+  zivo::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
 }
 
 void MessageBoxButton::Place(zivo::Node* box, MessageBoxButton* yes, MessageBoxButton* no) {

@@ -34,9 +34,10 @@ class MessageBoxButton : public CGControlButton {
     return true;
   }
 
+  // Registers at its touch priority: kTouchPriority unless set otherwise before it enters the stage.
   void registerWithTouchDispatcher() override;
 
  protected:
-  MessageBoxButton() = default;
+  MessageBoxButton() { setTouchPriority(kTouchPriority); }
   static void Place(zivo::Node* box, MessageBoxButton* yes, MessageBoxButton* no);
 };

@@ -25,6 +25,8 @@ bool SystemMessageBoxLayer::init() {
   setTouchEnabled(true);
   m_box = zivo::Sprite::create("UI/Common/MessageBoxBG.png");
   if (!MessageBoxButton::AddYesNo(m_box, this, m_yesButton, m_noButton)) return false;
+  m_yesButton->setTouchPriority(kButtonTouchPriority);
+  m_noButton->setTouchPriority(kButtonTouchPriority);
   m_box->setPosition(CGVisibleCentre());
   m_box->setName("systemBoxBackground");
   addChild(m_box);

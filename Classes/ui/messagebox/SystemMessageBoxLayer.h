@@ -19,7 +19,10 @@ class SystemMessageBoxLayer : public zivo::Layer {
   static const int s_ok;
   static const int s_yes;
   static const int s_no;
-  static constexpr int kTouchPriority = -1002;
+  // Before the queued boxes and their buttons (-1003), so that the exit question over an open box answers
+  // only itself.
+  static constexpr int kTouchPriority = -1004;
+  static constexpr int kButtonTouchPriority = -1005;
 
   static SystemMessageBoxLayer* create();
   ~SystemMessageBoxLayer() override;

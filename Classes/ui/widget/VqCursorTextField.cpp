@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/GameCommon.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Tweens.h"
@@ -35,7 +36,11 @@ VqCursorTextField::~VqCursorTextField() {
 bool VqCursorTextField::initCursor() {
   m_cursorHome = zivo::Vec2(0, getContentSize().height * 0.5f);
   m_cursor = zivo::Sprite::create(kCursorImage);
-  if (!m_cursor) return false;
+  if (!m_cursor) {
+    // The field still takes text; it only shows no cursor.
+    GameCommon::GameLog("VqCursorTextField: no cursor %s", kCursorImage);
+    return true;
+  }
   m_cursor->setPosition(m_cursorHome);
   m_cursor->setName("cursor");
   addChild(m_cursor);
@@ -112,14 +117,18 @@ bool VqCursorTextField::isInTextField(const zivo::Touch* touch) const {
 
 void VqCursorTextField::openIME() {
   if (m_touchClear) setString("", "");
-  m_cursor->setVisible(true);
-  m_cursor->resumeSchedulerAndActions();
+  if (m_cursor) {
+    m_cursor->setVisible(true);
+    m_cursor->resumeSchedulerAndActions();
+  }
   attachWithIME();
 }
 
 void VqCursorTextField::closeIME() {
-  m_cursor->setVisible(false);
-  m_cursor->pauseSchedulerAndActions();
+  if (m_cursor) {
+    m_cursor->setVisible(false);
+    m_cursor->pauseSchedulerAndActions();
+  }
   detachWithIME();
 }
 
@@ -139,8 +148,9 @@ bool VqCursorTextField::checkInsertText(const char* text) {
 }
 
 bool VqCursorTextField::onTextFieldInsertText(zivo::TextFieldTTF*, const char* text, size_t length) {
-  if (getString().size() + length > static_cast<size_t>(m_limit < 0 ? 0 : m_limit)) return true;
+  // The return key closes the input method also when the field is full.
   if (!checkInsertText(text)) return true;
+  if (getString().size() + length > static_cast<size_t>(m_limit < 0 ? 0 : m_limit)) return true;
   showContent(getString() + std::string(text, length));
   placeCursorAtEnd();
   return true;
