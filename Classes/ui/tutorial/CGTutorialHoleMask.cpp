@@ -22,16 +22,16 @@ bool CGTutorialHoleMask::Paint(const zivo::Rect& rect, bool frame) {
   if (hole.x0 < 0 || hole.x1 > kWidth || hole.y0 < 0 || hole.y1 > kHeight) return false;
   std::fill(m_pixels.begin(), m_pixels.end(), kDim);
   for (int y = hole.y0; y < hole.y1; ++y) {
-    for (int x = hole.x0; x < hole.x1; ++x) At(x, y) = kClear;
+    for (int x = hole.x0; x < hole.x1; ++x) Set(x, y) = kClear;
   }
   if (!frame || hole.x0 >= hole.x1 || hole.y0 >= hole.y1) return true;
   for (int x = hole.x0; x < hole.x1; ++x) {
-    At(x, hole.y0) = kFrame;
-    At(x, hole.y1 - 1) = kFrame;
+    Set(x, hole.y0) = kFrame;
+    Set(x, hole.y1 - 1) = kFrame;
   }
   for (int y = hole.y0; y < hole.y1; ++y) {
-    At(hole.x0, y) = kFrame;
-    At(hole.x1 - 1, y) = kFrame;
+    Set(hole.x0, y) = kFrame;
+    Set(hole.x1 - 1, y) = kFrame;
   }
   return true;
 }

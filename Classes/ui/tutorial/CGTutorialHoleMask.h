@@ -39,7 +39,7 @@ class CGTutorialHoleMask {
   static constexpr size_t kByteCount = static_cast<size_t>(kWidth) * kHeight * sizeof(Pixel);
 
  private:
-  Pixel& At(int x, int y) { return m_pixels[static_cast<size_t>(y) * kWidth + x]; }
+  Pixel& Set(int x, int y) { return m_pixels[static_cast<size_t>(y) * kWidth + x]; }
 
   std::vector<Pixel> m_pixels;
 };

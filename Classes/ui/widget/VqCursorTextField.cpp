@@ -112,6 +112,7 @@ zivo::Rect VqCursorTextField::getRect() const {
 }
 
 bool VqCursorTextField::isInTextField(const zivo::Touch* touch) const {
+  if (m_designedSize.width <= 0 || m_designedSize.height <= 0) return false;
   return getRect().containsPoint(convertTouchToNodeSpaceAR(touch));
 }
 
