@@ -14,7 +14,9 @@
 #include "ui/FakeScreens.h"
 #include "ui/scene/CGScreenFactories.h"
 #include "ui/scene/LoginScene.h"
+#include "support/TestPaths.h"
 #include "ui/tutorial/CGTutorialHoleMask.h"
+#include "ui/tutorial/CGTutorialInfoFile.h"
 #include "ui/tutorial/TutorialDialogNode.h"
 #include "ui/widget/CGControlButton.h"
 
@@ -68,6 +70,24 @@ TEST(TutorialHoleMask, ClearsTheHoleFramesItsBorderAndRefusesHolesOutsideThePict
     EXPECT_FALSE(mask.Paint(outside, false));
   }
   EXPECT_EQ(mask.At(22, 43), Mask::kFrame) << "a refused hole leaves the pixels";
+}
+
+TEST(TutorialInfoFile, ShippedStepsReadAndTheirHolesFitTheScreen) {
+  for (int stage : {0, 1}) {
+    std::vector<TutorialInfo> steps;
+    ASSERT_TRUE(CGTutorialInfoFile::Read(testsupport::resourcePath(LoginScene::kTutorialFile), stage, steps));
+    EXPECT_FALSE(steps.empty()) << stage;
+    CGTutorialHoleMask mask;
+    for (const TutorialInfo& step : steps) {
+      if (step.m_type == TutorialInfo::E_PLAIN) continue;
+      EXPECT_TRUE(mask.Paint(step.m_rect, step.m_frame == 1)) << step.m_text;
+    }
+  }
+  std::vector<TutorialInfo> steps;
+  ASSERT_TRUE(CGTutorialInfoFile::Read(testsupport::resourcePath(LoginScene::kTutorialFile), 0, steps));
+  EXPECT_EQ(steps[2].m_position, zivo::Vec2(320, 600)) << "a position of its own";
+  EXPECT_EQ(steps[2].m_rect.size.width, 640);
+  EXPECT_EQ(steps[1].m_delay, 500);
 }
 
 // A tutorial on the home screen (4), with a button at (320, 200) that the type 2 step points at.
