@@ -2,11 +2,18 @@
 
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "ui/widget/CardSprite.h"
 
 namespace {
 
 // The card's head icon, or null when it cannot be made.
-zivo::Node* MakePortrait(int) { return nullptr; }
+zivo::Node* MakePortrait(int cardId) {
+  CardSprite* portrait = CardSprite::create(cardId);
+  if (!portrait) return nullptr;
+  portrait->setCardSpriteType(CardSprite::E_TYPE_HEAD);
+  portrait->setShowSmallBorder(false);
+  return portrait;
+}
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "ui/dialog/DialogTextInfoManager.h"
 #include "ui/scene/CGScreenFactories.h"
 #include "ui/scene/LoginScene.h"
+#include "ui/widget/CardSprite.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ class DialogLayerTest : public testsupport::ScreenTest {
     addFile("DialogText.xml", "<DialogRoot>" + Dialog(5, {"five"}) + Dialog(12, {"twelve"}) +
                                   Dialog(13, {"a", "b", "c"}) + Dialog(14, {"x", "y"}) +
                                   Dialog(20, {"1", "2", "3", "4", "5", "6", "7"}) + Dialog(10001, {"card", "choice"}) +
+                                  "<DialogText id=\"30\"><sentence icon=\"1\" side=\"0\" text=\"left\"/>"
+                                  "<sentence icon=\"1\" side=\"1\" text=\"right\"/>"
+                                  "<sentence icon=\"0\" text=\"nobody\"/></DialogText>"
                                   "</DialogRoot>");
     ASSERT_TRUE(DialogTextInfoManager::Create()->Load(writablePath() + "DialogText.xml"));
     DialogTextInfoManager::GetInstance()->SaveDialogProcess(0);
@@ -151,6 +155,36 @@ TEST_F(DialogLayerTest, SentencesComeInFromTheirSideAndPushTheOthersUp) {
   EXPECT_EQ(dialog()->GetBoxes().back(), first) << "the seventh sentence takes the first box again";
   EXPECT_EQ(first->GetText()->getString(), "7");
   EXPECT_EQ(first->getPosition(), zivo::Vec2(-320, 350));
+}
+
+TEST_F(DialogLayerTest, PortraitStandsOnTheSpeakersSide) {
+  for (const char* picture : {"card/Standard/103.png", "card/Small/1.png", "UI/Card/touxiangBG.png",
+                              "UI/Card/touxiang0.png", "UI/Card/touxiang1.png"}) {
+    addPicture(picture, 48, 48);
+  }
+  scene()->ShowDialog(30);
+  struct Case {
+    std::string text;
+    bool portrait;
+    float portraitX;
+    float textX;
+  };
+  const Case cases[] = {{"left", true, -220, 60}, {"right", true, 220, -55}, {"nobody", false, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const DialogNode* box = dialog()->GetBoxes().back();
+    EXPECT_EQ(box->GetText()->getString(), c.text);
+    EXPECT_EQ(box->GetText()->getPosition(), zivo::Vec2(c.textX, 0));
+    auto* portrait = dynamic_cast<CardSprite*>(box->GetPortrait());
+    ASSERT_EQ(portrait != nullptr, c.portrait);
+    if (portrait) {
+      EXPECT_EQ(portrait->getPosition(), zivo::Vec2(c.portraitX, 0));
+      EXPECT_FLOAT_EQ(portrait->getScale(), 0.5f);
+      EXPECT_EQ(portrait->getCardSpriteType(), CardSprite::E_TYPE_HEAD);
+    }
+    stepSeconds(DialogLayer::kTapWait);
+    tap({320, 480});
+  }
 }
 
 TEST_F(DialogLayerTest, TouchesBelowTheDialogAreSwallowed) {

@@ -19,6 +19,7 @@
 #include "ui/tutorial/CGTutorialInfoFile.h"
 #include "ui/tutorial/TutorialDialogNode.h"
 #include "ui/widget/CGControlButton.h"
+#include "ui/widget/CardSprite.h"
 
 namespace {
 
@@ -225,6 +226,21 @@ TEST_F(TutorialLayerTest, StepsShowWhereTheFileSays) {
   tutorial()->nextTutorialInfo();
   ASSERT_NE(tutorial()->GetPicture(), nullptr);
   EXPECT_EQ(tutorial()->GetPicture()->getZOrder(), TutorialLayer::kPictureZOrder);
+}
+
+TEST_F(TutorialLayerTest, SpeechBoxShowsTheCardBesideTheText) {
+  for (const char* picture : {"card/Standard/103.png", "card/Small/1.png", "UI/Card/touxiangBG.png"}) {
+    addPicture(picture, 48, 48);
+  }
+  showTutorial("<Tutorial id=\"0\"><Info icon=\"1\" text=\"with\"/><Info text=\"without\"/></Tutorial>");
+  auto* portrait = dynamic_cast<CardSprite*>(tutorial()->GetDialog()->GetPortrait());
+  ASSERT_NE(portrait, nullptr);
+  EXPECT_EQ(portrait->getPosition(), zivo::Vec2(-220, 0));
+  EXPECT_EQ(portrait->getCardSpriteType(), CardSprite::E_TYPE_HEAD);
+  EXPECT_EQ(tutorial()->GetDialog()->GetText()->getPosition(), zivo::Vec2(60, 0));
+  tap({10, 10});
+  EXPECT_EQ(tutorial()->GetDialog()->GetPortrait(), nullptr);
+  EXPECT_EQ(tutorial()->GetDialog()->GetText()->getPosition(), zivo::Vec2(0, 0));
 }
 
 TEST_F(TutorialLayerTest, FingerFromTheLeftSwingsSideways) {
