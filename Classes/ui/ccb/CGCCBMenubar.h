@@ -6,8 +6,8 @@
 #include "engine/scene/Sprite.h"
 #include "ui/widget/CGMenubarAnimation.h"
 
-// The placeholders of the menu bar's layout: when the reader makes one, it stores itself as slot `Slot` of the
-// menu bar being built (the player model's m_menubarAnimation).
+// The placeholders of the menu bar's layout: when the reader makes one, it stores itself as slot `Slot` of
+// the menu bar being built (the player model's m_menubarAnimation).
 template <int Slot>
 class CGCCBMenubar : public zivo::Sprite {
  public:
@@ -17,7 +17,8 @@ class CGCCBMenubar : public zivo::Sprite {
   }
   bool init() override {
     if (!zivo::Sprite::init()) return false;
-    if (CGMenubarAnimation* bar = CGPlayerClientInfoManager::Instance()->m_menubarAnimation) bar->SetSlot(Slot, this);
+    if (CGMenubarAnimation* bar = CGPlayerClientInfoManager::Instance()->m_menubarAnimation)
+      bar->SetSlot(Slot, this);
     return true;
   }
 
@@ -31,9 +32,15 @@ using CGCCBMenubar3 = CGCCBMenubar<3>;
 using CGCCBMenubar4 = CGCCBMenubar<4>;
 using CGCCBMenubar5 = CGCCBMenubar<5>;
 using CGCCBMenubar6 = CGCCBMenubar<6>;
-class CGCCBMenubar1Loader : public zivo::NodeLoaderFor<CGCCBMenubar1Loader, CGCCBMenubar1, zivo::SpriteLoader> {};
-class CGCCBMenubar2Loader : public zivo::NodeLoaderFor<CGCCBMenubar2Loader, CGCCBMenubar2, zivo::SpriteLoader> {};
-class CGCCBMenubar3Loader : public zivo::NodeLoaderFor<CGCCBMenubar3Loader, CGCCBMenubar3, zivo::SpriteLoader> {};
-class CGCCBMenubar4Loader : public zivo::NodeLoaderFor<CGCCBMenubar4Loader, CGCCBMenubar4, zivo::SpriteLoader> {};
-class CGCCBMenubar5Loader : public zivo::NodeLoaderFor<CGCCBMenubar5Loader, CGCCBMenubar5, zivo::SpriteLoader> {};
-class CGCCBMenubar6Loader : public zivo::NodeLoaderFor<CGCCBMenubar6Loader, CGCCBMenubar6, zivo::SpriteLoader> {};
+class CGCCBMenubar1Loader
+    : public zivo::NodeLoaderFor<CGCCBMenubar1Loader, CGCCBMenubar1, zivo::SpriteLoader> {};
+class CGCCBMenubar2Loader
+    : public zivo::NodeLoaderFor<CGCCBMenubar2Loader, CGCCBMenubar2, zivo::SpriteLoader> {};
+class CGCCBMenubar3Loader
+    : public zivo::NodeLoaderFor<CGCCBMenubar3Loader, CGCCBMenubar3, zivo::SpriteLoader> {};
+class CGCCBMenubar4Loader
+    : public zivo::NodeLoaderFor<CGCCBMenubar4Loader, CGCCBMenubar4, zivo::SpriteLoader> {};
+class CGCCBMenubar5Loader
+    : public zivo::NodeLoaderFor<CGCCBMenubar5Loader, CGCCBMenubar5, zivo::SpriteLoader> {};
+class CGCCBMenubar6Loader
+    : public zivo::NodeLoaderFor<CGCCBMenubar6Loader, CGCCBMenubar6, zivo::SpriteLoader> {};

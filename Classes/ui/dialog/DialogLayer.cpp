@@ -87,8 +87,9 @@ void DialogLayer::nextDialogNode() {
     if (box != front) box->runAction(zivo::MoveBy::create(kSlideSeconds, zivo::Vec2(0, kBoxStep)));
   }
   front->setPosition(sentence.m_left ? -kCentreX : kCentreX * 3, kSentenceY);
-  front->runAction(zivo::Sequence::create(zivo::DelayTime::create(kSlideDelay),
-                                          zivo::MoveTo::create(kSlideSeconds, zivo::Vec2(kCentreX, kSentenceY))));
+  front->runAction(
+      zivo::Sequence::create(zivo::DelayTime::create(kSlideDelay),
+                             zivo::MoveTo::create(kSlideSeconds, zivo::Vec2(kCentreX, kSentenceY))));
   front->setVisible(true);
   front->setSentence(&sentence);
   m_boxes.pop_front();

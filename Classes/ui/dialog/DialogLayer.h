@@ -9,11 +9,11 @@ struct DialogTextInfo;
 class DialogNode;
 
 // The story dialog overlay, attached by the root scene at z-order 90 (LoginScene::ShowDialog). The sentences
-// of one dialog come in one by one, from the left or the right, each in one of six boxes that push the earlier
-// ones up, where they fade; a tap shows the next sentence (0.4 s after the previous one at the soonest), and
-// the tap after the last ends the dialog: the overlay removes itself and runs its end callback. A dialog
-// already read (DialogTextInfoManager) ends as soon as the overlay is entered. It swallows every touch at
-// priority -1000 while attached.
+// of one dialog come in one by one, from the left or the right, each in one of six boxes that push the
+// earlier ones up, where they fade; a tap shows the next sentence (0.4 s after the previous one at the
+// soonest), and the tap after the last ends the dialog: the overlay removes itself and runs its end callback.
+// A dialog already read (DialogTextInfoManager) ends as soon as the overlay is entered. It swallows every
+// touch at priority -1000 while attached.
 class DialogLayer : public CGScreenLayer {
  public:
   static constexpr int kTouchPriority = -1000;

@@ -74,8 +74,8 @@ void TutorialLayer::onExit() {
 
 bool TutorialLayer::Load(const std::string& path) {
   m_current = -1;
-  return CGTutorialInfoFile::Read(path, CGPlayerClientInfoManager::Instance()->m_playerInfo.m_baseInfo.m_tutorial,
-                                  m_steps);
+  return CGTutorialInfoFile::Read(
+      path, CGPlayerClientInfoManager::Instance()->m_playerInfo.m_baseInfo.m_tutorial, m_steps);
 }
 
 void TutorialLayer::refresh() {
@@ -220,9 +220,9 @@ void TutorialLayer::createMaskTexture(const zivo::Rect& rect, bool frame) {
     return;
   }
   RemoveHole();
-  m_holeTexture = zivo::Texture2D::createWithData(m_holeMask.Data(), CGTutorialHoleMask::kByteCount,
-                                                  zivo::Texture2D::E_PIXEL_RGBA8888, CGTutorialHoleMask::kWidth,
-                                                  CGTutorialHoleMask::kHeight, "tutorialHole");
+  m_holeTexture = zivo::Texture2D::createWithData(
+      m_holeMask.Data(), CGTutorialHoleMask::kByteCount, zivo::Texture2D::E_PIXEL_RGBA8888,
+      CGTutorialHoleMask::kWidth, CGTutorialHoleMask::kHeight, "tutorialHole");
   if (!m_holeTexture) return;
   m_holeTexture->retain();
   m_holeSprite = AddSprite(this, zivo::Sprite::createWithTexture(m_holeTexture), "tutorialHole", 0);

@@ -19,8 +19,8 @@ class TutorialDialogNode;
 // screen (plain), or dims all but a hole (type 1), or also points a bouncing finger at the hole and lets taps
 // inside it through to the control below (type 2; that control advances the tutorial through the root
 // scene). A tap elsewhere advances plain and type 1 steps. Taps are ignored while a step prepares (`pre` ms,
-// dimmed, nothing else shown) and during its `delay` ms. After the last step the finish callback runs once and
-// the overlay hides.
+// dimmed, nothing else shown) and during its `delay` ms. After the last step the finish callback runs once
+// and the overlay hides.
 //
 // Node names: "tutorialMask", "tutorialHole", "tutorialFinger", "tutorialDialog", "tutorialPicture".
 class TutorialLayer : public CGScreenLayer {

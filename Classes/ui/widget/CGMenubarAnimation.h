@@ -48,7 +48,8 @@ class CGMenubarAnimation {
   // instead of clicking; the caption picture at (275, 55) in it; `handler` on touch up inside. Null when the
   // slot is missing or the button cannot be made.
   template <class T>
-  CGControlButton* AddBarButton(int slot, const char* caption, T* target, void (T::*handler)(zivo::Ref*, unsigned)) {
+  CGControlButton* AddBarButton(int slot, const char* caption, T* target,
+                                void (T::*handler)(zivo::Ref*, unsigned)) {
     return AddBarButton(slot, caption, static_cast<zivo::Ref*>(target),
                         static_cast<void (zivo::Ref::*)(zivo::Ref*, unsigned)>(handler));
   }

@@ -40,7 +40,8 @@ class DialogLayerTest : public testsupport::ScreenTest {
     addPicture(DialogNode::kFadeImage, 500, 120);
     addFile("DialogText.xml", "<DialogRoot>" + Dialog(5, {"five"}) + Dialog(12, {"twelve"}) +
                                   Dialog(13, {"a", "b", "c"}) + Dialog(14, {"x", "y"}) +
-                                  Dialog(20, {"1", "2", "3", "4", "5", "6", "7"}) + Dialog(10001, {"card", "choice"}) +
+                                  Dialog(20, {"1", "2", "3", "4", "5", "6", "7"}) +
+                                  Dialog(10001, {"card", "choice"}) +
                                   "<DialogText id=\"30\"><sentence icon=\"1\" side=\"0\" text=\"left\"/>"
                                   "<sentence icon=\"1\" side=\"1\" text=\"right\"/>"
                                   "<sentence icon=\"0\" text=\"nobody\"/></DialogText>"
@@ -62,7 +63,8 @@ class DialogLayerTest : public testsupport::ScreenTest {
   // the taps.
   int readToTheEnd() {
     if (!shownDialog() || !dialog()->GetCurrentDialog()) return 0;
-    const int taps = static_cast<int>(dialog()->GetCurrentDialog()->m_sentences.size()) - dialog()->GetShownCount() + 1;
+    const int taps =
+        static_cast<int>(dialog()->GetCurrentDialog()->m_sentences.size()) - dialog()->GetShownCount() + 1;
     for (int i = 0; i < taps; ++i) {
       stepSeconds(DialogLayer::kTapWait);
       tap({320, 480});
@@ -104,7 +106,8 @@ TEST_F(DialogLayerTest, ReadDialogsEndAtOnceAndCardChoiceDialogsAlwaysShow) {
     bool shows;
     int progressAfter;
   };
-  const Case cases[] = {{12, false, 12}, {5, false, 12}, {13, true, 13}, {10001, true, 13}, {10001, true, 13}};
+  const Case cases[] = {
+      {12, false, 12}, {5, false, 12}, {13, true, 13}, {10001, true, 13}, {10001, true, 13}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     m_calls->m_calls.clear();

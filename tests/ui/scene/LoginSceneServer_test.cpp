@@ -48,7 +48,8 @@ class LoginSceneServerTest : public testsupport::ScreenTest {
     bool on(PackageMessageReturn* reply) {
       code = reply->m_iReturnCode;
       if (auto* login = dynamic_cast<PackageMessageReturnLogin*>(reply)) this->login = *login;
-      if (auto* created = dynamic_cast<PackageMessageReturnCreatePlayer*>(reply)) player = created->m_playerInfo;
+      if (auto* created = dynamic_cast<PackageMessageReturnCreatePlayer*>(reply))
+        player = created->m_playerInfo;
       return true;
     }
     int code = -1;
@@ -77,7 +78,9 @@ class LoginSceneServerTest : public testsupport::ScreenTest {
     ASSERT_EQ(created->code, 0);
     model()->m_playerInfo = created->player;
   }
-  bool idle() { return !WebClient::GetInstance()->IsSending() && !WebClient::GetInstance()->IsSendingBackGround(); }
+  bool idle() {
+    return !WebClient::GetInstance()->IsSending() && !WebClient::GetInstance()->IsSendingBackGround();
+  }
 
   std::unique_ptr<testsupport::LoopbackServer> m_server;
 };

@@ -43,7 +43,8 @@ using Entries = std::vector<CGRewardPopupLayer::SPopupType>;
 
 // Notices that play for a second each, so that a test sees what one check queued.
 constexpr const char* kOneSecondNotice =
-    "<layout><sequence id=\"0\" name=\"in\" duration=\"1\" autoPlay=\"true\"/><node class=\"Node\"/></layout>";
+    "<layout><sequence id=\"0\" name=\"in\" duration=\"1\" autoPlay=\"true\"/><node "
+    "class=\"Node\"/></layout>";
 
 CGPlayerClientInfoManager* model() { return CGPlayerClientInfoManager::Instance(); }
 CGPlayerBaseInfo& base() { return model()->m_playerInfo.m_baseInfo; }
@@ -139,7 +140,8 @@ TEST_F(LoginSceneServicesTest, NewCampaignsAndBattleFieldsAreThoseAddedInAscendi
     EXPECT_EQ(c.check == E_CAMPAIGN ? model()->m_newCampaign : model()->m_newBattleField, grown);
     EXPECT_EQ(model()->m_newCampaignCount, campaignCount + (c.check == E_CAMPAIGN ? added : 0));
     EXPECT_EQ(model()->m_newBattleFieldCount, fieldCount + (c.check == E_BATTLE_FIELD ? added : 0));
-    EXPECT_EQ(hub()->m_calls, added ? std::vector<std::string>{"UpdateZhengzhanNum"} : std::vector<std::string>{})
+    EXPECT_EQ(hub()->m_calls,
+              added ? std::vector<std::string>{"UpdateZhengzhanNum"} : std::vector<std::string>{})
         << "the campaign badge";
     playNotices();
     EXPECT_FALSE(popupShown()) << "removed after its last notice";
@@ -233,10 +235,8 @@ TEST_F(LoginSceneServicesTest, PurchaseCheckRepliesCreditOnlyMoreMoney) {
     bool hubRefreshed;
   };
   const Case cases[] = {
-      {5, 500, 3, false, "", false},
-      {0, 100, 1, true, "", false},
-      {0, 100, 2, true, "", true},
-      {0, 160, 2, true, "Recharge arrived: 60 gems.", false},
+      {5, 500, 3, false, "", false}, {0, 100, 1, true, "", false},
+      {0, 100, 2, true, "", true},   {0, 160, 2, true, "Recharge arrived: 60 gems.", false},
       {0, 160, 2, true, "", false},
   };
   for (const Case& c : cases) {
@@ -335,7 +335,8 @@ TEST_F(LoginSceneServicesTest, BagCheckCountsPastTheCapacity) {
     for (int i = 1; i <= c.cards; ++i) model()->m_playerInfo.m_vectorCardsInfo[i].m_CardUID = i;
     for (int i = 1; i <= c.strategies; ++i) model()->m_playerInfo.m_mapStrategyInfo[i].m_StrategyUID = i;
     zivo::RefPtr<fakes::CallRecorder> answered = fakes::CallRecorder::make();
-    EXPECT_EQ(scene()->CheckIsBagFull(c.checkCards, c.checkStrategies, answered.get(), &fakes::CallRecorder::onFirst),
+    EXPECT_EQ(scene()->CheckIsBagFull(c.checkCards, c.checkStrategies, answered.get(),
+                                      &fakes::CallRecorder::onFirst),
               c.room);
     if (c.room) {
       step(20);
@@ -418,8 +419,8 @@ TEST_F(LoginSceneServicesTest, EndOfTheGameTellsTheStoresThatAskForIt) {
     AccessPlatForm::loginType = type;
     scene()->endGame();
     const bool told = type == 2 || type == 3 || type == 16 || type == 19;
-    EXPECT_EQ(java.describedCalls(), told ? std::vector<std::string>{"PlatformSpecialCase(1)"}
-                                          : std::vector<std::string>{})
+    EXPECT_EQ(java.describedCalls(),
+              told ? std::vector<std::string>{"PlatformSpecialCase(1)"} : std::vector<std::string>{})
         << type;
   }
   AccessPlatForm::loginType = 0;
@@ -454,7 +455,8 @@ TEST_F(LoginSceneServicesTest, ResultPopupsShowWhenThereIsSomethingAndTurnTheSpe
     before.m_baseInfo.m_level = c.levelBefore;
     after.m_baseInfo.m_level = c.levelAfter;
     zivo::RefPtr<fakes::CallRecorder> done = fakes::CallRecorder::make();
-    scene()->ShowRewardMessage(before, after, CGGeneralRewardsReturn(), 4, done.get(), &fakes::CallRecorder::onFirst);
+    scene()->ShowRewardMessage(before, after, CGGeneralRewardsReturn(), 4, done.get(),
+                               &fakes::CallRecorder::onFirst);
     EXPECT_EQ(model()->m_battleSpeed, c.speed);
     EXPECT_EQ(zivo::UserDefault::getInstance()->getIntegerForKey("speed_new", 0), c.speed);
     auto* layer = static_cast<fakes::FakeRewardMessageLayer*>(scene()->GetRewardMessageLayer());

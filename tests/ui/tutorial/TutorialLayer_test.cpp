@@ -10,11 +10,11 @@
 #include "engine/scene/Sprite.h"
 #include "support/LogCapture.h"
 #include "support/ScreenTest.h"
+#include "support/TestPaths.h"
 #include "ui/FakeOverlays.h"
 #include "ui/FakeScreens.h"
 #include "ui/scene/CGScreenFactories.h"
 #include "ui/scene/LoginScene.h"
-#include "support/TestPaths.h"
 #include "ui/tutorial/CGTutorialHoleMask.h"
 #include "ui/tutorial/CGTutorialInfoFile.h"
 #include "ui/tutorial/TutorialDialogNode.h"
@@ -44,7 +44,8 @@ TEST(TutorialHoleMask, RoundsHalfUpAndPlacesTheHoleInRowsFromTheTop) {
   };
   for (const Bounds& c : cases) {
     Mask::Bounds hole = Mask::HoleBounds(c.rect);
-    EXPECT_EQ((std::vector<int>{hole.x0, hole.x1, hole.y0, hole.y1}), (std::vector<int>{c.x0, c.x1, c.y0, c.y1}));
+    EXPECT_EQ((std::vector<int>{hole.x0, hole.x1, hole.y0, hole.y1}),
+              (std::vector<int>{c.x0, c.x1, c.y0, c.y1}));
   }
 }
 
@@ -141,9 +142,7 @@ class TutorialLayerTest : public testsupport::ScreenTest {
     rootScene()->SetTutorialLayerCallback(m_done.get(), &fakes::CallRecorder::onFirst);
   }
   TutorialLayer* tutorial() { return rootScene()->GetTutorialLayer(); }
-  std::string text() {
-    return tutorial()->GetDialog()->GetText()->getString();
-  }
+  std::string text() { return tutorial()->GetDialog()->GetText()->getString(); }
   static bool shown(const zivo::Node* node) { return node && node->isVisible(); }
 
   CGControlButton* m_button = nullptr;
@@ -154,7 +153,8 @@ class TutorialLayerTest : public testsupport::ScreenTest {
 constexpr const char* kStage =
     "<Tutorial id=\"0\">"
     "<Info type=\"0\" text=\"plain\"/>"
-    "<Info type=\"1\" text=\"hole\" rx=\"320\" ry=\"480\" rw=\"200\" rh=\"100\" frame=\"1\" x=\"320\" y=\"700\"/>"
+    "<Info type=\"1\" text=\"hole\" rx=\"320\" ry=\"480\" rw=\"200\" rh=\"100\" frame=\"1\" x=\"320\" "
+    "y=\"700\"/>"
     "<Info type=\"2\" text=\"press it\" rx=\"320\" ry=\"200\" rw=\"200\" rh=\"100\"/>"
     "<Info type=\"0\" text=\"unmasked\" nomask=\"1\" pic=\"UI/Test/picture.png\"/>"
     "</Tutorial>"
@@ -245,7 +245,8 @@ TEST_F(TutorialLayerTest, SpeechBoxShowsTheCardBesideTheText) {
 
 TEST_F(TutorialLayerTest, FingerFromTheLeftSwingsSideways) {
   showTutorial(
-      "<Tutorial id=\"0\"><Info type=\"2\" rx=\"320\" ry=\"200\" rw=\"200\" rh=\"100\" fingerleft=\"1\"/></Tutorial>");
+      "<Tutorial id=\"0\"><Info type=\"2\" rx=\"320\" ry=\"200\" rw=\"200\" rh=\"100\" "
+      "fingerleft=\"1\"/></Tutorial>");
   zivo::Sprite* finger = tutorial()->GetFinger();
   EXPECT_EQ(finger->getRotation(), 270);
   EXPECT_EQ(finger->getPosition(), zivo::Vec2(180, 200));
@@ -254,7 +255,8 @@ TEST_F(TutorialLayerTest, FingerFromTheLeftSwingsSideways) {
 }
 
 TEST_F(TutorialLayerTest, PreparationAndDelayHoldTheStep) {
-  showTutorial("<Tutorial id=\"0\"><Info text=\"wait\" pre=\"500\" delay=\"1000\"/><Info text=\"next\"/></Tutorial>");
+  showTutorial(
+      "<Tutorial id=\"0\"><Info text=\"wait\" pre=\"500\" delay=\"1000\"/><Info text=\"next\"/></Tutorial>");
   EXPECT_TRUE(tutorial()->IsPreparing());
   EXPECT_FALSE(shown(tutorial()->GetDialog()));
   EXPECT_TRUE(shown(tutorial()->GetMask()));
@@ -348,15 +350,18 @@ TEST_F(TutorialLayerTest, ListenersAreBoundOnlyWhileATutorialRuns) {
   base().m_tutorial = 1000;
   ASSERT_TRUE(CGPlayerClientInfoManager::Instance()->IsTutorialFinished());
   rootScene()->AddTutorialListener(m_button);
-  EXPECT_FALSE(m_button->hasHandler(rootScene(), static_cast<zivo::ControlHandler>(&LoginScene::OnNextStepTutorial),
+  EXPECT_FALSE(m_button->hasHandler(rootScene(),
+                                    static_cast<zivo::ControlHandler>(&LoginScene::OnNextStepTutorial),
                                     zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE));
   rootScene()->AddTutorialListener(nullptr);
   showTutorial(kStage, 1000);
   EXPECT_EQ(tutorial()->getCurrentTutorialInfo(), nullptr);
-  addFile(LoginScene::kTutorialFile, std::string("<TutorialRoot><Tutorial id=\"1000\"><Info/></Tutorial></TutorialRoot>"));
+  addFile(LoginScene::kTutorialFile,
+          std::string("<TutorialRoot><Tutorial id=\"1000\"><Info/></Tutorial></TutorialRoot>"));
   rootScene()->ShowTutorial();
   rootScene()->AddTutorialListener(m_button);
-  EXPECT_TRUE(m_button->hasHandler(rootScene(), static_cast<zivo::ControlHandler>(&LoginScene::OnNextStepTutorial),
+  EXPECT_TRUE(m_button->hasHandler(rootScene(),
+                                   static_cast<zivo::ControlHandler>(&LoginScene::OnNextStepTutorial),
                                    zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE))
       << "a step on show binds also after the tutorial is finished";
 }
