@@ -47,8 +47,8 @@ class ScreenTest : public EngineTest {
   // The overlays while they are attached to the scene (the tutorial also only while visible); else null.
   DialogLayer* shownDialog() const;
   TutorialLayer* shownTutorial() const;
-  // Files of the test's writable folder, found before the packaged resources: a text file, and a plain picture
-  // of a size (PNG or JPEG by its extension) for images the packaged resources lack.
+  // Files of the test's writable folder, found before the packaged resources: a text file, and a plain
+  // picture of a size (PNG or JPEG by its extension) for images the packaged resources lack.
   void addFile(const std::string& path, const std::string& text);
   void addPicture(const std::string& path, int width, int height);
 

@@ -29,12 +29,18 @@ void CGScreenFactories::SetHubFrame(LayerFactory factory) { registry().hubFrame 
 CGScreenFactories::LayerFactory CGScreenFactories::GetHubFrame() { return registry().hubFrame; }
 void CGScreenFactories::SetStartBackground(LayerFactory factory) { registry().startBackground = factory; }
 CGScreenFactories::LayerFactory CGScreenFactories::GetStartBackground() { return registry().startBackground; }
-void CGScreenFactories::SetRewardMessageLayer(LayerFactory factory) { registry().rewardMessageLayer = factory; }
-CGScreenFactories::LayerFactory CGScreenFactories::GetRewardMessageLayer() { return registry().rewardMessageLayer; }
+void CGScreenFactories::SetRewardMessageLayer(LayerFactory factory) {
+  registry().rewardMessageLayer = factory;
+}
+CGScreenFactories::LayerFactory CGScreenFactories::GetRewardMessageLayer() {
+  return registry().rewardMessageLayer;
+}
 void CGScreenFactories::SetPlayerInfoLayer(LayerFactory factory) { registry().playerInfoLayer = factory; }
 CGScreenFactories::LayerFactory CGScreenFactories::GetPlayerInfoLayer() { return registry().playerInfoLayer; }
 void CGScreenFactories::SetShareLayer(ShareLayerFactory factory) { registry().shareLayer = factory; }
 CGScreenFactories::ShareLayerFactory CGScreenFactories::GetShareLayer() { return registry().shareLayer; }
 void CGScreenFactories::SetBattleFieldIntro(NodeFactory factory) { registry().battleFieldIntro = factory; }
-CGScreenFactories::NodeFactory CGScreenFactories::GetBattleFieldIntro() { return registry().battleFieldIntro; }
+CGScreenFactories::NodeFactory CGScreenFactories::GetBattleFieldIntro() {
+  return registry().battleFieldIntro;
+}
 void CGScreenFactories::Clear() { registry() = Registry(); }

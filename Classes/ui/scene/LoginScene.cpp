@@ -546,7 +546,8 @@ void LoginScene::CheckNewDeck(int oldCount, int newCount) {
   CGUserConfig* settings = CGUserConfig::Create();
   std::vector<CGRewardPopupLayer::SPopupType> entries;
   for (int slot = oldCount + 1; slot <= newCount; ++slot) {
-    if (settings->m_deckNumbers.insert(slot).second) entries.emplace_back(CGRewardPopupLayer::E_DECK_SLOT, slot);
+    if (settings->m_deckNumbers.insert(slot).second)
+      entries.emplace_back(CGRewardPopupLayer::E_DECK_SLOT, slot);
   }
   if (entries.empty()) return;
   settings->Save();
@@ -615,8 +616,7 @@ bool LoginScene::onWebCheckPayedMoney(PackageMessageReturn* reply) {
   if (base.m_vip != vipBefore) UpdateMainBG();
   if (credited > 0) {
     char text[128];
-    CGTextFormatter::FormatTo(text, sizeof text, TextString::GetTextString("CHECK_MONEY_SUCCESS"),
-                              credited);
+    CGTextFormatter::FormatTo(text, sizeof text, TextString::GetTextString("CHECK_MONEY_SUCCESS"), credited);
     MessageBox(MessageBoxInfo::E_NOTICE, text);
   }
   return true;
@@ -634,7 +634,8 @@ bool LoginScene::CheckIsBagFull(bool cards, bool strategies, CommonCallBack answ
     full = "E_STRATEGY_BAG_FULL";
   }
   if (!full) return true;
-  MessageBox(MessageBoxInfo::E_NOTICE, CGTextFormatter::Format(TextString::GetTextString(full)), std::move(answer));
+  MessageBox(MessageBoxInfo::E_NOTICE, CGTextFormatter::Format(TextString::GetTextString(full)),
+             std::move(answer));
   return false;
 }
 

@@ -167,7 +167,8 @@ class LoginScene : public zivo::Scene {
   // the last has gone. A level rise past the speed-open level first turns the battle speed to 2.
   template <class T>
   void ShowRewardMessage(const CGPlayerInfo& before, const CGPlayerInfo& after,
-                         const CGGeneralRewardsReturn& rewards, int kind, T* target, bool (T::*handler)(void*)) {
+                         const CGGeneralRewardsReturn& rewards, int kind, T* target,
+                         bool (T::*handler)(void*)) {
     ShowRewardMessage(before, after, rewards, kind, CommonCallBack(target, handler));
   }
   void ShowRewardMessage(const CGPlayerInfo& before, const CGPlayerInfo& after,
