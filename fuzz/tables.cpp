@@ -24,6 +24,9 @@
 #include "core/table/CGVipManager.h"
 #include "engine/platform/FileUtils.h"
 #include "ui/dialog/DialogTextInfoManager.h"
+#include "ui/tutorial/CGTutorialHoleMask.h"
+#include "ui/tutorial/CGTutorialInfoFile.h"
+#include "ui/tutorial/TutorialLayer.h"
 
 namespace {
 
@@ -127,6 +130,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dialogs->Load("DialogText.xml");
   for (int id : {-1, 0, 1, 10001}) {
     if (const DialogTextInfo* dialog = dialogs->GetDialogText(id)) dialogs->IsDialogRead(dialog->m_id);
+  }
+  std::vector<TutorialInfo> steps;
+  CGTutorialInfoFile::Read("TutorialInfo.xml", 0, steps);
+  CGTutorialHoleMask hole;
+  for (const TutorialInfo& step : steps) {
+    hole.Paint(step.m_rect, step.m_frame == 1);
+    TutorialLayer::HitRect(step);
   }
   CGShareConfig* share = CGShareConfig::Create();
   share->LoadXml("share.xml");
