@@ -15,6 +15,10 @@ CGCCBRegistration Name(const char* name) {
 
 const std::vector<CGCCBLayoutInfo>& CGCCBLayouts::All() {
   static const std::vector<CGCCBLayoutInfo> layouts = {
+      {"ccbPic/ccbPic/eft_bar_btn.ccbi",
+       {Name<CGCCBMenubar1Loader>("barBtn_1"), Name<CGCCBMenubar2Loader>("barBtn_2"),
+        Name<CGCCBMenubar3Loader>("barBtn_3"), Name<CGCCBMenubar4Loader>("barBtn_4"),
+        Name<CGCCBMenubar5Loader>("barBtn_5"), Name<CGCCBMenubar6Loader>("barBtn_6")}},
       {"ccbPic/ccbPic/eft_op_btn.ccbi",
        {Name<CGCCBLoginButtonNode1Loader>("btnBak_op_1"), Name<CGCCBLoginButtonNode2Loader>("btnBak_op_2"),
         Name<CGCCBLoginButtonNode3Loader>("btnBak_op_ent")}},

@@ -6,6 +6,7 @@
 #include "ui/ccb/CGCCBComboClearMoveOut.h"
 #include "ui/ccb/CGCCBEffect.h"
 #include "ui/ccb/CGCCBLabelNodes.h"
+#include "ui/ccb/CGCCBMenubar.h"
 #include "ui/ccb/CGCCBPictureNodes.h"
 #include "ui/ccb/CGCCBScreenAnchors.h"
 #include "ui/ccb/CGCCBStrategyNodes.h"
@@ -19,6 +20,12 @@ class CGCCBLoginButtonNode3Loader : public zivo::NodeLoaderFor<CGCCBLoginButtonN
 class CGCCBFirstSelectCard1Loader : public zivo::NodeLoaderFor<CGCCBFirstSelectCard1Loader, CGCCBFirstSelectCard1, zivo::SpriteLoader> {};
 class CGCCBFirstSelectCard2Loader : public zivo::NodeLoaderFor<CGCCBFirstSelectCard2Loader, CGCCBFirstSelectCard2, zivo::SpriteLoader> {};
 class CGCCBFirstSelectCard3Loader : public zivo::NodeLoaderFor<CGCCBFirstSelectCard3Loader, CGCCBFirstSelectCard3, zivo::SpriteLoader> {};
+class CGCCBMenubar1Loader : public zivo::NodeLoaderFor<CGCCBMenubar1Loader, CGCCBMenubar1, zivo::SpriteLoader> {};
+class CGCCBMenubar2Loader : public zivo::NodeLoaderFor<CGCCBMenubar2Loader, CGCCBMenubar2, zivo::SpriteLoader> {};
+class CGCCBMenubar3Loader : public zivo::NodeLoaderFor<CGCCBMenubar3Loader, CGCCBMenubar3, zivo::SpriteLoader> {};
+class CGCCBMenubar4Loader : public zivo::NodeLoaderFor<CGCCBMenubar4Loader, CGCCBMenubar4, zivo::SpriteLoader> {};
+class CGCCBMenubar5Loader : public zivo::NodeLoaderFor<CGCCBMenubar5Loader, CGCCBMenubar5, zivo::SpriteLoader> {};
+class CGCCBMenubar6Loader : public zivo::NodeLoaderFor<CGCCBMenubar6Loader, CGCCBMenubar6, zivo::SpriteLoader> {};
 class CGCCBCreatePlayerPadNodeLoader : public zivo::NodeLoaderFor<CGCCBCreatePlayerPadNodeLoader, CGCCBCreatePlayerPadNode, zivo::SpriteLoader> {};
 class CGCCBLoginButtonNode4Loader : public zivo::NodeLoaderFor<CGCCBLoginButtonNode4Loader, CGCCBLoginButtonNode4, zivo::SpriteLoader> {};
 class CGCCBLevelNewLoader : public zivo::NodeLoaderFor<CGCCBLevelNewLoader, CGCCBLevelNew, zivo::SpriteLoader> {};

@@ -1,46 +1,28 @@
 #pragma once
 
-#include "core/player/CGPlayerClientInfoManager.h"
-#include "engine/base/Create.h"
-#include "engine/layout/StandardNodeLoaders.h"
-#include "engine/scene/Sprite.h"
-#include "ui/widget/CGMenubarAnimation.h"
+#include "ui/ccb/CGCCBAnchorNode.h"
 
-// The placeholders of the menu bar's layout: when the reader makes one, it stores itself as slot `Slot` of
-// the menu bar being built (the player model's m_menubarAnimation).
-template <int Slot>
-class CGCCBMenubar : public zivo::Sprite {
+// The slots of the menu bar being built (the player model's m_menubarAnimation), or null (logged) when none
+// is.
+CGLayoutAnchors* CGCCBMenubarAnchors();
+
+// A placeholder of the menu bar's layout ("barBtn_1" .. "barBtn_6"): stores itself in slot `Slot` of the
+// menu bar being built.
+template <class Derived, int Slot>
+class CGCCBMenubarSlot : public CGCCBNodeFor<Derived, CGCCBAnchorNode> {
  public:
-  static CGCCBMenubar* create() {
-    auto* node = new CGCCBMenubar();
-    return zivo::finishCreate(node, node->init());
-  }
+  static constexpr int kSlot = Slot;
+
   bool init() override {
-    if (!zivo::Sprite::init()) return false;
-    if (CGMenubarAnimation* bar = CGPlayerClientInfoManager::Instance()->m_menubarAnimation)
-      bar->SetSlot(Slot, this);
+    if (!CGCCBAnchorNode::init()) return false;
+    this->StoreIn(CGCCBMenubarAnchors(), Slot);
     return true;
   }
-
- private:
-  CGCCBMenubar() = default;
 };
 
-using CGCCBMenubar1 = CGCCBMenubar<1>;
-using CGCCBMenubar2 = CGCCBMenubar<2>;
-using CGCCBMenubar3 = CGCCBMenubar<3>;
-using CGCCBMenubar4 = CGCCBMenubar<4>;
-using CGCCBMenubar5 = CGCCBMenubar<5>;
-using CGCCBMenubar6 = CGCCBMenubar<6>;
-class CGCCBMenubar1Loader
-    : public zivo::NodeLoaderFor<CGCCBMenubar1Loader, CGCCBMenubar1, zivo::SpriteLoader> {};
-class CGCCBMenubar2Loader
-    : public zivo::NodeLoaderFor<CGCCBMenubar2Loader, CGCCBMenubar2, zivo::SpriteLoader> {};
-class CGCCBMenubar3Loader
-    : public zivo::NodeLoaderFor<CGCCBMenubar3Loader, CGCCBMenubar3, zivo::SpriteLoader> {};
-class CGCCBMenubar4Loader
-    : public zivo::NodeLoaderFor<CGCCBMenubar4Loader, CGCCBMenubar4, zivo::SpriteLoader> {};
-class CGCCBMenubar5Loader
-    : public zivo::NodeLoaderFor<CGCCBMenubar5Loader, CGCCBMenubar5, zivo::SpriteLoader> {};
-class CGCCBMenubar6Loader
-    : public zivo::NodeLoaderFor<CGCCBMenubar6Loader, CGCCBMenubar6, zivo::SpriteLoader> {};
+class CGCCBMenubar1 : public CGCCBMenubarSlot<CGCCBMenubar1, 1> {};
+class CGCCBMenubar2 : public CGCCBMenubarSlot<CGCCBMenubar2, 2> {};
+class CGCCBMenubar3 : public CGCCBMenubarSlot<CGCCBMenubar3, 3> {};
+class CGCCBMenubar4 : public CGCCBMenubarSlot<CGCCBMenubar4, 4> {};
+class CGCCBMenubar5 : public CGCCBMenubarSlot<CGCCBMenubar5, 5> {};
+class CGCCBMenubar6 : public CGCCBMenubarSlot<CGCCBMenubar6, 6> {};

@@ -3,8 +3,7 @@
 #include "common/GameCommon.h"
 #include "engine/base/Create.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
+#include "ui/ccb/CGCCBLayouts.h"
 #include "ui/scene/LoginScene.h"
 
 CGRewardPopupLayer* CGRewardPopupLayer::create() {
@@ -29,11 +28,12 @@ void CGRewardPopupLayer::PlayNext() {
 bool CGRewardPopupLayer::StartAnimation() {
   m_current = m_queue.front();
   m_queue.pop_front();
-  // The pad of the notices ("wnd_awd", CGCCBRewardPopupPad) is registered here once it is built.
-  zivo::NodeLoaderLibrary* library = zivo::NodeLoaderLibrary::createWithStandardLoaders();
-  zivo::LayoutReader* reader = zivo::LayoutReader::create(library);
-  zivo::Node* root = reader->readNodeGraphFromFile(kLayout, this);
-  zivo::LayoutAnimationManager* animations = reader->getAnimationManager();
+  // The layout table's row registers the notices' pad ("wnd_awd", CGCCBRewardPopupPad) once it is built.
+  const CGCCBLayoutInfo* row = CGCCBLayouts::Find(kLayout);
+  CGCCBLayouts::Read read =
+      CGCCBLayouts::ReadLayout(kLayout, this, row ? row->names : std::vector<CGCCBRegistration>());
+  zivo::Node* root = read.root;
+  zivo::LayoutAnimationManager* animations = read.animation;
   if (!root || !animations) {
     GameCommon::GameLog("load %s failed!\n", kLayout);
     return false;

@@ -1,14 +1,13 @@
 #include "ui/widget/CGMenubarAnimation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/GameCommon.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "engine/control/ScrollView.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Sprite.h"
-#include "ui/ccb/CGCCBMenubar.h"
+#include "ui/ccb/CGCCBLayouts.h"
 #include "ui/widget/CGControlButton.h"
 
 CGMenubarAnimation::~CGMenubarAnimation() {
@@ -34,18 +33,12 @@ int CGMenubarAnimation::Init(zivo::Layer* layer, int contentHeight, int viewHeig
   layer->addChild(m_scrollView);
   CGPlayerClientInfoManager::Instance()->m_menubarAnimation = this;
 
-  zivo::NodeLoaderLibrary* library = zivo::NodeLoaderLibrary::createWithStandardLoaders();
-  library->registerCCNodeLoader("barBtn_1", CGCCBMenubar1Loader::loader());
-  library->registerCCNodeLoader("barBtn_2", CGCCBMenubar2Loader::loader());
-  library->registerCCNodeLoader("barBtn_3", CGCCBMenubar3Loader::loader());
-  library->registerCCNodeLoader("barBtn_4", CGCCBMenubar4Loader::loader());
-  library->registerCCNodeLoader("barBtn_5", CGCCBMenubar5Loader::loader());
-  library->registerCCNodeLoader("barBtn_6", CGCCBMenubar6Loader::loader());
-  zivo::LayoutReader* reader = zivo::LayoutReader::create(library);
-  m_root = reader->readNodeGraphFromFile(kLayout, layer);
+  // The six placeholders ("barBtn_1" .. "barBtn_6") store themselves in the slots while the layout is read.
+  const CGCCBLayoutInfo* row = CGCCBLayouts::Find(kLayout);
+  m_root = CGCCBLayouts::ReadLayout(kLayout, layer, row ? row->names : std::vector<CGCCBRegistration>()).root;
   if (!m_root) {
     GameCommon::GameLog("load %s failed!\n", kLayout);
-    std::fill(std::begin(m_slots), std::end(m_slots), nullptr);
+    m_slots.Clear();
     return 1;
   }
   m_root->setPosition(0, height - view - kViewY);
@@ -56,16 +49,8 @@ int CGMenubarAnimation::Init(zivo::Layer* layer, int contentHeight, int viewHeig
 void CGMenubarAnimation::Release() {
   if (m_scrollView) m_scrollView->removeFromParentAndCleanup(true);
   m_scrollView = nullptr;
-  std::fill(std::begin(m_slots), std::end(m_slots), nullptr);
+  m_slots.Clear();
   m_root = nullptr;
-}
-
-zivo::Node* CGMenubarAnimation::GetSlot(int slot) const {
-  return slot >= 1 && slot <= kSlotCount ? m_slots[slot - 1] : nullptr;
-}
-
-void CGMenubarAnimation::SetSlot(int slot, zivo::Node* node) {
-  if (slot >= 1 && slot <= kSlotCount) m_slots[slot - 1] = node;
 }
 
 CGControlButton* CGMenubarAnimation::AddBarButton(int slot, const char* caption, zivo::Ref* target,

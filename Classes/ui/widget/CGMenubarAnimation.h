@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ccb/CGLayoutAnchors.h"
+
 namespace zivo {
 class Layer;
 class Node;
@@ -25,7 +27,7 @@ class CGMenubarAnimation {
   static constexpr const char* kBarPressed = "UI/Common/BarBtn2.png";
   static constexpr const char* kBarDisabled = "UI/Common/BarBtn3.png";
 
-  CGMenubarAnimation() = default;
+  CGMenubarAnimation() : m_slots(kSlotCount) {}
   // Stops the player model pointing at a bar that is gone.
   ~CGMenubarAnimation();
   CGMenubarAnimation(const CGMenubarAnimation&) = delete;
@@ -37,10 +39,11 @@ class CGMenubarAnimation {
   // Removes the bar from the layer and forgets the slots.
   void Release();
 
-  // Slot 1..6: the layout's placeholder, or null (before Init, after Release, or missing in the layout).
-  zivo::Node* GetSlot(int slot) const;
-  // The placeholders store themselves while the layout is read.
-  void SetSlot(int slot, zivo::Node* node);
+  // Slot 1..6: the layout's placeholder, or null (before Init, after Release, missing in the layout, or gone
+  // with it).
+  zivo::Node* GetSlot(int slot) const { return m_slots.Get(slot); }
+  // Where the placeholders store themselves while the layout is read.
+  CGLayoutAnchors& GetSlots() { return m_slots; }
   zivo::ScrollView* GetScrollView() const { return m_scrollView; }
   zivo::Node* GetRoot() const { return m_root; }
 
@@ -58,6 +61,6 @@ class CGMenubarAnimation {
 
  private:
   zivo::ScrollView* m_scrollView = nullptr;
-  zivo::Node* m_slots[kSlotCount] = {};
+  CGLayoutAnchors m_slots;
   zivo::Node* m_root = nullptr;
 };

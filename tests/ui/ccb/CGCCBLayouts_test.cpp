@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/player/CGPlayerClientInfoManager.h"
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutReader.h"
@@ -19,6 +20,7 @@
 #include "support/TestPaths.h"
 #include "ui/GameDataScreenTest.h"
 #include "ui/ccb/CGCCBAnchorNode.h"
+#include "ui/widget/CGMenubarAnimation.h"
 
 namespace {
 
@@ -79,8 +81,12 @@ class CGCCBLayoutsTest : public gamedatatest::GameDataScreenTest {
   void SetUp() override {
     GameDataScreenTest::SetUp();
     RegisterHostScreens();
+    // The menu bar's placeholders store themselves in the bar being built.
+    CGPlayerClientInfoManager::Instance()->m_menubarAnimation = &m_menubar;
     runRootScene();
   }
+
+  CGMenubarAnimation m_menubar;
 };
 
 // Every layout in resources/ reads with each class its readers may register under a name, every custom class
