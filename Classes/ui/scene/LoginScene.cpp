@@ -517,26 +517,24 @@ void LoginScene::ShowNewContent(const std::vector<std::pair<int, int>>& entries)
 }
 
 void LoginScene::CheckNewCampaign(const std::set<int>& before, const std::set<int>& after) {
-  std::vector<CGRewardPopupLayer::SPopupType> entries;
-  appendUnknown(CGRewardPopupLayer::E_CAMPAIGN, after, before, entries);
-  if (entries.empty()) return;
   CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::Instance();
-  for (const auto& entry : entries) {
-    model->m_newCampaign.insert(entry.second);
-    ++model->m_newCampaignCount;
-  }
-  ShowNewContent(entries);
-  UpdateNum(1);
+  AnnounceOpened(CGRewardPopupLayer::E_CAMPAIGN, before, after, model->m_newCampaign, model->m_newCampaignCount);
 }
 
 void LoginScene::CheckNewBattleField(const std::set<int>& before, const std::set<int>& after) {
-  std::vector<CGRewardPopupLayer::SPopupType> entries;
-  appendUnknown(CGRewardPopupLayer::E_BATTLE_FIELD, after, before, entries);
-  if (entries.empty()) return;
   CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::Instance();
+  AnnounceOpened(CGRewardPopupLayer::E_BATTLE_FIELD, before, after, model->m_newBattleField,
+                 model->m_newBattleFieldCount);
+}
+
+void LoginScene::AnnounceOpened(int kind, const std::set<int>& before, const std::set<int>& after,
+                                std::set<int>& opened, int& openedCount) {
+  std::vector<CGRewardPopupLayer::SPopupType> entries;
+  appendUnknown(kind, after, before, entries);
+  if (entries.empty()) return;
   for (const auto& entry : entries) {
-    model->m_newBattleField.insert(entry.second);
-    ++model->m_newBattleFieldCount;
+    opened.insert(entry.second);
+    ++openedCount;
   }
   ShowNewContent(entries);
   UpdateNum(1);
