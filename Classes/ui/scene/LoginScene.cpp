@@ -518,7 +518,8 @@ void LoginScene::ShowNewContent(const std::vector<std::pair<int, int>>& entries)
 
 void LoginScene::CheckNewCampaign(const std::set<int>& before, const std::set<int>& after) {
   CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::Instance();
-  AnnounceOpened(CGRewardPopupLayer::E_CAMPAIGN, before, after, model->m_newCampaign, model->m_newCampaignCount);
+  AnnounceOpened(CGRewardPopupLayer::E_CAMPAIGN, before, after, model->m_newCampaign,
+                 model->m_newCampaignCount);
 }
 
 void LoginScene::CheckNewBattleField(const std::set<int>& before, const std::set<int>& after) {

@@ -233,8 +233,8 @@ class LoginScene : public zivo::Scene {
   void ShowNewContent(const std::vector<std::pair<int, int>>& entries);
   // Announces the ids of `after` missing from `before` as entries of `kind`, adds them to the model's set of
   // opened ones and its count, and refreshes the campaign badge.
-  void AnnounceOpened(int kind, const std::set<int>& before, const std::set<int>& after, std::set<int>& opened,
-                      int& openedCount);
+  void AnnounceOpened(int kind, const std::set<int>& before, const std::set<int>& after,
+                      std::set<int>& opened, int& openedCount);
   void SendCheckPay();
   TutorialLayer* EnsureTutorialLayer();
   void StartDialog(int dialogId, CommonCallBack done);
