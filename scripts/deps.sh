@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, tests and runs with, when they are missing.
+# deps.sh [PACKAGE...]: installs the Debian packages the project builds, tests and runs with (or the ones named),
+# when they are missing. An install that would remove an installed package fails instead.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   openjdk-17-jdk-headless
   tzdata ca-certificates
 )
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -32,5 +34,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Other builds may be installing at the same time: wait for the package lock instead of failing.
+apt_options=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${apt_options[@]}" update -qq
+$sudo apt-get "${apt_options[@]}" install -y -qq --no-install-recommends --no-remove "${missing[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: the suites under AddressSanitizer and UndefinedBehaviorSanitizer,
-# each fuzz target for a few seconds, and one short pass of every benchmark. Every build treats compiler
+# each fuzz target for a few seconds, one short pass of every benchmark, and the engine-free suites and
+# battle traces built for 64-bit and 32-bit ARM and run under qemu-user. Every build treats compiler
 # warnings as errors. A benchmark figure above its target is marked MISSED and does not fail the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,4 +40,7 @@ for bench in build-release/bench/bench_*; do
   echo "-- ${bench##*/}"
   "$bench" --benchmark_min_time="${BENCH_MIN_TIME:-0.05}"
 done
+echo "== ARM passes (cross-built, run under qemu-user)"
+scripts/cross.sh arm64
+scripts/cross.sh armhf
 echo "== all tests passed"

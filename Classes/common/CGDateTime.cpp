@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "common/GameClock.h"
+#include "common/LocalTime.h"
 
 namespace {
 std::atomic<int64_t> g_serverTimeOffset{0};
@@ -31,9 +32,8 @@ void CGDateTime::SetServerTimeOffset(int64_t seconds) { g_serverTimeOffset.store
 int64_t CGDateTime::GetServerTimeOffset() { return g_serverTimeOffset.load(); }
 
 void CGDateTime::SetTime_t(int64_t t) {
-  time_t seconds = static_cast<time_t>(t);
   tm local{};
-  if (!localtime_r(&seconds, &local)) return;
+  if (!LocalTime::Breakdown(t, local)) return;
   if (local.tm_year + 1900 > 32767 || local.tm_year + 1900 < -32768) return;
   m_year = static_cast<short>(local.tm_year + 1900);
   m_month = static_cast<short>(local.tm_mon + 1);
@@ -54,7 +54,7 @@ int64_t CGDateTime::GetTime_t() const {
   local.tm_min = m_minute;
   local.tm_sec = m_second;
   local.tm_isdst = 0;
-  return static_cast<int64_t>(mktime(&local));
+  return LocalTime::Compose(local);
 }
 
 int CGDateTime::GetWeekHour() const { return m_wday * 24 + m_hour; }

@@ -10,7 +10,6 @@
 #include "common/AtomicFile.h"
 #include "common/GameCommon.h"
 #include "core/config/CGClientConfig.h"
-#include "core/config/CGFileUtils.h"
 
 std::string CGFilePath::s_writablePath;
 
@@ -86,20 +85,3 @@ bool CGFilePath::CreateDirectory(const char* path) {
 }
 
 bool CGFilePath::CheckAccess(const char* path, int mode) { return ::access(path, mode) == 0; }
-
-void CGFilePath::CreateFileUtils() {
-  zivo::FileUtils* current = zivo::FileUtils::getInstance();
-  if (!dynamic_cast<CGFileUtils*>(current)) {
-    auto* game = new CGFileUtils();
-    game->setSearchRoots(current->getSearchRoots());
-    game->setWritablePath(current->getWritablePath());
-    zivo::FileUtils::setInstance(game);
-  }
-  s_writablePath = zivo::FileUtils::getInstance()->getWritablePath();
-  GameCommon::SetFileReader([](const std::string& path, std::string& data) {
-    std::vector<char> bytes;
-    if (!zivo::FileUtils::getInstance()->readFile(path, bytes)) return false;
-    data.assign(bytes.begin(), bytes.end());
-    return true;
-  });
-}

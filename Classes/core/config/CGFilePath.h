@@ -11,7 +11,8 @@ class CGFilePath {
   static std::string s_writablePath;
 
   // Installs the game's file lookup as the engine's shared file utilities, remembers the writable folder and
-  // points the data-file reader at the engine.
+  // points the data-file reader at the engine. Defined beside CGFileUtils, so that the rest of this class
+  // builds without the engine.
   static void CreateFileUtils();
 
   // Replaces the file at `path` with `data` through a temporary file and a rename, creating missing folders
