@@ -10,6 +10,7 @@ list(LENGTH core_sources core_all)
 list(LENGTH core_kept core_free)
 message(STATUS "Engine-free build: ${core_free} of the ${core_all} files of Classes/core")
 
+add_subdirectory(tools/options)
 add_subdirectory(tools/replay)
 if(GAME_TESTS)
   enable_testing()
