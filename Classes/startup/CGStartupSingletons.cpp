@@ -1,5 +1,6 @@
 #include "startup/CGStartupSingletons.h"
 
+#include "battle/GameEffectManager.h"
 #include "cardbattle/data/CardExp.h"
 #include "cardbattle/data/NumberConfig.h"
 #include "cardbattle/data/StrategyExp.h"
@@ -37,10 +38,9 @@ bool createIfAbsent() {
 }  // namespace
 
 const std::vector<CGStartupSingletons::Entry>& CGStartupSingletons::Order() {
-  // The battle-effect player is not built yet: its row has no create function.
   static const std::vector<Entry> order = {
       {"CGUpdateFileListProcessor", &createIfAbsent<CGUpdateFileListProcessor>},
-      {"GameEffectManager", nullptr},
+      {"GameEffectManager", &createIfAbsent<GameEffectManager>},
       {"CGLevelInfoManager", &createIfAbsent<CGLevelInfoManager>},
       {"CGPlayerExpConfig", &createIfAbsent<CGPlayerExpConfig>},
       {"CardExp", &createIfAbsent<cardbattle::CardExp>},

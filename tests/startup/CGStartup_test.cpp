@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameEffectManager.h"
 #include "cardbattle/CardBattleServices.h"
 #include "cardbattle/data/CardExp.h"
 #include "cardbattle/records/CardBattleSpecialInfo.h"
@@ -75,13 +76,14 @@ TEST(CGStartupSingletonsTest, CreatedInTheFixedOrderOnlyWhenAbsent) {
   forget<TipsTextManager>();
   CGStartupSingletons::CreateAll();  // whatever an earlier test left
   forget<CGUpdateFileListProcessor>();
+  forget<GameEffectManager>();
   forget<cardbattle::CardExp>();
   TipsTextManager* kept = TipsTextManager::GetInstance();
   std::vector<std::string> created = CGStartupSingletons::CreateAll();
-  EXPECT_EQ(created, (std::vector<std::string>{"CGUpdateFileListProcessor", "CardExp"}));
+  EXPECT_EQ(created, (std::vector<std::string>{"CGUpdateFileListProcessor", "GameEffectManager", "CardExp"}));
   EXPECT_EQ(TipsTextManager::GetInstance(), kept) << "an existing singleton is kept";
   EXPECT_TRUE(CGStartupSingletons::CreateAll().empty());
-  EXPECT_GE(built.size(), 8u);
+  EXPECT_EQ(built, names) << "every row has its class";
 }
 
 class CGApplicationTest : public testsupport::ScreenTest {

@@ -54,6 +54,8 @@ bool styleFor(const std::string& kind, const std::string& name, Style& style) {
     style = {scaled(hue, 1.0f), 255, 8};
   } else if (kind == "icon") {
     style = {scaled(hue, 1.2f), 255, 3};
+  } else if (kind == "effect") {
+    style = {scaled(hue, 1.3f), 200, 2};
   } else {
     return false;
   }

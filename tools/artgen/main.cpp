@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "PathCheck.h"
+#include "PlaceholderFrames.h"
 #include "PlaceholderPainter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FontFace.h"
@@ -17,11 +18,19 @@
 
 namespace {
 
-bool isSafeRelativePath(const std::string& path) {
-  return !path.empty() && !zivo::FileUtils::isAbsolutePath(path) &&
-         !zivo::FileUtils::hasParentComponent(path) &&
-         zivo::ImageFile::formatForName(path) != zivo::ImageFile::E_FORMAT_NONE;
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
+
+bool isSafeRelativePath(const std::string& kind, const std::string& path) {
+  if (path.empty() || zivo::FileUtils::isAbsolutePath(path) || zivo::FileUtils::hasParentComponent(path))
+    return false;
+  if (kind == "sheet") return endsWith(path, ".plist");
+  if (kind == "frames" && path.find("%02d") == std::string::npos) return false;
+  return zivo::ImageFile::formatForName(path) != zivo::ImageFile::E_FORMAT_NONE;
+}
+
+bool isAnimation(const std::string& kind) { return kind == "sheet" || kind == "frames"; }
 
 }  // namespace
 
@@ -30,8 +39,9 @@ int main(int argc, char** argv) {
   CommandLine commandLine(
       "artgen", "LIST FOLDER [FONT]",
       "Paints the placeholder pictures that LIST names into FOLDER (made when missing). Each line of\n"
-      "LIST is \"KIND WIDTHxHEIGHT PATH\" (PATH relative, .png or .jpg); blank lines and lines starting\n"
-      "with # are skipped. FONT is the font the names are written in (default\n" +
+      "LIST is \"KIND WIDTHxHEIGHT PATH\" (PATH relative, .png or .jpg); an animation is\n"
+      "\"sheet WxH NAME.plist FRAMES\" (a sprite sheet of FRAMES frames of WxH) or \"frames WxH PATH FRAMES\"\n"
+      "(numbered files, PATH with %02d). Blank lines and lines starting with # are skipped. FONT is the font the names are written in (default\n" +
           fontPath +
           "; without it the pictures carry no names). The build runs it on\n"
           "tools/artgen/placeholders.txt.");
@@ -60,21 +70,29 @@ int main(int argc, char** argv) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
     std::string kind, size, path;
-    int width = 0, height = 0;
+    int width = 0, height = 0, frames = 0;
     char x = 0;
     std::istringstream sizeText;
     if (!(fields >> kind >> size >> path) || (sizeText.str(size), !(sizeText >> width >> x >> height)) ||
         x != 'x' || !zivo::Image::isAllowedSize(width, height) || width > 2048 || height > 2048 ||
-        !isSafeRelativePath(path)) {
+        !isSafeRelativePath(kind, path) || (isAnimation(kind) && !(fields >> frames))) {
       std::fprintf(stderr, "artgen: %s:%d: bad line\n", listPath.c_str(), lineNumber);
       ++failed;
       continue;
     }
-    zivo::Image picture(width, height);
     std::filesystem::path target = folder / path;
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
-    if (!painter.paint(kind, path, picture) || !zivo::ImageFile::save(picture, target.string())) {
+    bool made = false;
+    if (kind == "sheet") {
+      made = PlaceholderFrames::WriteSheet(painter, width, height, target.string(), frames);
+    } else if (kind == "frames") {
+      made = PlaceholderFrames::WriteFiles(painter, width, height, target.string(), frames);
+    } else {
+      zivo::Image picture(width, height);
+      made = painter.paint(kind, path, picture) && zivo::ImageFile::save(picture, target.string());
+    }
+    if (!made) {
       std::fprintf(stderr, "artgen: %s:%d: cannot make %s\n", listPath.c_str(), lineNumber, path.c_str());
       ++failed;
       continue;
