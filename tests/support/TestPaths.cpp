@@ -21,6 +21,8 @@ std::string currentTestFolder() {
 }
 }  // namespace
 
+std::string placeholderArtPath() { return std::string(GAME_BINARY_DIR) + "/placeholder-art/"; }
+
 std::string scratchDir(const std::string& name) {
   std::filesystem::path dir = std::filesystem::path(GAME_BINARY_DIR) / "scratch" / currentTestFolder() / name;
   std::filesystem::remove_all(dir);
