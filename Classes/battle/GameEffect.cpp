@@ -67,19 +67,19 @@ void GameEffect::onExit() {
   }
 }
 
-zivo::Sprite* GameEffect::createAnimationEffectByFiles(const std::string& name, int frames, float delayPerFrame,
-                                                       bool loop, bool speedScaled) {
+zivo::Sprite* GameEffect::createAnimationEffectByFiles(const std::string& name, int frames,
+                                                       float delayPerFrame, bool loop, bool speedScaled) {
   return CGFrameAnimation::FromFiles(name, frames, delayPerFrame, loop, speedScaled);
 }
 
-zivo::Sprite* GameEffect::createAnimationEffectByPlist(const std::string& name, int frames, float delayPerFrame,
-                                                       bool loop, bool speedScaled) {
+zivo::Sprite* GameEffect::createAnimationEffectByPlist(const std::string& name, int frames,
+                                                       float delayPerFrame, bool loop, bool speedScaled) {
   return CGFrameAnimation::FromSheet(name, frames, delayPerFrame, loop, speedScaled);
 }
 
-zivo::Sprite* GameEffect::createAnimationEffectByPlist(const std::string& name, int frames, float delayPerFrame,
-                                                       bool loop, const std::vector<int>& repeats,
-                                                       bool speedScaled) {
+zivo::Sprite* GameEffect::createAnimationEffectByPlist(const std::string& name, int frames,
+                                                       float delayPerFrame, bool loop,
+                                                       const std::vector<int>& repeats, bool speedScaled) {
   return CGFrameAnimation::FromSheet(name, frames, delayPerFrame, loop, repeats, speedScaled);
 }
 
@@ -87,7 +87,8 @@ zivo::Sprite* GameEffect::createFadeEffect(const std::string& image) {
   const float t = BattleSpeedTimeAdjust(1.0f);
   zivo::Sprite* sprite = zivo::Sprite::create(image);
   if (sprite == nullptr) return nullptr;
-  sprite->runAction(zivo::Sequence::create(zivo::DelayTime::create(kFadePause), zivo::FadeOut::create(t * 0.5f)));
+  sprite->runAction(
+      zivo::Sequence::create(zivo::DelayTime::create(kFadePause), zivo::FadeOut::create(t * 0.5f)));
   sprite->runAction(zivo::MoveBy::create(t, zivo::Vec2(0, kFadeRise)));
   return sprite;
 }

@@ -13,8 +13,8 @@ class Sprite;
 class CardSprite;
 
 // Base of every battle effect: a node on one target (normally a card widget, whose centre it sits on) that
-// lives for a speed-scaled lifetime, refreshes the target card's values in its first step (unless told not to)
-// and removes itself in the first step that finds its lifetime used up. Card calls are made only when the
+// lives for a speed-scaled lifetime, refreshes the target card's values in its first step (unless told not
+// to) and removes itself in the first step that finds its lifetime used up. Card calls are made only when the
 // target is a CardSprite. While on stage the effect keeps its target alive, so an effect on the effect layer
 // never reaches a card widget that went first.
 class GameEffect : public zivo::Node {

@@ -23,11 +23,35 @@ constexpr Row::Refresh kWhenNegative = Row::E_REFRESH_WHEN_PARAM_NEGATIVE;
 
 // Sounds of CGSoundManager's table.
 enum Sound {
-  kCopperWall = 1, kPhyAtt = 2, kPhyDodge = 3, kPhyShield = 4, kRockFall = 5, kWeaken = 7, kLighting = 8,
-  kFire = 9, kStun = 10, kNoAttack = 11, kNoMagic = 12, kAlienate = 13, kSendBack = 14, kShot = 15,
-  kPoison = 16, kExcute = 17, kAttackUp = 18, kHeal = 19, kRevive = 20, kRecover = 21, kCover = 22,
-  kMagicDodge = 23, kMagicShield = 24, kDrainHP = 25, kDoubleAttack = 26, kPhyReflect = 27, kPierceWall = 28,
-  kHpUp = 29, kMirrorShield = 30,
+  kCopperWall = 1,
+  kPhyAtt = 2,
+  kPhyDodge = 3,
+  kPhyShield = 4,
+  kRockFall = 5,
+  kWeaken = 7,
+  kLighting = 8,
+  kFire = 9,
+  kStun = 10,
+  kNoAttack = 11,
+  kNoMagic = 12,
+  kAlienate = 13,
+  kSendBack = 14,
+  kShot = 15,
+  kPoison = 16,
+  kExcute = 17,
+  kAttackUp = 18,
+  kHeal = 19,
+  kRevive = 20,
+  kRecover = 21,
+  kCover = 22,
+  kMagicDodge = 23,
+  kMagicShield = 24,
+  kDrainHP = 25,
+  kDoubleAttack = 26,
+  kPhyReflect = 27,
+  kPierceWall = 28,
+  kHpUp = 29,
+  kMirrorShield = 30,
 };
 
 // Ordered by type. Wait: the change of the hold for every target; extra: added once with the base hold.
@@ -154,6 +178,7 @@ const GameEffectCatalogueRow* GameEffectCatalogue::Find(int type) {
 
 GameEffect* GameEffectCatalogue::Build(const GameEffectCatalogueRow& row, zivo::Node* target, int param) {
   if (row.effect == nullptr) return nullptr;
-  const bool lower = row.lowerEffect != nullptr && target != nullptr && target->getPositionY() <= kLowerTargetMaxY;
+  const bool lower =
+      row.lowerEffect != nullptr && target != nullptr && target->getPositionY() <= kLowerTargetMaxY;
   return GameEffectFactory::Create(lower ? row.lowerEffect : row.effect, target, param);
 }

@@ -10,7 +10,8 @@ struct GameEffectCatalogueRow {
     E_ON_TARGET,
     E_ABOVE,             // on the effect layer at half scale when one is set, else on the target
     E_ABOVE_WITH_PARAM,  // E_ABOVE, and the extra hold, only when the effect's parameter is not -1
-    E_FLY_TO_CASTER,     // the cooperation attack: no effect of its own; each target's effect flies to the caster
+    E_FLY_TO_CASTER,     // the cooperation attack: no effect of its own; each target's effect flies to the
+                         // caster
   };
   enum Refresh { E_REFRESH, E_NO_REFRESH, E_REFRESH_WHEN_PARAM_NEGATIVE };
   static constexpr int kNoSound = -1;

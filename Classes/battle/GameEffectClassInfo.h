@@ -30,6 +30,6 @@ struct GameEffectClassInfo {
   zivo::Vec2 offset;
   Turn turn = E_TURN_NONE;
   FirstStep firstStep = E_REFRESH_VALUES;
-  bool raisesTarget = false;         // the target stands above its siblings while the effect is on stage
-  GameEffectPicture second = {};     // a second picture at the centre, unscaled (the strategy effects' light)
+  bool raisesTarget = false;      // the target stands above its siblings while the effect is on stage
+  GameEffectPicture second = {};  // a second picture at the centre, unscaled (the strategy effects' light)
 };

@@ -29,7 +29,13 @@ constexpr Picture Nothing() { return Picture{}; }
 
 // Frame 14 of the spine attack is held for five frame times.
 constexpr int kSpineRepeats[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 1};
-constexpr Picture kSpine{Picture::E_SHEET, "skl_spine", 15, 0.12f, false, true, kSpineRepeats,
+constexpr Picture kSpine{Picture::E_SHEET,
+                         "skl_spine",
+                         15,
+                         0.12f,
+                         false,
+                         true,
+                         kSpineRepeats,
                          static_cast<int>(std::size(kSpineRepeats))};
 constexpr Picture kStrategyLight = SheetAtFixedPace("BingFaLight", 6, 0.1f, true);
 

@@ -4,7 +4,8 @@
 
 #include "battle/GameEffectClassInfo.h"
 
-// The one table of the effect classes that only show pictures (GameEffectStandard builds them), by class name.
+// The one table of the effect classes that only show pictures (GameEffectStandard builds them), by class
+// name.
 class GameEffectClassTable {
  public:
   // The row of a class, or null.

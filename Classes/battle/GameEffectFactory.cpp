@@ -60,7 +60,8 @@ bool GameEffectFactory::Has(const std::string& name) {
 std::vector<std::string> GameEffectFactory::Names() {
   std::vector<std::string> names;
   for (const Maker& maker : kMakers) names.emplace_back(maker.name);
-  for (const GameEffectClassInfo* row = GameEffectClassTable::begin(); row != GameEffectClassTable::end(); ++row)
+  for (const GameEffectClassInfo* row = GameEffectClassTable::begin(); row != GameEffectClassTable::end();
+       ++row)
     names.emplace_back(row->name);
   return names;
 }

@@ -14,8 +14,8 @@
 #include "engine/actions/Tweens.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Texture2D.h"
-#include "ui/widget/CardSprite.h"
 #include "ui/widget/CGFrameAnimation.h"
+#include "ui/widget/CardSprite.h"
 
 namespace {
 
@@ -62,8 +62,9 @@ struct LoopingPicture {
   bool files;
 };
 const LoopingPicture kLoopingPictures[] = {
-    {"iconfire", 5, 0.05f, false},        {"iconPoison", 10, 0.05f, false},     {"iconstun", 12, 0.05f, false},
-    {"iconNoAttack", 10, 0.05f, false},   {"iconNoMagic", 5, 0.05f, false},     {"CardGrowupSon", 12, 0.0333f, true},
+    {"iconfire", 5, 0.05f, false},         {"iconPoison", 10, 0.05f, false},
+    {"iconstun", 12, 0.05f, false},        {"iconNoAttack", 10, 0.05f, false},
+    {"iconNoMagic", 5, 0.05f, false},      {"CardGrowupSon", 12, 0.0333f, true},
     {"CardGrowupSon2", 12, 0.0333f, true},
 };
 
@@ -94,7 +95,8 @@ void GameEffectManager::PlayEffect(const GameEffectData& request) {
   PlayEffect(request.m_caster.get(), std::move(targets), request.m_type, request.m_param);
 }
 
-void GameEffectManager::PlayEffect(zivo::Node* caster, std::vector<zivo::Node*> targets, int type, int param) {
+void GameEffectManager::PlayEffect(zivo::Node* caster, std::vector<zivo::Node*> targets, int type,
+                                   int param) {
   if (IsWaiting()) {
     GameEffectData request;
     request.m_caster = caster;
@@ -136,7 +138,8 @@ void GameEffectManager::PlayTargets(zivo::Node* caster, const std::vector<zivo::
     const bool conditional = row->placement == GameEffectCatalogueRow::E_ABOVE_WITH_PARAM;
     extra = !conditional || withParam ? row->extra.Seconds() : 0;
     if (row->refresh == GameEffectCatalogueRow::E_NO_REFRESH) effect->setRefreshCard(false);
-    if (row->refresh == GameEffectCatalogueRow::E_REFRESH_WHEN_PARAM_NEGATIVE) effect->setRefreshCard(param < 0);
+    if (row->refresh == GameEffectCatalogueRow::E_REFRESH_WHEN_PARAM_NEGATIVE)
+      effect->setRefreshCard(param < 0);
     Place(effect, target, row->placement == GameEffectCatalogueRow::E_ABOVE || (conditional && withParam));
   }
   m_waitTime += BattleSpeedTimeAdjust(kBaseHold) + extra;
@@ -197,8 +200,8 @@ GameEffect* GameEffectManager::PlayCooperateEffectCoop(zivo::Node* caster, zivo:
   effect->setScale(kCooperationScale);
   cooperating->getParent()->addChild(effect, kCooperationZOrder);
   const float d = BattleSpeedTimeAdjust(1.0f);
-  effect->runAction(
-      zivo::Sequence::create(zivo::DelayTime::create(d), zivo::MoveTo::create(d * 0.25f, caster->getPosition())));
+  effect->runAction(zivo::Sequence::create(zivo::DelayTime::create(d),
+                                           zivo::MoveTo::create(d * 0.25f, caster->getPosition())));
   return effect;
 }
 

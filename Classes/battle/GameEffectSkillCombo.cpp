@@ -44,10 +44,10 @@ void GameEffectSkillCombo::AddNumbers(int count, int number) {
     label->setOpacity(0);
     label->setColor(zivo::Color3B(255, 0, 0));
     addChild(label);
-    label->runAction(zivo::Sequence::create(zivo::DelayTime::create(BattleSpeedTimeAdjust(kNumberSpacing * i)),
-                                            zivo::FadeIn::create(kNumberFadeIn),
-                                            zivo::MoveBy::create(BattleSpeedTimeAdjust(kNumberRiseSeconds),
-                                                                 zivo::Vec2(0, kNumberRise)),
-                                            zivo::FadeOut::create(BattleSpeedTimeAdjust(kNumberFadeOut))));
+    label->runAction(zivo::Sequence::create(
+        zivo::DelayTime::create(BattleSpeedTimeAdjust(kNumberSpacing * i)),
+        zivo::FadeIn::create(kNumberFadeIn),
+        zivo::MoveBy::create(BattleSpeedTimeAdjust(kNumberRiseSeconds), zivo::Vec2(0, kNumberRise)),
+        zivo::FadeOut::create(BattleSpeedTimeAdjust(kNumberFadeOut))));
   }
 }

@@ -12,10 +12,10 @@ namespace {
 const zivo::Vec2 kDiceAt(320, 480);
 }  // namespace
 
-const GameEffectSkillDice::Faces GameEffectSkillDice::kDoom{"skl_dicDom", "Effect/Dice/skl_dicDomNum_%02d.png",
-                                                            "Dice Doom Number Error"};
-const GameEffectSkillDice::Faces GameEffectSkillDice::kLucky{"skl_dicLky", "Effect/Dice/skl_dicLkyNum_%02d.png",
-                                                             "Dice Lucky Number Error"};
+const GameEffectSkillDice::Faces GameEffectSkillDice::kDoom{
+    "skl_dicDom", "Effect/Dice/skl_dicDomNum_%02d.png", "Dice Doom Number Error"};
+const GameEffectSkillDice::Faces GameEffectSkillDice::kLucky{
+    "skl_dicLky", "Effect/Dice/skl_dicLkyNum_%02d.png", "Dice Lucky Number Error"};
 
 GameEffectSkillDice* GameEffectSkillDice::create(zivo::Node* target, int number, const Faces& faces) {
   auto* effect = new GameEffectSkillDice();

@@ -5,7 +5,8 @@
 #include "engine/scene/Sprite.h"
 #include "ui/widget/CardSprite.h"
 
-GameEffectStandard* GameEffectStandard::create(zivo::Node* target, const GameEffectClassInfo* info, int param) {
+GameEffectStandard* GameEffectStandard::create(zivo::Node* target, const GameEffectClassInfo* info,
+                                               int param) {
   if (info == nullptr) return nullptr;
   auto* effect = new GameEffectStandard();
   return zivo::finishCreate(effect, effect->init(target, info, param));
@@ -29,8 +30,8 @@ void GameEffectStandard::AddPicture(const GameEffectPicture& picture, const zivo
       return;
     case GameEffectPicture::E_SHEET:
       sprite = picture.repeats == nullptr
-                   ? createAnimationEffectByPlist(picture.name, picture.frames, picture.delayPerFrame, picture.loop,
-                                                  picture.speedScaled)
+                   ? createAnimationEffectByPlist(picture.name, picture.frames, picture.delayPerFrame,
+                                                  picture.loop, picture.speedScaled)
                    : createAnimationEffectByPlist(
                          picture.name, picture.frames, picture.delayPerFrame, picture.loop,
                          std::vector<int>(picture.repeats, picture.repeats + picture.repeatCount),

@@ -35,7 +35,9 @@ class GameEffectBehavioursTest : public effecttest::EffectTest {
     return labels;
   }
   // Steps whole frames of 1/60 s until `seconds` have passed since the last effect was made.
-  void At(double seconds) { stepSeconds(seconds - (zivo::Director::getInstance()->getTotalTime() - m_start)); }
+  void At(double seconds) {
+    stepSeconds(seconds - (zivo::Director::getInstance()->getTotalTime() - m_start));
+  }
 
  private:
   double m_start = 0;
@@ -142,7 +144,8 @@ TEST_F(GameEffectBehavioursTest, DiceShowTheThrownFaceAfterTheRoll) {
 }
 
 TEST_F(GameEffectBehavioursTest, TheSpineHoldsItsFourteenthFrame) {
-  // At speed 1: 0.084 s a frame time, frame 14 shown for five of them, 19 in all (1.596 s); the effect 1.61 s.
+  // At speed 1: 0.084 s a frame time, frame 14 shown for five of them, 19 in all (1.596 s); the effect 1.61
+  // s.
   GameEffect* effect = On("GameEffectSkillSpine", -1);
   EXPECT_FLOAT_EQ(effect->getLifeTime(), 1.61f);
   zivo::Sprite* spine = Picture(effect);
@@ -151,7 +154,8 @@ TEST_F(GameEffectBehavioursTest, TheSpineHoldsItsFourteenthFrame) {
     double seconds;
     int frame;
   };
-  const Frame frames[] = {{0.04, 1}, {13 * 0.084 + 0.02, 14}, {17 * 0.084 + 0.02, 14}, {18 * 0.084 + 0.02, 15}};
+  const Frame frames[] = {
+      {0.04, 1}, {13 * 0.084 + 0.02, 14}, {17 * 0.084 + 0.02, 14}, {18 * 0.084 + 0.02, 15}};
   for (const Frame& f : frames) {
     At(f.seconds);
     EXPECT_EQ(ShownFrame(spine, "skl_spine", 15), f.frame) << f.seconds;

@@ -27,17 +27,38 @@ class GameEffectCatalogueTest : public effecttest::EffectTest {};
 // game's skill table sets, and every code of the golden battles (which run every skill and strategy class).
 std::set<int> PostedCodes() {
   using namespace cardbattle;
-  std::set<int> codes = {E_EVENT_WALL_HIT,         E_EVENT_STRATEGY_RARITY_2, E_EVENT_TURN_START,
-                         E_EVENT_STRATEGY_COOLDOWN, E_EVENT_STRATEGY_RARITY_1, E_EVENT_STRATEGY_RARITY_0,
-                         E_EVENT_WALL_ATTACK_SKILL, E_EVENT_ATTACK_CARD,       E_EVENT_REFRESH_CARDS,
-                         E_EVENT_REFRESH_ATTRIBUTES, E_EVENT_CARD_MOVED,       E_EVENT_DAMAGE_ALL,
-                         E_EVENT_NO_ATTACK_ALL,    E_EVENT_NO_MAGIC_ALL,      E_EVENT_ATTACK_UP,
-                         E_EVENT_ATTACK_DOWN_ALL,  E_EVENT_HEAL_ALL,          E_EVENT_DRAIN_HEAL,
-                         E_EVENT_FIRE_TICK,        E_EVENT_EXECUTE_ALL,       E_EVENT_POISON,
-                         E_EVENT_RECOVER,          E_EVENT_CHAIN_HOP,         E_EVENT_CHAIN_START,
-                         E_EVENT_CONDITION_CARDS,  E_EVENT_CONDITION_OWNER,   E_EVENT_HEAL_ALL_OWNER,
-                         E_EVENT_HEAL_ALL_CARDS,   E_EVENT_DICE_DOWN,         E_EVENT_DICE_UP};
-  for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end(); ++row) {
+  std::set<int> codes = {E_EVENT_WALL_HIT,
+                         E_EVENT_STRATEGY_RARITY_2,
+                         E_EVENT_TURN_START,
+                         E_EVENT_STRATEGY_COOLDOWN,
+                         E_EVENT_STRATEGY_RARITY_1,
+                         E_EVENT_STRATEGY_RARITY_0,
+                         E_EVENT_WALL_ATTACK_SKILL,
+                         E_EVENT_ATTACK_CARD,
+                         E_EVENT_REFRESH_CARDS,
+                         E_EVENT_REFRESH_ATTRIBUTES,
+                         E_EVENT_CARD_MOVED,
+                         E_EVENT_DAMAGE_ALL,
+                         E_EVENT_NO_ATTACK_ALL,
+                         E_EVENT_NO_MAGIC_ALL,
+                         E_EVENT_ATTACK_UP,
+                         E_EVENT_ATTACK_DOWN_ALL,
+                         E_EVENT_HEAL_ALL,
+                         E_EVENT_DRAIN_HEAL,
+                         E_EVENT_FIRE_TICK,
+                         E_EVENT_EXECUTE_ALL,
+                         E_EVENT_POISON,
+                         E_EVENT_RECOVER,
+                         E_EVENT_CHAIN_HOP,
+                         E_EVENT_CHAIN_START,
+                         E_EVENT_CONDITION_CARDS,
+                         E_EVENT_CONDITION_OWNER,
+                         E_EVENT_HEAL_ALL_OWNER,
+                         E_EVENT_HEAL_ALL_CARDS,
+                         E_EVENT_DICE_DOWN,
+                         E_EVENT_DICE_UP};
+  for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end();
+       ++row) {
     for (int code : row->effects) codes.insert(code);
     for (int code : row->activeEffects) codes.insert(code);
   }
@@ -45,7 +66,8 @@ std::set<int> PostedCodes() {
   const std::regex attribute("Effect[A]?=\"(-?[0-9]+)\"");
   for (std::sregex_iterator it(skills.begin(), skills.end(), attribute), end; it != end; ++it)
     codes.insert(std::stoi((*it)[1]));
-  for (const auto& file : std::filesystem::directory_iterator(testsupport::fixturePath("cardbattle/battles"))) {
+  for (const auto& file :
+       std::filesystem::directory_iterator(testsupport::fixturePath("cardbattle/battles"))) {
     if (file.path().extension() != ".trace") continue;
     std::ifstream trace(file.path());
     std::string line;
@@ -72,23 +94,26 @@ TEST_F(GameEffectCatalogueTest, EveryPostedCodeThatShowsAnEffectHasARow) {
 
 TEST_F(GameEffectCatalogueTest, RowsAreOrderedAndNameClassesTheFactoryMakes) {
   int last = -1;
-  for (const GameEffectCatalogueRow* row = GameEffectCatalogue::begin(); row != GameEffectCatalogue::end(); ++row) {
+  for (const GameEffectCatalogueRow* row = GameEffectCatalogue::begin(); row != GameEffectCatalogue::end();
+       ++row) {
     EXPECT_GT(row->firstType, last);
     EXPECT_LE(row->firstType, row->lastType);
     last = row->lastType;
     if (row->effect != nullptr) EXPECT_TRUE(GameEffectFactory::Has(row->effect)) << row->effect;
-    if (row->lowerEffect != nullptr) EXPECT_TRUE(GameEffectFactory::Has(row->lowerEffect)) << row->lowerEffect;
+    if (row->lowerEffect != nullptr)
+      EXPECT_TRUE(GameEffectFactory::Has(row->lowerEffect)) << row->lowerEffect;
     EXPECT_EQ(row->effect == nullptr, row->placement == GameEffectCatalogueRow::E_FLY_TO_CASTER);
   }
-  for (int type : {2, 3, 5, 6, 10, 15, 18, 22, 34, 38, 72, 99, 107, 110, 113, 114, 136, 299, 302, 399, 402, 499,
-                   508, 549, 552, 600, -1})
+  for (int type : {2,   3,   5,   6,   10,  15,  18,  22,  34,  38,  72,  99,  107, 110,
+                   113, 114, 136, 299, 302, 399, 402, 499, 508, 549, 552, 600, -1})
     EXPECT_EQ(GameEffectCatalogue::Find(type), nullptr) << type;
   EXPECT_STREQ(GameEffectCatalogue::Find(14)->effect, "GameEffectDelay");
   EXPECT_STREQ(GameEffectCatalogue::Find(53)->effect, "GameEffectSkillWound");
 }
 
 TEST_F(GameEffectCatalogueTest, OneEffectAndOneSoundPerTarget) {
-  std::vector<zivo::Node*> targets = {Spot(Vec2(100, 600)), nullptr, Spot(Vec2(300, 600)), Spot(Vec2(500, 600))};
+  std::vector<zivo::Node*> targets = {Spot(Vec2(100, 600)), nullptr, Spot(Vec2(300, 600)),
+                                      Spot(Vec2(500, 600))};
   Player()->PlayEffect(nullptr, targets, 0, -1);
   for (zivo::Node* target : targets) {
     if (target) EXPECT_EQ(EffectNames(target), std::vector<std::string>{"GameEffectNormalAttack"});
@@ -115,7 +140,8 @@ TEST_F(GameEffectCatalogueTest, RulesOfParticularTypes) {
   };
   const Case cases[] = {
       {"Asura over a high target", 65, -1, 501, true, "GameEffectSkillAsura", true, true, -1},
-      {"Asura over a low target turns over", 65, -1, 500, true, "GameEffectSkillAsura_reverse", true, true, -1},
+      {"Asura over a low target turns over", 65, -1, 500, true, "GameEffectSkillAsura_reverse", true, true,
+       -1},
       {"Bola likewise", 71, -1, 400, true, "GameEffectSkillBola_reverse", true, true, -1},
       {"above without a layer", 65, -1, 600, false, "GameEffectSkillAsura", false, true, -1},
       {"combo 0 keeps the values", 66, 0, 400, true, "GameEffectSkillCombo", false, false, 0},

@@ -25,8 +25,11 @@ TEST_F(GameEffectManagerTest, SpeedRuleForTimesAndCounts) {
     int count;
     int scaledCount;
   };
-  const Case cases[] = {{1, 1.0f, 0.7f, 10, 7}, {2, 1.0f, 0.5f, 10, 5}, {3, 1.0f, 1.0f / 3, 10, 3},
-                        {1, 0.75f, 0.525f, 3, 2}, {3, 0.75f, 0.25f, 2, 0}};
+  const Case cases[] = {{1, 1.0f, 0.7f, 10, 7},
+                        {2, 1.0f, 0.5f, 10, 5},
+                        {3, 1.0f, 1.0f / 3, 10, 3},
+                        {1, 0.75f, 0.525f, 3, 2},
+                        {3, 0.75f, 0.25f, 2, 0}};
   for (const Case& c : cases) {
     SetSpeed(c.speed);
     EXPECT_FLOAT_EQ(GameEffectManager::BattleSpeedTimeAdjust(c.seconds), c.scaled) << c.speed;
@@ -179,7 +182,8 @@ TEST_F(GameEffectManagerTest, ClearDropsTheQueueAndTheWait) {
   Player()->Clear();
   EXPECT_FALSE(Player()->IsWaiting());
   EXPECT_EQ(Player()->GetQueuedCount(), 0u);
-  EXPECT_EQ(EffectNames(target), std::vector<std::string>{"GameEffectNormalAttack"}) << "shown effects play on";
+  EXPECT_EQ(EffectNames(target), std::vector<std::string>{"GameEffectNormalAttack"})
+      << "shown effects play on";
   Player()->exec(1.0f);
   EXPECT_EQ(EffectNames(target), std::vector<std::string>{"GameEffectNormalAttack"});
 }

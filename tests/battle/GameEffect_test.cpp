@@ -118,7 +118,8 @@ TEST_F(GameEffectTest, FramesFromNumberedFilesStopAtTheFirstMissingFile) {
 }
 
 TEST_F(GameEffectTest, RepeatCountsHoldFrames) {
-  zivo::Sprite* sprite = GameEffect::createAnimationEffectByPlist("skl_spine", 3, 0.1f, false, {1, 1, 5}, false);
+  zivo::Sprite* sprite =
+      GameEffect::createAnimationEffectByPlist("skl_spine", 3, 0.1f, false, {1, 1, 5}, false);
   ASSERT_NE(sprite, nullptr);
   scene->addChild(sprite);
   struct At {

@@ -38,10 +38,10 @@ struct FitCase {
 
 TEST(CGSceneFitTest, GeometryTable) {
   const FitCase cases[] = {
-      {640, 960, 1, "UI/Common/w1.png", true},        // the design proportions
-      {1280, 1920, 1, "UI/Common/w1.png", true},      // the same, larger
+      {640, 960, 1, "UI/Common/w1.png", true},               // the design proportions
+      {1280, 1920, 1, "UI/Common/w1.png", true},             // the same, larger
       {640, 1136, 960.0f / 1136, "UI/Common/w1.png", true},  // taller
-      {1024, 768, 0.5f, "UI/Common/w2.png", false},   // wider: rw 1.6, rh 0.8
+      {1024, 768, 0.5f, "UI/Common/w2.png", false},          // wider: rw 1.6, rh 0.8
       {720, 960, 1 / 1.125f, "UI/Common/w2.png", false},
   };
   for (const FitCase& c : cases) {
@@ -168,7 +168,8 @@ TEST_F(CGApplicationTest, LaterRendererStartOnlyAnnouncesTheNewContext) {
   EXPECT_EQ(zivo::Director::getInstance()->getRunningScene(), scene);
   EXPECT_EQ(posts, 1);
   int launches = 0;
-  for (const std::string& line : log.lines()) launches += line.find("applicationDidFinishLaunching") != std::string::npos;
+  for (const std::string& line : log.lines())
+    launches += line.find("applicationDidFinishLaunching") != std::string::npos;
   EXPECT_EQ(launches, 1);
   zivo::NotificationCenter::getInstance().removeObserver(observer, CGNativeStart::kComeToForeground);
   observer->release();

@@ -7,9 +7,13 @@
 
 namespace testsupport {
 
-std::string fixturePath(const std::string& relative) { return std::string(GAME_FIXTURES_DIR) + "/" + relative; }
+std::string fixturePath(const std::string& relative) {
+  return std::string(GAME_FIXTURES_DIR) + "/" + relative;
+}
 
-std::string resourcePath(const std::string& relative) { return std::string(GAME_RESOURCES_DIR) + "/" + relative; }
+std::string resourcePath(const std::string& relative) {
+  return std::string(GAME_RESOURCES_DIR) + "/" + relative;
+}
 
 namespace {
 // ctest runs every test in its own process, in parallel: each test gets a folder of its own.

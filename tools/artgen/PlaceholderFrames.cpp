@@ -36,7 +36,8 @@ bool PlaceholderFrames::WriteSheet(const PlaceholderPainter& painter, int width,
   const std::string name = baseName(stem);
   zivo::Image sheet(width * columns, height * rows);
   std::ostringstream list;
-  list << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+  list << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+          "version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
   for (int i = 0; i < frames; ++i) {
     const std::string frame = name + "_" + numbered("%02d", i + 1) + ".png";
     zivo::Image picture(width, height);
@@ -44,8 +45,9 @@ bool PlaceholderFrames::WriteSheet(const PlaceholderPainter& painter, int width,
     const int x = (i % columns) * width, y = (i / columns) * height;
     for (int row = 0; row < height; ++row)
       std::memcpy(sheet.row(y + row) + 4 * x, picture.row(row), static_cast<size_t>(width) * 4);
-    list << "<key>" << frame << "</key>\n<dict>\n<key>frame</key><string>{{" << x << "," << y << "},{" << width
-         << "," << height << "}}</string>\n<key>offset</key><string>{0,0}</string>\n<key>rotated</key><false/>\n"
+    list << "<key>" << frame << "</key>\n<dict>\n<key>frame</key><string>{{" << x << "," << y << "},{"
+         << width << "," << height
+         << "}}</string>\n<key>offset</key><string>{0,0}</string>\n<key>rotated</key><false/>\n"
          << "<key>sourceSize</key><string>{" << width << "," << height << "}</string>\n</dict>\n";
   }
   list << "</dict>\n<key>metadata</key>\n<dict>\n<key>textureFileName</key><string>" << name
@@ -62,7 +64,8 @@ bool PlaceholderFrames::WriteFiles(const PlaceholderPainter& painter, int width,
   for (int i = 1; i <= frames; ++i) {
     const std::string path = numbered(pattern, i);
     zivo::Image picture(width, height);
-    if (!painter.paint(kFrameKind, baseName(path), picture) || !zivo::ImageFile::save(picture, path)) return false;
+    if (!painter.paint(kFrameKind, baseName(path), picture) || !zivo::ImageFile::save(picture, path))
+      return false;
   }
   return true;
 }

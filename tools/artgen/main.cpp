@@ -40,8 +40,10 @@ int main(int argc, char** argv) {
       "artgen", "LIST FOLDER [FONT]",
       "Paints the placeholder pictures that LIST names into FOLDER (made when missing). Each line of\n"
       "LIST is \"KIND WIDTHxHEIGHT PATH\" (PATH relative, .png or .jpg); an animation is\n"
-      "\"sheet WxH NAME.plist FRAMES\" (a sprite sheet of FRAMES frames of WxH) or \"frames WxH PATH FRAMES\"\n"
-      "(numbered files, PATH with %02d). Blank lines and lines starting with # are skipped. FONT is the font the names are written in (default\n" +
+      "\"sheet WxH NAME.plist FRAMES\" (a sprite sheet of FRAMES frames of WxH) or \"frames WxH PATH "
+      "FRAMES\"\n"
+      "(numbered files, PATH with %02d). Blank lines and lines starting with # are skipped. FONT is the font "
+      "the names are written in (default\n" +
           fontPath +
           "; without it the pictures carry no names). The build runs it on\n"
           "tools/artgen/placeholders.txt.");

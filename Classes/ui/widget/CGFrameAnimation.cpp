@@ -17,8 +17,8 @@ zivo::Sprite* CGFrameAnimation::FromSheet(const std::string& name, int frames, f
 
 zivo::Sprite* CGFrameAnimation::FromSheet(const std::string& name, int frames, float delayPerFrame, bool loop,
                                           const std::vector<int>& repeats, bool speedScaled) {
-  zivo::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(CGTextFormatter::Format(kSheetFormat, name),
-                                                                  CGTextFormatter::Format(kTextureFormat, name));
+  zivo::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+      CGTextFormatter::Format(kSheetFormat, name), CGTextFormatter::Format(kTextureFormat, name));
   zivo::Animation* animation = zivo::Animation::create();
   for (int i = 1; i <= frames; ++i) {
     std::string frame = CGTextFormatter::Format(kFrameFormat, name, i);
