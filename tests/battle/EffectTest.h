@@ -98,8 +98,7 @@ class EffectTest : public widgettest::WidgetTest {
   // The number (1..) of the sheet frame a sprite shows, 0 for none of the first `frames`.
   static int ShownFrame(const zivo::Sprite* sprite, const std::string& sheet, int frames) {
     for (int i = 1; i <= frames; ++i) {
-      char name[64];
-      std::snprintf(name, sizeof name, "%s_%02d.png", sheet.c_str(), i);
+      const std::string name = sheet + (i < 10 ? "_0" : "_") + std::to_string(i) + ".png";
       if (sprite->isFrameDisplayed(zivo::SpriteFrameCache::getInstance()->spriteFrameByName(name))) return i;
     }
     return 0;

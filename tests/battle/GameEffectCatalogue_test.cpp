@@ -99,9 +99,12 @@ TEST_F(GameEffectCatalogueTest, RowsAreOrderedAndNameClassesTheFactoryMakes) {
     EXPECT_GT(row->firstType, last);
     EXPECT_LE(row->firstType, row->lastType);
     last = row->lastType;
-    if (row->effect != nullptr) EXPECT_TRUE(GameEffectFactory::Has(row->effect)) << row->effect;
-    if (row->lowerEffect != nullptr)
+    if (row->effect != nullptr) {
+      EXPECT_TRUE(GameEffectFactory::Has(row->effect)) << row->effect;
+    }
+    if (row->lowerEffect != nullptr) {
       EXPECT_TRUE(GameEffectFactory::Has(row->lowerEffect)) << row->lowerEffect;
+    }
     EXPECT_EQ(row->effect == nullptr, row->placement == GameEffectCatalogueRow::E_FLY_TO_CASTER);
   }
   for (int type : {2,   3,   5,   6,   10,  15,  18,  22,  34,  38,  72,  99,  107, 110,
@@ -116,7 +119,9 @@ TEST_F(GameEffectCatalogueTest, OneEffectAndOneSoundPerTarget) {
                                       Spot(Vec2(500, 600))};
   Player()->PlayEffect(nullptr, targets, 0, -1);
   for (zivo::Node* target : targets) {
-    if (target) EXPECT_EQ(EffectNames(target), std::vector<std::string>{"GameEffectNormalAttack"});
+    if (target) {
+      EXPECT_EQ(EffectNames(target), std::vector<std::string>{"GameEffectNormalAttack"});
+    }
   }
   EXPECT_EQ(Sounds(), std::vector<std::string>(3, "PhyAtt.wav"));
   Player()->Clear();

@@ -101,9 +101,9 @@ TEST_F(GameEffectTest, FramesFromNumberedFilesStopAtTheFirstMissingFile) {
   const std::string folder = writablePath() + "Effect/Partial/";
   ASSERT_TRUE(zivo::FileUtils::getInstance()->createDirectories(folder));
   for (int i = 1; i <= 12; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d.png", i);
-    writePicture("Effect/Partial/" + std::string(name), zivo::Image(8, 8, zivo::Color4B(i * 20, 0, 0, 255)));
+    const std::string name = (i < 10 ? "0" : "") + std::to_string(i) + ".png";
+    writePicture("Effect/Partial/" + name,
+                 zivo::Image(8, 8, zivo::Color4B(static_cast<uint8_t>(i * 20), 0, 0, 255)));
   }
   testsupport::LogCapture log;
   zivo::Sprite* sprite = GameEffect::createAnimationEffectByFiles("Partial", 17, 0.1f, false, false);

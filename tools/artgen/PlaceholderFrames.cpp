@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kFrameKind = "effect";
 
 std::string numbered(const std::string& pattern, int number) {
-  char digits[8];
+  char digits[16];
   std::snprintf(digits, sizeof digits, "%02d", number);
   std::string text = pattern;
   text.replace(text.find("%02d"), 4, digits);
