@@ -68,6 +68,7 @@ TEST_F(GameEffectBehavioursTest, ComboShowsItsNumberAsOftenAsTheCountSays) {
 TEST_F(GameEffectBehavioursTest, ComboNumbersRiseOneAfterAnother) {
   // At speed 1: number i waits 0.21 i, fades in over 0.01 s, rises 50 points over 0.21 s, fades over 0.14 s.
   GameEffect* effect = On("GameEffectSkillCombo", 303);
+  Zivo2dPtr<GameEffect> kept = effect;
   std::vector<zivo::LabelBMFont*> numbers = Numbers(effect);
   ASSERT_EQ(numbers.size(), 3u);
   EXPECT_EQ(numbers[0]->getOpacity(), 0);
@@ -147,6 +148,7 @@ TEST_F(GameEffectBehavioursTest, TheSpineHoldsItsFourteenthFrame) {
   // At speed 1: 0.084 s a frame time, frame 14 shown for five of them, 19 in all (1.596 s); the effect 1.61
   // s.
   GameEffect* effect = On("GameEffectSkillSpine", -1);
+  Zivo2dPtr<GameEffect> kept = effect;
   EXPECT_FLOAT_EQ(effect->getLifeTime(), 1.61f);
   zivo::Sprite* spine = Picture(effect);
   EXPECT_EQ(spine->getPosition(), Vec2(0, -30));

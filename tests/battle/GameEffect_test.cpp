@@ -54,8 +54,8 @@ TEST_F(GameEffectTest, FirstStepRunsTheHookAndTheStepAfterTheLastRemoves) {
   step();
   EXPECT_TRUE(Effects(target).empty());
 
-  GameEffect* loose = GameEffectFactory::Create("GameEffectSkillHeal", nullptr);
-  ASSERT_NE(loose, nullptr);
+  Zivo2dPtr<GameEffect> loose = GameEffectFactory::Create("GameEffectSkillHeal", nullptr);
+  ASSERT_NE(loose.get(), nullptr);
   EXPECT_EQ(loose->getPosition(), Vec2()) << "no target, no centring";
   scene->addChild(loose);
   stepSeconds(0.8);
