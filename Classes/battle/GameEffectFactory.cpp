@@ -7,6 +7,8 @@
 #include "battle/GameEffectBoomerang.h"
 #include "battle/GameEffectCardDie.h"
 #include "battle/GameEffectClassTable.h"
+#include "battle/GameEffectCoopreteCasterEffect.h"
+#include "battle/GameEffectLayout.h"
 #include "battle/GameEffectSkillCombo.h"
 #include "battle/GameEffectSkillDice.h"
 #include "battle/GameEffectStandard.h"
@@ -28,6 +30,7 @@ const Maker kMakers[] = {
     {"GameEffectBoomerang",      [](zivo::Node* target, int param) -> GameEffect* { return GameEffectBoomerang::create(target, param); }},
     {"GameEffectSkillDiceDoom",  [](zivo::Node* target, int param) -> GameEffect* { return GameEffectSkillDice::create(target, param, GameEffectSkillDice::kDoom); }},
     {"GameEffectSkillDiceLucky", [](zivo::Node* target, int param) -> GameEffect* { return GameEffectSkillDice::create(target, param, GameEffectSkillDice::kLucky); }},
+    {"GameEffectCoopreteCasterEffect", [](zivo::Node* target, int) -> GameEffect* { return GameEffectCoopreteCasterEffect::create(target); }},
 };
 // clang-format on
 
@@ -45,6 +48,8 @@ GameEffect* GameEffectFactory::Create(const std::string& name, zivo::Node* targe
     effect = maker->make(target, param);
   } else if (const GameEffectClassInfo* row = GameEffectClassTable::Find(name)) {
     effect = GameEffectStandard::create(target, row);
+  } else if (const GameEffectLayoutInfo* layout = GameEffectLayout::Find(name)) {
+    effect = GameEffectLayout::create(target, *layout);
   } else {
     GameCommon::GameLog("unknown effect class %s", name.c_str());
     return nullptr;
@@ -54,7 +59,8 @@ GameEffect* GameEffectFactory::Create(const std::string& name, zivo::Node* targe
 }
 
 bool GameEffectFactory::Has(const std::string& name) {
-  return FindMaker(name) != nullptr || GameEffectClassTable::Find(name) != nullptr;
+  return FindMaker(name) != nullptr || GameEffectClassTable::Find(name) != nullptr ||
+         GameEffectLayout::Find(name) != nullptr;
 }
 
 std::vector<std::string> GameEffectFactory::Names() {
@@ -63,5 +69,8 @@ std::vector<std::string> GameEffectFactory::Names() {
   for (const GameEffectClassInfo* row = GameEffectClassTable::begin(); row != GameEffectClassTable::end();
        ++row)
     names.emplace_back(row->name);
+  for (const GameEffectLayoutInfo& info : GameEffectLayout::kCastEffects) names.emplace_back(info.name);
+  names.emplace_back(GameEffectLayout::kCooperation.name);
+  names.emplace_back(GameEffectLayout::kCooperationText.name);
   return names;
 }

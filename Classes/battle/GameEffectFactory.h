@@ -9,8 +9,9 @@ namespace zivo {
 class Node;
 }
 
-// Makes effects by class name: the picture-only classes of GameEffectClassTable and the classes with a
-// behaviour of their own. Every effect it makes is named after its class (Node::getName).
+// Makes effects by class name: the picture-only classes of GameEffectClassTable, the layout effects of
+// GameEffectLayout and the classes with a behaviour of their own. Every effect it makes is named after its
+// class (Node::getName).
 class GameEffectFactory {
  public:
   // A new autoreleased effect on the target (null for none), with the request's parameter for the classes

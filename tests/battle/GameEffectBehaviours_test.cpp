@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "battle/GameEffectClassInfo.h"
+#include "battle/GameEffectCoopreteCasterEffect.h"
 #include "battle/GameEffectFactory.h"
+#include "battle/GameEffectLayout.h"
 #include "battle/GameEffectSkillCombo.h"
 #include "battle/GameEffectSkillDice.h"
 #include "battle/GameEffectStandard.h"
 #include "engine/director/Director.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/LabelBMFont.h"
 #include "support/LogCapture.h"
 #include "tests/battle/EffectTest.h"
@@ -39,7 +42,6 @@ class GameEffectBehavioursTest : public effecttest::EffectTest {
     stepSeconds(seconds - (zivo::Director::getInstance()->getTotalTime() - m_start));
   }
 
- private:
   double m_start = 0;
 };
 
@@ -191,6 +193,97 @@ TEST_F(GameEffectBehavioursTest, MirroredAndTurnedPictures) {
   }
   GameEffect* strategy = On("GameEffectStrategyRare1", -1);
   EXPECT_EQ(strategy->getChildrenCount(), 2u) << "the strategy picture and its light";
+}
+
+}  // namespace
+
+namespace {
+
+class GameEffectLayoutsTest : public GameEffectBehavioursTest {};
+
+TEST_F(GameEffectLayoutsTest, AHeroCastEffectShowsItsHero) {
+  struct Case {
+    int type;
+    const char* portrait;
+  };
+  const Case cases[] = {
+      {500, "img_btlCstChr2.png"}, {504, "img_btlCstChr5.png"}, {507, "img_btlCstChr8.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Player()->Clear();
+    zivo::Node* panel = Spot(Vec2(320, 480));
+    Player()->PlayEffect(nullptr, {panel}, c.type, c.type);
+    EXPECT_EQ(CGPlayerClientInfoManager::Instance()->m_castEffectId, c.type);
+    EXPECT_NEAR(Player()->GetWaitTime(), 1.2f + 0.525f, 1e-5) << "1.2 s at every speed";
+    ASSERT_EQ(Effects(panel).size(), 1u);
+    auto* effect = dynamic_cast<GameEffectLayout*>(Effects(panel).front());
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(effect->getLayoutRoot(), nullptr);
+    EXPECT_EQ(effect->getLayoutRoot()->getPosition(), Vec2());
+    EXPECT_FALSE(effect->getRefreshCard());
+    EXPECT_FLOAT_EQ(effect->getLifeTime(), 2.1f);
+    auto* portrait =
+        dynamic_cast<zivo::Sprite*>(Picture(effect->getLayoutRoot()->findDescendantByName("btl_cst_chr")));
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_NE(portrait->getFileName().find(c.portrait), std::string::npos) << portrait->getFileName();
+  }
+  Player()->Clear();
+  zivo::Node* panel = Spot(Vec2(320, 480));
+  Player()->PlayEffect(nullptr, {panel}, 503, 503);
+  ASSERT_EQ(EffectNames(panel), std::vector<std::string>{"GameEffectCastEffectFlower_2"}) << "no layout";
+  EXPECT_EQ(Picture(Effects(panel).front())->getPosition(), Vec2(310, 370));
+}
+
+TEST_F(GameEffectLayoutsTest, ACooperationAttackFliesToItsCaster) {
+  // At speed 2: the cooperating cards' effects leave after 0.5 s and arrive after 0.625 s; the caster's
+  // effect shows at 0.75 s; the battle holds 0.83 + 0.375 s.
+  SetSpeed(2);
+  m_start = zivo::Director::getInstance()->getTotalTime();
+  zivo::Node* caster = Spot(Vec2(320, 300));
+  zivo::Node* first = Spot(Vec2(100, 300));
+  zivo::Node* second = Spot(Vec2(540, 300));
+  Player()->PlayEffect(caster, {first, second}, 300, -1);
+  EXPECT_NEAR(Player()->GetWaitTime(), 0.83f + 0.375f, 1e-5);
+  ASSERT_EQ(EffectNames(caster), std::vector<std::string>{"GameEffectCoopreteCasterEffect"});
+  auto* casterEffect = static_cast<GameEffectCoopreteCasterEffect*>(Effects(caster).front());
+  EXPECT_EQ(casterEffect->getZOrder(), 10);
+  EXPECT_FALSE(casterEffect->getRefreshCard());
+  EXPECT_FALSE(casterEffect->isVisible());
+  ASSERT_NE(casterEffect->getLayoutRoot(), nullptr);
+  EXPECT_EQ(casterEffect->getLayoutRoot()->getPosition(), Vec2(205, 290));
+  EXPECT_FLOAT_EQ(casterEffect->getLayoutRoot()->getScale(), 2);
+  EXPECT_EQ(casterEffect->getLayoutAnimation()->getRunningSequenceName(), "in");
+
+  std::vector<GameEffect*> flying;
+  for (GameEffect* effect : Effects(scene)) {
+    if (effect->getName() == "GameEffectCoopreteEffect") flying.push_back(effect);
+  }
+  ASSERT_EQ(flying.size(), 2u);
+  EXPECT_EQ(flying[0]->getPosition(), Vec2(100, 300)) << "on the cooperating card, in its parent";
+  EXPECT_EQ(flying[1]->getPosition(), Vec2(540, 300));
+  EXPECT_FLOAT_EQ(flying[0]->getScale(), 0.5f);
+  EXPECT_EQ(flying[0]->getZOrder(), 10);
+  EXPECT_EQ(flying[0]->getTarget(), first);
+
+  At(0.47);
+  EXPECT_EQ(flying[1]->getPosition(), Vec2(540, 300)) << "still waiting";
+  At(0.57);
+  EXPECT_GT(flying[1]->getPositionX(), 320);
+  EXPECT_LT(flying[1]->getPositionX(), 540);
+  At(0.64);
+  EXPECT_EQ(flying[0]->getPosition(), Vec2(320, 300)) << "arrived";
+  EXPECT_FALSE(casterEffect->isVisible());
+  At(0.76);
+  EXPECT_TRUE(casterEffect->isVisible());
+  EXPECT_TRUE(Effects(first).empty()) << "the flying effects sit beside their cards, not on them";
+
+  Player()->Clear();
+  Player()->PlayEffect(nullptr, {first}, 301, -1);
+  ASSERT_EQ(EffectNames(first), std::vector<std::string>{"GameEffectCoopreteTextEffect"});
+  EXPECT_EQ(static_cast<GameEffectLayout*>(Effects(first).front())->getLayoutRoot()->getPosition(),
+            Vec2(205, 290));
+  EXPECT_EQ(Player()->PlayCooperateEffectCoop(nullptr, first), nullptr);
+  EXPECT_EQ(Player()->PlayCooperateEffectCoop(caster, nullptr), nullptr);
 }
 
 }  // namespace

@@ -88,12 +88,14 @@ TEST_F(GameEffectManagerTest, TheCasterActsForEveryTypeButCooperationAndTheHighT
     Player()->PlayEffect(caster, {}, type, -1);
     EXPECT_EQ(EffectNames(caster), std::vector<std::string>{"GameEffectActive"}) << type;
   }
-  for (int type : {300, 600}) {
-    Player()->Clear();
-    zivo::Node* caster = Spot(Vec2(320, 300));
-    Player()->PlayEffect(caster, {}, type, -1);
-    EXPECT_EQ(EffectNames(caster), std::vector<std::string>{}) << type;
-  }
+  Player()->Clear();
+  zivo::Node* cooperating = Spot(Vec2(320, 300));
+  Player()->PlayEffect(cooperating, {}, 300, -1);
+  EXPECT_EQ(EffectNames(cooperating), std::vector<std::string>{"GameEffectCoopreteCasterEffect"});
+  Player()->Clear();
+  zivo::Node* high = Spot(Vec2(320, 300));
+  Player()->PlayEffect(high, {}, 600, -1);
+  EXPECT_TRUE(EffectNames(high).empty());
 }
 
 // A stand-in of the battle screen's frame: while the player waits it counts down, else the battle steps and
