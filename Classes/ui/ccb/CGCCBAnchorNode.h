@@ -13,7 +13,8 @@ class CGCCBAnchorNode : public CGCCBNode {
   int GetSlot() const { return m_slot; }
 
   // The anchor slots of the screen with that id (LoginScene::GetLayer), or null (logged) when there is no
-  // root scene or the screen has none.
+  // root scene or the screen has none. GetLayer makes a screen on its first request, so a screen reads its
+  // anchor layouts once it exists (when it enters the stage), never from its own init.
   static CGLayoutAnchors* ScreenAnchors(int screenId);
 
  protected:
