@@ -93,6 +93,7 @@ const std::vector<CGCCBLayoutInfo>& CGCCBLayouts::All() {
         Name<CGCCBBuyStratePiece7Loader>("sttOut_stt_7"), Name<CGCCBBuyStratePiece8Loader>("sttOut_stt_8"),
         Name<CGCCBBuyStratePiece9Loader>("sttOut_stt_9"),
         Name<CGCCBBuyStratePiece10Loader>("sttOut_stt_10")}},
+      {"ccbPic/ccbPic/eft_wndFlsIn.ccbi", {Name<CGCCBRewardPopupPadLoader>("wnd_awd")}},
       {"ccbPic/ccbPic/eft_op_cld.ccbi", {}},
       {"ccbPic/ccbPic/eft_prd.ccbi", {}},
       {"ccbPic/ccbPic/eft_op.ccbi", {}},

@@ -8,6 +8,7 @@
 #include "ui/ccb/CGCCBLabelNodes.h"
 #include "ui/ccb/CGCCBMenubar.h"
 #include "ui/ccb/CGCCBPictureNodes.h"
+#include "ui/ccb/CGCCBRewardPopupPad.h"
 #include "ui/ccb/CGCCBScreenAnchors.h"
 #include "ui/ccb/CGCCBStrategyNodes.h"
 
@@ -81,4 +82,5 @@ class CGCCBBuyStratePiece7Loader : public zivo::NodeLoaderFor<CGCCBBuyStratePiec
 class CGCCBBuyStratePiece8Loader : public zivo::NodeLoaderFor<CGCCBBuyStratePiece8Loader, CGCCBBuyStratePiece8, zivo::SpriteLoader> {};
 class CGCCBBuyStratePiece9Loader : public zivo::NodeLoaderFor<CGCCBBuyStratePiece9Loader, CGCCBBuyStratePiece9, zivo::SpriteLoader> {};
 class CGCCBBuyStratePiece10Loader : public zivo::NodeLoaderFor<CGCCBBuyStratePiece10Loader, CGCCBBuyStratePiece10, zivo::SpriteLoader> {};
+class CGCCBRewardPopupPadLoader : public zivo::NodeLoaderFor<CGCCBRewardPopupPadLoader, CGCCBRewardPopupPad, zivo::SpriteLoader> {};
 // clang-format on

@@ -28,7 +28,7 @@ void CGRewardPopupLayer::PlayNext() {
 bool CGRewardPopupLayer::StartAnimation() {
   m_current = m_queue.front();
   m_queue.pop_front();
-  // The layout table's row registers the notices' pad ("wnd_awd", CGCCBRewardPopupPad) once it is built.
+  // The layout table's row registers the notices' pad ("wnd_awd", CGCCBRewardPopupPad), which reads m_current.
   const CGCCBLayoutInfo* row = CGCCBLayouts::Find(kLayout);
   CGCCBLayouts::Read read =
       CGCCBLayouts::ReadLayout(kLayout, this, row ? row->names : std::vector<CGCCBRegistration>());

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "core/level/CGLevelInfoManager.h"
 #include "engine/layout/StandardNodeLoaders.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/LabelTTF.h"
 #include "ui/GameDataScreenTest.h"
 #include "ui/ccb/CGCCBLayouts.h"
 #include "ui/ccb/CGCCBLoaders.h"
+#include "ui/ccb/CGCCBRewardPopupPad.h"
+#include "ui/popup/CGRewardPopupLayer.h"
 #include "ui/widget/CardSprite.h"
 #include "ui/widget/InscriptionSprite.h"
 #include "ui/widget/StrategyPieceSprite.h"
@@ -312,6 +315,43 @@ TEST_F(CGCCBNodesTest, ComboResetTakesTheResultNodeInOnce) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->GetContent(), nullptr);
   EXPECT_EQ(content->getParent(), takeIn);
+}
+
+// The new-content pop-up plays its layout for each notice; the pad shows the notice playing.
+TEST_F(CGCCBNodesTest, NewContentPadShowsTheNoticePlaying) {
+  ASSERT_EQ(CGLevelInfoManager::Create()->Load(testsupport::resourcePath("LevelInfo.xml")), 1);
+  struct Case {
+    int kind;
+    int id;
+    std::string title;
+    std::string text;
+    std::string tip;
+  };
+  const std::vector<Case> cases = {
+      {3, 2, "BonusMenu/tlt_wndLck.png", "A new lineup slot is open", "Put more cards into your lineup."},
+      {1, 2, "BonusMenu/tlt_wndLck.png", "Battle field Raven Marsh is open", "Open it on the world map."},
+      {2, 1, "BonusMenu/tlt_wndLck.png", "Campaign Ember Spire is open", "Open it from the campaign list."},
+      {1, 999, "BonusMenu/tlt_wndLck.png", "<none>", "<none>"},
+      {2, 999, "BonusMenu/tlt_wndLck.png", "<none>", "<none>"},
+      {0, 12345, "BonusMenu/tlt_wndAwd.png", ": ready to collect", "Collect it on the reward screen."},
+      {7, 1, "<none>", "<none>", "<none>"},
+  };
+  CGRewardPopupLayer* popup = rootScene()->GetRewardPopupLayer();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.id));
+    popup->ShowReward({{c.kind, c.id}});
+    auto* pad = dynamic_cast<CGCCBRewardPopupPad*>(findByName(popup, "wnd_awd"));
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(File(pad->GetTitle()), c.title);
+    EXPECT_EQ(Text(pad->GetText()), c.text);
+    EXPECT_EQ(Text(pad->GetTip()), c.tip);
+    if (pad->GetTitle() != nullptr) {
+      pad->setOpacity(30);
+      EXPECT_EQ(pad->GetTitle()->getOpacity(), 30);
+    }
+    stepSeconds(2.2);  // the notice ends
+    EXPECT_FALSE(popup->IsRunning());
+  }
 }
 
 }  // namespace
