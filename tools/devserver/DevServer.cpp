@@ -45,6 +45,19 @@ std::string WrongClassFrame(const std::string& replyFrame) {
   return MessageFrame::Frame(notices);
 }
 
+// A bare reply (protocol code 1) that refuses the request with `code`; false when the request frame has no
+// readable header.
+bool RefusalFrame(const std::string& requestFrame, int code, std::string& refusalFrame) {
+  SocketPackageIn in(requestFrame.data(), static_cast<unsigned long>(requestFrame.size()));
+  PackageMessage header;
+  if (!header.parse(&in)) return false;
+  PackageMessageReturn refusal;
+  refusal.m_Index = header.m_Index;
+  refusal.m_iReturnCode = code;
+  refusalFrame = MessageFrame::Frame(refusal);
+  return true;
+}
+
 }  // namespace
 
 DevServer::DevServer(const DevServerOptions& options)
@@ -176,6 +189,13 @@ std::string DevServer::HandlePackage(const std::string& body, int& status, bool 
   std::string requestFrame =
       ZBase64::Decode(text, static_cast<int>(body.size() - std::strlen(kBodyPrefix)), count);
   std::string replyFrame;
+  if (faults.refuseCode != 0) {
+    if (!RefusalFrame(requestFrame, faults.refuseCode, replyFrame)) {
+      status = 400;
+      return "no frame";
+    }
+    return MessageFrame::Envelope(replyFrame);
+  }
   if (!m_game.Answer(requestFrame, replyFrame)) {
     status = 400;
     return "no frame";
@@ -183,7 +203,8 @@ std::string DevServer::HandlePackage(const std::string& body, int& status, bool 
   if (faults.wrongClass) replyFrame = WrongClassFrame(replyFrame);
   if (faults.truncateFrame) replyFrame.resize(replyFrame.size() / 2);
   if (faults.corruptFrame) {
-    for (size_t i = SocketPackageIn::kHeadSize; i < replyFrame.size(); ++i) replyFrame[i] = static_cast<char>(~replyFrame[i]);
+    for (size_t i = SocketPackageIn::kHeadSize; i < replyFrame.size(); ++i)
+      replyFrame[i] = static_cast<char>(~replyFrame[i]);
   }
   return MessageFrame::Envelope(replyFrame);
 }

@@ -30,6 +30,9 @@ int DevServerOptions::Parse(int argc, const char* const* argv) {
   line.addFlag("--truncate", "fault: cut reply frames in half", faults.truncateFrame);
   line.addFlag("--corrupt", "fault: invert the payload bytes of reply frames", faults.corruptFrame);
   line.addFlag("--wrong-class", "fault: answer with a successful reply of another class", faults.wrongClass);
+  line.addNumber("--refuse", "CODE",
+                 "fault: refuse game requests with a bare reply of this result code (default: none)",
+                 faults.refuseCode, 1, 2147483647);
   line.addNumber("--fault-count", "N", "the faults hit the next N game requests, -1 for all (default -1)",
                  faults.count, -1, 2147483647);
   line.addNumber("--day-shift", "N", "move the server's clock by N days (default 0)", faults.dayShift, -3650,

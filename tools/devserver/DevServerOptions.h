@@ -3,18 +3,23 @@
 #include <string>
 
 // Ways the server misbehaves, for tests. The per-request faults (delay, HTTP error, truncated or corrupt
-// frame, wrong reply class) hit the next `count` game requests (-1: every one); the day shift moves the
-// server's clock by whole days for as long as it is set.
+// frame, wrong reply class, bare refusal) hit the next `count` game requests (-1: every one); the day shift
+// moves the server's clock by whole days for as long as it is set.
 struct DevFaults {
   int delayMs = 0;
   int httpStatus = 0;  // answer with this status and no envelope
   bool truncateFrame = false;
   bool corruptFrame = false;
   bool wrongClass = false;  // a successful reply of another class
+  // Not 0: the request is refused with a bare reply (protocol code 1) carrying the request's index and this
+  // result code, as the game server refuses a request it does not take.
+  int refuseCode = 0;
   int count = -1;
   int dayShift = 0;
 
-  bool Any() const { return delayMs > 0 || httpStatus > 0 || truncateFrame || corruptFrame || wrongClass; }
+  bool Any() const {
+    return delayMs > 0 || httpStatus > 0 || truncateFrame || corruptFrame || wrongClass || refuseCode != 0;
+  }
 };
 
 struct DevServerOptions {

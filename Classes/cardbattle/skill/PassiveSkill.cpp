@@ -13,7 +13,7 @@ bool PassiveSkill::AcceptTrigger(Card* card) {
 
 bool PassiveSkill::BeginExec(CardBattle* battle) {
   PassiveSkill::exec(battle);
-  return m_owner != nullptr && HasClassParams();
+  return m_owner != nullptr;
 }
 
 void PassiveSkill::Collect(Card* card) {

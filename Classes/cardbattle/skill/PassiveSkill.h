@@ -46,10 +46,12 @@ class PassiveSkill : public PrototypeSkill {
   BattleQueue<Card*> m_pending;
 
  protected:
-  // The base onTrigger, then the class's parameters: with too few the class's line is logged and the skill
-  // fails without reading anything.
+  // The base onTrigger, then the class's parameters, for the classes whose decision needs them: with too few
+  // the class's line is logged and the skill fails without reading anything.
   bool AcceptTrigger(Card* card);
-  // The base exec, then whether the class's parameters are there (the trigger has logged when they are not).
+  // The base exec; whether there is an owner to act for. A class whose action needs its parameters checks
+  // them itself (CheckParamCount) where its rules say, so that a short list changes no read or event the
+  // rules would make.
   bool BeginExec(CardBattle* battle);
   // Appends a card to the pending list (nothing for null).
   void Collect(Card* card);

@@ -5,7 +5,7 @@
 namespace cardbattle {
 
 void PassiveSkillAura::onTrigger(Card* card) {
-  if (!AcceptTrigger(card)) return;
+  PassiveSkill::onTrigger(card);
   m_isAdding = m_owner != nullptr && m_owner->IsOnField();
 }
 

@@ -57,15 +57,15 @@ void StampVersion(PackageMessage& message) {
 
 // The reply frame's reader positioned after the header, for the script channels; the header carries code 6
 // when there is no readable reply of the expected code.
-std::unique_ptr<SocketPackageIn> ReadScriptReply(zivo::HttpResponse* response, short requestCode,
-                                                 int messageIndex, PackageMessageReturn& header) {
+std::unique_ptr<SocketPackageIn> ReadScriptReply(zivo::HttpResponse* response, int messageIndex,
+                                                 PackageMessageReturn& header) {
   header.m_iReturnCode = ResultCode::E_TIME_OUT;
   std::string frame;
   if (!LogTransfer(response) || response->getResponseData()->empty()) return nullptr;
   const std::vector<char>& body = *response->getResponseData();
   if (!MessageFrame::Unwrap(std::string(body.begin(), body.end()), frame)) return nullptr;
   auto reader = std::make_unique<SocketPackageIn>(frame.data(), static_cast<unsigned long>(frame.size()));
-  if (!header.parse(reader.get()) || header.m_ProtocolCode != requestCode + 1) {
+  if (!header.parse(reader.get())) {
     GameCommon::GameLog("protocolCode %d parse error", reader->getCode());
     header.m_Index = messageIndex;
     header.m_iReturnCode = ResultCode::E_TIME_OUT;
@@ -188,17 +188,17 @@ void WebClient::Post(Channel& channel, const std::string& url) {
   zivo::HttpClient::getInstance()->send(request);
 }
 
-bool WebClient::BeginMain(PackageMessage* message) {
-  if (!message || m_main.m_sending) return false;
+WebClient::MainStart WebClient::BeginMain(PackageMessage* message) {
+  if (!message || m_main.m_sending) return MainStart::E_BUSY;
   m_main.m_callback.reset();
   m_main.m_package.reset();
   ReleaseScriptHandler(m_main.m_functionId);
-  if (StoppedByDayChange(*message)) return false;
+  if (StoppedByDayChange(*message)) return MainStart::E_STOPPED;
   m_main.m_sending = true;
   onStartWebRequire();
   StampMain(*message);
   m_main.m_requestCode = message->m_ProtocolCode;
-  return true;
+  return MainStart::E_POST;
 }
 
 bool WebClient::BeginBackGround(PackageMessage* message) {
@@ -228,14 +228,16 @@ void WebClient::PostByScript(Channel& channel, int replyHandler, int writeHandle
 }
 
 bool WebClient::send(PackageMessage* message, WebCallBack onReply) {
-  if (!BeginMain(message)) return false;
+  const MainStart start = BeginMain(message);
+  if (start != MainStart::E_POST) return start == MainStart::E_STOPPED;
   PostNative(m_main, std::move(onReply), *message, MainUrl());
   if (s_host) s_host->onSetPackage();
   return true;
 }
 
 bool WebClient::send_lua(PackageMessage* message, int replyHandler, int writeHandler) {
-  if (!BeginMain(message)) return false;
+  const MainStart start = BeginMain(message);
+  if (start != MainStart::E_POST) return start == MainStart::E_STOPPED;
   PostByScript(m_main, replyHandler, writeHandler, MainUrl());
   if (s_host) s_host->onSetPackage();
   return true;
@@ -330,17 +332,24 @@ WebClient::Completed WebClient::Read(zivo::HttpResponse* response, const Channel
   Completed completed;
   if (channel.m_byScript) {
     completed.m_reply = std::make_unique<PackageMessageReturn>();
-    completed.m_reader = ReadScriptReply(response, channel.m_requestCode, m_messageIndex, *completed.m_reply);
+    completed.m_reader = ReadScriptReply(response, m_messageIndex, *completed.m_reply);
+    completed.m_foreign =
+        completed.m_reply->m_iReturnCode != ResultCode::E_TIME_OUT && IsForeign(*completed.m_reply, channel);
     return completed;
   }
   if (LogTransfer(response)) completed.m_reply = parseResult(response->getResponseData());
-  if (completed.m_reply && completed.m_reply->m_ProtocolCode != channel.m_requestCode + 1) {
-    GameCommon::GameLog("protocolCode %d does not answer %d", completed.m_reply->m_ProtocolCode,
-                        channel.m_requestCode);
-    completed.m_reply.reset();
+  if (!completed.m_reply) {
+    completed.m_reply = BareReply(ResultCode::E_TIME_OUT);
+    return completed;
   }
-  if (!completed.m_reply) completed.m_reply = BareReply(ResultCode::E_TIME_OUT);
+  completed.m_foreign = IsForeign(*completed.m_reply, channel);
   return completed;
+}
+
+bool WebClient::IsForeign(const PackageMessageReturn& reply, const Channel& channel) {
+  if (reply.m_ProtocolCode == channel.m_requestCode + 1) return false;
+  GameCommon::GameLog("protocolCode %d does not answer %d", reply.m_ProtocolCode, channel.m_requestCode);
+  return true;
 }
 
 bool WebClient::InvokeCallback(Channel& channel, PackageMessageReturn* reply) {
@@ -388,13 +397,25 @@ void WebClient::HandledMain(bool handled, PackageMessageReturn* reply) {
 void WebClient::onHttpRequestCompleted(zivo::HttpClient*, zivo::HttpResponse* response) {
   Channel* channel = ChannelOf(response);
   if (!channel) return;
-  const Completed completed = Read(response, *channel);
-  PackageMessageReturn* reply = completed.m_reply.get();
+  Completed completed = Read(response, *channel);
   channel->m_inFlight = nullptr;
   if (channel->m_rules->main) onEndWebRequire();
   channel->m_sending = false;
+  if (completed.m_foreign && !channel->m_rules->main) {
+    // The handler is typed by the request's reply class; a bare code-6 reply is all it can be given.
+    completed.m_reply = BareReply(ResultCode::E_TIME_OUT);
+    completed.m_reader.reset();
+    completed.m_foreign = false;
+  }
+  PackageMessageReturn* reply = completed.m_reply.get();
   if (channel->m_rules->main && reply->m_iReturnCode == ResultCode::E_TIME_OUT) {
     ShowRetry();
+    return;
+  }
+  if (completed.m_foreign) {
+    // As a handler that did not take it: the reply's own result code is shown.
+    if (channel->m_byScript) ReleaseScriptHandler(channel->m_functionId);
+    onMessageDefaultProcess(reply);
     return;
   }
   const bool handled =

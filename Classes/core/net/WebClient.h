@@ -23,9 +23,11 @@ class HttpResponse;
 // The one client of the game server. Channels: main (one request in flight; a request made meanwhile is
 // dropped), main from scripts, background (notices) and its script form, game-open, and file downloads. A
 // request is stamped, framed and posted as "package=" + Base64; the reply envelope goes through the reply
-// factory and must be of the request's reply class, else it counts as a transfer failure (result code 6,
-// the "WEB_RETRY" box on the main channels). A completion that belongs to no request in flight any more
-// (after cancelSend or a newer request) is dropped.
+// factory. A reply that cannot be read is a transfer failure (result code 6, the "WEB_RETRY" box on the main
+// channels). A reply of another class than the request's (the server's bare refusal, protocol code 1, among
+// them) never reaches the reply handler: on the main channels it goes with its own result code to the
+// default error display, as an unhandled reply does; the background and game-open handlers get code 6. A
+// completion that belongs to no request in flight any more (after cancelSend or a newer request) is dropped.
 //
 //   WebClient::GetInstance()->send(&request, this, &CGMyLayer::onWebReply);  // bool
 //   onWebReply(PackageMessageReturn*)
@@ -45,7 +47,9 @@ class WebClient : public zivo::Ref {
   bool send(PackageMessage* message, T* target, bool (T::*method)(PackageMessageReturn*)) {
     return send(message, WebCallBack(target, method));
   }
-  // False when a main request is in flight (nothing is queued) or the day-change check stopped it.
+  // False when a main request is in flight: the request is dropped, nothing is queued and no reply follows.
+  // True when it was posted, and also when the day-change check stopped it (result 83 went to the default
+  // error display).
   bool send(PackageMessage* message, WebCallBack onReply);
   bool send_lua(PackageMessage* message, int replyHandler, int writeHandler);
 
@@ -121,19 +125,22 @@ class WebClient : public zivo::Ref {
     int m_functionId = -1;
     zivo::HttpRequest* m_inFlight = nullptr;  // identity only: the engine keeps it alive while in flight
   };
-  // What a completion read: the reply (never null; a bare reply with code 6 on failure) and, for a
-  // script-made request, the reader after the reply header.
+  // What a completion read: the reply (never null; a bare reply with code 6 on failure), whether it is of
+  // another class than the request's and, for a script-made request, the reader after the reply header.
   struct Completed {
     std::unique_ptr<PackageMessageReturn> m_reply;
+    bool m_foreign = false;
     std::unique_ptr<SocketPackageIn> m_reader;
   };
 
   WebClient();
   ~WebClient() override;
 
+  // What the start of a main request decided: busy (dropped), stopped by the day-change check, or to post.
+  enum class MainStart { E_BUSY, E_STOPPED, E_POST };
   // The common start of a request on the main or background channel (busy check, stored request dropped,
   // day-change check, header); false when nothing is to be posted.
-  bool BeginMain(PackageMessage* message);
+  MainStart BeginMain(PackageMessage* message);
   bool BeginBackGround(PackageMessage* message);
   // Day-change check of the main channel; true when it stopped the request (result 83 shown).
   bool StoppedByDayChange(const PackageMessage& message);
@@ -151,6 +158,8 @@ class WebClient : public zivo::Ref {
   // The channel whose request in flight the completion answers, or null (a stale completion, logged).
   Channel* ChannelOf(zivo::HttpResponse* response);
   Completed Read(zivo::HttpResponse* response, const Channel& channel) const;
+  // Whether the reply is of another class than the channel's request expects (logged).
+  static bool IsForeign(const PackageMessageReturn& reply, const Channel& channel);
   // Hands the reply to the channel's native callback or script handler; true when it was handled.
   bool InvokeCallback(Channel& channel, PackageMessageReturn* reply);
   bool CallScriptHandler(Channel& channel, const Completed& completed);

@@ -56,9 +56,8 @@ void ApplyReply(const PackageMessageReturnStrategyExchange& reply, CGPlayerInfo&
   const int strategyId = reply.m_strategy.m_StrategyID;
   const cardbattle::CardBattleStrategy* definition =
       cardbattle::CardBattleStrategy::GetCardBattleStrategy(strategyId);
-  if (definition && player.find_strategypiece(strategyId)) {
-    spendFromStack(player.getValue_strategypiece(strategyId).m_count, definition->GetExchangePiece());
-  }
+  cardbattle::StrategyPieceInfo* pieces = player.StrategyPieceEntry(strategyId);
+  if (definition && pieces) spendFromStack(pieces->m_count, definition->GetExchangePiece());
   player.m_mapStrategyInfo[reply.m_strategy.m_StrategyUID] = reply.m_strategy;
 }
 
@@ -84,8 +83,8 @@ void ApplyReply(const PackageMessageReturnStrategyLock& reply, CGPlayerInfo& pla
 
 void ApplyReply(const PackageMessageReturnCardBless& reply, CGPlayerInfo& player) {
   if (!reply.m_choicePending) player.ReplaceCard(reply.m_card);
-  if (player.find_inscription(reply.m_inscriptionId))
-    spendFromStack(player.getValue_inscription(reply.m_inscriptionId).m_count, 1);
+  if (cardbattle::InscriptionInfo* stack = player.InscriptionEntry(reply.m_inscriptionId))
+    spendFromStack(stack->m_count, 1);
   player.m_baseInfo.m_gold = reply.m_gold;
 }
 

@@ -5,16 +5,6 @@
 
 namespace {
 
-// The entry of a key, or a default value reset on every miss, so that a lookup never inserts.
-template <class Map>
-typename Map::mapped_type& entryOrDefault(Map& map, const typename Map::key_type& key) {
-  static typename Map::mapped_type missing;
-  auto it = map.find(key);
-  if (it != map.end()) return it->second;
-  missing = typename Map::mapped_type();
-  return missing;
-}
-
 int saturatedSum(int a, int b) {
   return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
 }
@@ -28,22 +18,6 @@ cardbattle::CardInfo& CGPlayerInfo::getValue_showcard(int i) {
     return missing;
   }
   return m_showCardVector[static_cast<size_t>(i)];
-}
-
-cardbattle::CardInfo& CGPlayerInfo::getValue_card(long long uid) {
-  return entryOrDefault(m_vectorCardsInfo, uid);
-}
-
-cardbattle::StrategyInfo& CGPlayerInfo::getValue_strategy(long long uid) {
-  return entryOrDefault(m_mapStrategyInfo, uid);
-}
-
-cardbattle::StrategyPieceInfo& CGPlayerInfo::getValue_strategypiece(int strategyId) {
-  return entryOrDefault(m_mapStrategyPieceInfo, strategyId);
-}
-
-cardbattle::InscriptionInfo& CGPlayerInfo::getValue_inscription(int inscriptionId) {
-  return entryOrDefault(m_mapInscriptionInfo, inscriptionId);
 }
 
 void CGPlayerInfo::calcShowCardVectorInfo() {
@@ -70,13 +44,11 @@ void CGPlayerInfo::UpdateReward(const CGPlayerBaseInfo& baseInfo, const CGGenera
 }
 
 void CGPlayerInfo::ReplaceCard(const cardbattle::CardInfo& card) {
-  auto it = m_vectorCardsInfo.find(card.m_CardUID);
-  if (it != m_vectorCardsInfo.end()) it->second = card;
+  if (cardbattle::CardInfo* owned = CardEntry(card.m_CardUID)) *owned = card;
 }
 
 void CGPlayerInfo::ReplaceStrategy(const cardbattle::StrategyInfo& strategy) {
-  auto it = m_mapStrategyInfo.find(strategy.m_StrategyUID);
-  if (it != m_mapStrategyInfo.end()) it->second = strategy;
+  if (cardbattle::StrategyInfo* owned = StrategyEntry(strategy.m_StrategyUID)) *owned = strategy;
 }
 
 void CGPlayerInfo::AddStrategyPieces(int strategyId, int count) {

@@ -42,11 +42,26 @@ class CGPlayerInfo {
   bool find_strategypiece(int strategyId) const { return m_mapStrategyPieceInfo.count(strategyId) != 0; }
   bool find_inscription(int inscriptionId) const { return m_mapInscriptionInfo.count(inscriptionId) != 0; }
 
-  // The entry of the id; a missing id gives a default entry that is not inserted.
-  cardbattle::CardInfo& getValue_card(long long uid);
-  cardbattle::StrategyInfo& getValue_strategy(long long uid);
-  cardbattle::StrategyPieceInfo& getValue_strategypiece(int strategyId);
-  cardbattle::InscriptionInfo& getValue_inscription(int inscriptionId);
+  // The entry of the id; a missing id gets a default entry inserted and returned (scripts write through
+  // these). The game's own code asks the look-ups below, which never insert.
+  cardbattle::CardInfo& getValue_card(long long uid) { return m_vectorCardsInfo[uid]; }
+  cardbattle::StrategyInfo& getValue_strategy(long long uid) { return m_mapStrategyInfo[uid]; }
+  cardbattle::StrategyPieceInfo& getValue_strategypiece(int strategyId) {
+    return m_mapStrategyPieceInfo[strategyId];
+  }
+  cardbattle::InscriptionInfo& getValue_inscription(int inscriptionId) {
+    return m_mapInscriptionInfo[inscriptionId];
+  }
+
+  // The owned entry of the id, or null; nothing is inserted.
+  cardbattle::CardInfo* CardEntry(long long uid) { return EntryOf(m_vectorCardsInfo, uid); }
+  cardbattle::StrategyInfo* StrategyEntry(long long uid) { return EntryOf(m_mapStrategyInfo, uid); }
+  cardbattle::StrategyPieceInfo* StrategyPieceEntry(int strategyId) {
+    return EntryOf(m_mapStrategyPieceInfo, strategyId);
+  }
+  cardbattle::InscriptionInfo* InscriptionEntry(int inscriptionId) {
+    return EntryOf(m_mapInscriptionInfo, inscriptionId);
+  }
 
   // Adds the entry when the id is absent; an existing entry stays unchanged.
   void insert_card(long long uid, const cardbattle::CardInfo& card) { m_vectorCardsInfo.emplace(uid, card); }
@@ -109,4 +124,11 @@ class CGPlayerInfo {
               m_pvpEventInfo, m_bossEventInfo, m_mailInfo, m_rewardProgress, m_activityGetInfo, m_cardGuide,
               m_competeInfo,
               wire::keyedBy(m_mapInscriptionInfo, &cardbattle::InscriptionInfo::m_inscriptionId))
+
+ private:
+  template <class Map>
+  static typename Map::mapped_type* EntryOf(Map& map, const typename Map::key_type& key) {
+    auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+  }
 };

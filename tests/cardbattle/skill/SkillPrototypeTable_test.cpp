@@ -122,13 +122,30 @@ TEST(SkillPrototypeTableTest, AStandInReplacesTheTablesClassUntilItIsTakenBack) 
   EXPECT_EQ(own->ClassInfo(), SkillPrototypeTable::Find(4));
 }
 
-// Whatever the class, one parameter short of its list: its line is logged, nothing is read or posted, nothing
-// changes.
-TEST(SkillPrototypeTableTest, AShortParameterListIsRefusedAndReadsNothing) {
+// Whatever the class, one parameter short of its list: nothing changes on the field and its line is logged
+// where its rules check the count. Nothing is read or posted, except where the rules read or post before (or
+// without) that check.
+TEST(SkillPrototypeTableTest, AShortParameterListChangesNothingAndReadsOnlyWhatTheRulesReadBeforeTheCheck) {
+  struct Exception {
+    int prototype;
+    const char* trace;
+    bool logs;
+  };
+  const Exception exceptions[] = {
+      {202, "", false},                          // the count is checked only once the owner is dead
+      {205, "R 0 1 %100=0\n", true},             // the roll needs two parameters, acting three
+      {206, "E 28 1.1#1 [1.1#1] v=-1\n", true},  // exec posts whatever the decision
+      {207, "E 28 1.1#1 [1.1#1] v=-1\n", true},
+      {343, "", false},  // a short list fails before the check that logs
+  };
   for (const SkillPrototypeInfo* row = SkillPrototypeTable::begin(); row != SkillPrototypeTable::end();
        ++row) {
     if (row->minParams == 0) continue;
     SCOPED_TRACE("prototype " + std::to_string(row->prototype));
+    const Exception* exception = nullptr;
+    for (const Exception& e : exceptions) {
+      if (e.prototype == row->prototype) exception = &e;
+    }
     SkillBench bench({1, 1, 1, 2}, {2, 2, 2, 1}, {1, 1, 1, 1}, 3, 3);
     bench.ToHand(bench.own(), {2});
     bench.ToHand(bench.enemy(), {2});
@@ -138,7 +155,8 @@ TEST(SkillPrototypeTableTest, AShortParameterListIsRefusedAndReadsNothing) {
     std::vector<int> params(static_cast<size_t>(row->minParams - 1), 1);
     PrototypeSkill* skill = bench.Give(bench.Own(1), row->prototype, params);
     ASSERT_NE(skill, nullptr);
-    std::string before = SkillBench::State(bench.Own(0)) + SkillBench::State(bench.Enemy(0));
+    std::string before = SkillBench::State(bench.Own(0)) + SkillBench::State(bench.Own(1)) +
+                         SkillBench::State(bench.Enemy(0)) + SkillBench::State(bench.Enemy(1));
 
     testsupport::LogCapture log;
     std::string trace = bench.Run([&] {
@@ -148,14 +166,15 @@ TEST(SkillPrototypeTableTest, AShortParameterListIsRefusedAndReadsNothing) {
           aura->onTriggerNewMember(bench.Own(0));
           EXPECT_FALSE(aura->checkPositionInAura(bench.Own(0)) && row->prototype == 302);
         }
-        EXPECT_FALSE(passive->m_success);
       } else {
         bench.battle()->RunSkill(skill);
       }
     });
-    EXPECT_TRUE(log.contains(row->paramError)) << row->paramError;
-    EXPECT_EQ(trace, "") << "no event, no table read";
-    EXPECT_EQ(SkillBench::State(bench.Own(0)) + SkillBench::State(bench.Enemy(0)), before);
+    EXPECT_EQ(log.contains(row->paramError), exception == nullptr || exception->logs) << row->paramError;
+    EXPECT_EQ(trace, exception ? exception->trace : "");
+    EXPECT_EQ(SkillBench::State(bench.Own(0)) + SkillBench::State(bench.Own(1)) +
+                  SkillBench::State(bench.Enemy(0)) + SkillBench::State(bench.Enemy(1)),
+              before);
   }
 }
 

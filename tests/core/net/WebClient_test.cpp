@@ -41,6 +41,7 @@ class RecordingHost : public CGWebClientHost {
   void CheckNewReward() override { ++m_rewardChecks; }
   bool DefaultProcessMessage(PackageMessageReturn* reply) override {
     m_defaultCodes.push_back(reply->m_iReturnCode);
+    m_defaultIndexes.push_back(reply->m_Index);
     return true;
   }
   void ShowRetryBox(CommonCallBack onAnswer) override {
@@ -51,7 +52,7 @@ class RecordingHost : public CGWebClientHost {
 
   int m_overlayStarts = 0, m_overlayEnds = 0, m_posts = 0, m_hubRefreshes = 0, m_rewardChecks = 0;
   int m_retryBoxes = 0, m_returnsToStart = 0;
-  std::vector<int> m_defaultCodes;
+  std::vector<int> m_defaultCodes, m_defaultIndexes;
   CommonCallBack m_retry;
 };
 
@@ -251,7 +252,8 @@ TEST_F(WebClientTest, TheDayChangeCheckStopsTheFirstLaterRequestOfANewDayOnce) {
     PackageMessageGetRandomName name;
     PackageMessage* request = c.lowCode ? static_cast<PackageMessage*>(&name) : &notices;
     const int before = m_server->GameRequestCount();
-    EXPECT_EQ(client()->send(request, m_screen, &Screen::onReply), c.sent);
+    // A stopped request is answered too (by the 83 box): only a busy channel answers false.
+    EXPECT_TRUE(client()->send(request, m_screen, &Screen::onReply));
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(m_server->GameRequestCount(), before + (c.sent ? 1 : 0));
     EXPECT_EQ(m_host.m_defaultCodes, c.sent ? std::vector<int>{} : std::vector<int>{rc::E_AFK});
@@ -277,7 +279,6 @@ TEST_F(WebClientTest, UnreadableRepliesBecomeCode6AndTheRetryResendsTheSameBytes
       {"HTTP error", fault([](DevFaults& f) { f.httpStatus = 500; })},
       {"truncated frame", fault([](DevFaults& f) { f.truncateFrame = true; })},
       {"corrupt frame", fault([](DevFaults& f) { f.corruptFrame = true; })},
-      {"reply of another class", fault([](DevFaults& f) { f.wrongClass = true; })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -308,6 +309,70 @@ TEST_F(WebClientTest, UnreadableRepliesBecomeCode6AndTheRetryResendsTheSameBytes
   m_host.m_retry.invoke(&no);
   EXPECT_EQ(m_host.m_returnsToStart, 1);
   EXPECT_FALSE(client()->IsSending());
+}
+
+TEST_F(WebClientTest, RefusalsAndRepliesOfAnotherClassGoToTheDefaultDisplayWithTheirOwnCode) {
+  ScriptHandlers script;
+  CGScriptBridge::Install(&script);
+  struct Uninstall {
+    ~Uninstall() { CGScriptBridge::Install(nullptr); }
+  } uninstall;
+  struct Case {
+    const char* what;
+    int refuseCode;  // 0: a successful reply of another class
+    bool byScript;
+  };
+  const Case cases[] = {
+      {"bare refusal", rc::E_NOT_ENOUGH_GOLD, false},
+      {"bare refusal of a script request", rc::E_NOT_ENOUGH_GOLD, true},
+      {"a refusal that is no transfer failure", rc::E_ERROR, false},
+      {"successful reply of another class", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_screen->m_codes.clear();
+    m_host = RecordingHost();
+    script.m_replies.clear();
+    script.m_released.clear();
+    DevFaults faults;
+    faults.count = 1;
+    faults.refuseCode = c.refuseCode;
+    faults.wrongClass = c.refuseCode == 0;
+    setFaults(faults);
+    PackageMessageGetRandomName request;
+    script.m_request = &request;
+    ASSERT_TRUE(c.byScript ? client()->send_lua(&request, 7, ScriptHandlers::kWrite)
+                           : client()->send(&request, m_screen, &Screen::onReply));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(m_host.m_defaultCodes, std::vector<int>{c.refuseCode});
+    EXPECT_EQ(m_host.m_retryBoxes, 0) << "a readable reply is no transfer failure";
+    EXPECT_EQ(m_host.m_hubRefreshes, 0);
+    EXPECT_TRUE(m_screen->m_codes.empty()) << "never handed to a reply method of another class";
+    EXPECT_TRUE(script.m_replies.empty());
+    if (c.refuseCode != 0) {
+      EXPECT_EQ(m_host.m_defaultIndexes, std::vector<int>{client()->GetMessageIndex()})
+          << "the refusal carries the request's index";
+    }
+    if (c.byScript) {
+      EXPECT_EQ(script.m_released, (std::vector<int>{ScriptHandlers::kWrite, 7}));
+    }
+
+    PackageMessageGetRandomName next;  // nothing is left waiting
+    ASSERT_TRUE(client()->send(&next, m_screen, &Screen::onReply));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(m_screen->m_codes, std::vector<int>{rc::E_SUCCESS});
+  }
+
+  // The background handler is typed by its request's class too: it is told of a failure.
+  zivo::RefPtr<Screen> kept = Screen::create();
+  DevFaults refusal;
+  refusal.count = 1;
+  refusal.refuseCode = rc::E_NOT_ENOUGH_GOLD;
+  setFaults(refusal);
+  PackageMessageGetNotice notices;
+  ASSERT_TRUE(client()->sendBackGround(&notices, kept.get(), &Screen::onReply));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(kept->m_codes, std::vector<int>{rc::E_TIME_OUT});
 }
 
 TEST_F(WebClientTest, AHandledReplyRefreshesTheHubAndAnUnhandledOneGoesToTheDefaultDisplay) {

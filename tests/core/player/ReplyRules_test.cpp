@@ -2,11 +2,11 @@
 
 #include "core/player/AccountReplyRules.h"
 #include "core/player/BattleReplyRules.h"
-#include "core/record/CGPlayerInfo.h"
 #include "core/player/CollectionReplyRules.h"
 #include "core/player/EventReplyRules.h"
 #include "core/player/MarketMailReplyRules.h"
 #include "core/player/ShopReplyRules.h"
+#include "core/record/CGPlayerInfo.h"
 
 // What the replies change in the player record.
 namespace {
@@ -140,6 +140,24 @@ TEST(ReplyApply, PendingBlessLeavesTheCardUntilItIsConfirmed) {
   confirm.m_card = bless.m_card;
   ApplyReply(confirm, player);
   EXPECT_EQ(player.getValue_card(1).m_inscriptionId, 6);
+}
+
+TEST(ReplyApply, RulesNeverCreateWhatThePlayerDoesNotOwn) {
+  CGPlayerInfo player = playerWithCards({1});
+  PackageMessageReturnCardBless bless;  // card 2 and inscription 6 are not owned
+  bless.m_card = card(2, 1);
+  bless.m_inscriptionId = 6;
+  ApplyReply(bless, player);
+  PackageMessageReturnCardLock lock;
+  lock.m_card = card(3, 1);
+  ApplyReply(lock, player);
+  PackageMessageReturnStrategyExchange exchange;  // pieces of strategy 3 are not owned
+  exchange.m_strategy = strategy(11, 3);
+  ApplyReply(exchange, player);
+  EXPECT_EQ(player.size_card(), 1);
+  EXPECT_EQ(player.size_inscription(), 0);
+  EXPECT_EQ(player.size_strategypiece(), 0);
+  EXPECT_EQ(player.size_strategy(), 1) << "only the exchanged strategy itself";
 }
 
 TEST(ReplyApply, PiecesBoughtAddOneEach) {

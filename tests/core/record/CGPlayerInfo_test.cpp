@@ -57,18 +57,28 @@ TEST(CGPlayerBaseInfo, PPExtraTimeTravelsBeforeTheRecoverCountAndBothReadBackApa
   EXPECT_EQ(copy.m_needRename, 2);
 }
 
-TEST(CGPlayerInfo, LookupOfAMissingIdInsertsNothing) {
+TEST(CGPlayerInfo, GetValueOfAMissingIdInsertsADefaultEntryAndTheEntryLookupsNever) {
   CGPlayerInfo player;
   player.insert_card(5, card(5, 10));
-  cardbattle::CardInfo& missing = player.getValue_card(99);
-  EXPECT_EQ(missing.m_CardUID, 0);
-  EXPECT_EQ(player.size_card(), 1);
-  missing.m_CardID = 77;  // a script writing into the answer leaves the next lookup clean
-  EXPECT_EQ(player.getValue_card(98).m_CardID, 0);
+  EXPECT_EQ(player.CardEntry(99), nullptr);
+  EXPECT_EQ(player.StrategyEntry(1), nullptr);
+  EXPECT_EQ(player.StrategyPieceEntry(1), nullptr);
+  EXPECT_EQ(player.InscriptionEntry(1), nullptr);
+  EXPECT_EQ(
+      player.size_card() + player.size_strategy() + player.size_strategypiece() + player.size_inscription(),
+      1);
+  ASSERT_NE(player.CardEntry(5), nullptr);
+  EXPECT_EQ(player.CardEntry(5)->m_CardID, 10);
+
+  cardbattle::CardInfo& added = player.getValue_card(99);
+  EXPECT_EQ(added.m_CardID, 0);
+  EXPECT_EQ(player.size_card(), 2) << "a script's look-up of a missing id grows the map";
+  added.m_CardID = 77;  // and what it writes stays
+  EXPECT_EQ(player.getValue_card(99).m_CardID, 77);
   player.getValue_strategy(1);
   player.getValue_strategypiece(1);
   player.getValue_inscription(1);
-  EXPECT_EQ(player.size_strategy() + player.size_strategypiece() + player.size_inscription(), 0);
+  EXPECT_EQ(player.size_strategy() + player.size_strategypiece() + player.size_inscription(), 3);
   EXPECT_EQ(player.getValue_card(5).m_CardID, 10);
 }
 
@@ -127,9 +137,8 @@ TEST(CGPlayerPVPEventInfo, StreakMultiplierInSinglePrecision) {
     int streak;
     float expected;
   };
-  for (Case c :
-       {Case{1, 1.0f}, Case{2, 1.05f}, Case{5, 1.2f}, Case{11, 1.5f}, Case{20, 1.5f}, Case{0, 0.95f},
-        Case{INT_MIN, 1.0f - 2147483649.0f * 0.05f}}) {
+  for (Case c : {Case{1, 1.0f}, Case{2, 1.05f}, Case{5, 1.2f}, Case{11, 1.5f}, Case{20, 1.5f}, Case{0, 0.95f},
+                 Case{INT_MIN, 1.0f - 2147483649.0f * 0.05f}}) {
     EXPECT_FLOAT_EQ(CGPlayerPVPEventInfo::CalcPtsParam(c.streak), c.expected) << c.streak;
   }
 }

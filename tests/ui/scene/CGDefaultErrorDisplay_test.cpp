@@ -9,13 +9,18 @@
 #include "common/CGDateTime.h"
 #include "common/GameClock.h"
 #include "core/data/CGCommonConfig.h"
+#include "core/message/AccountMessages.h"
 #include "core/message/PackageMessageReturn.h"
+#include "core/message/ResultCode.h"
+#include "core/net/WebClient.h"
 #include "core/platform/AccessPlatForm.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "core/update/CGUpdateFileListProcessor.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/platform/JavaCallRecorder.h"
 #include "engine/platform/JniHelper.h"
+#include "support/LoopbackServer.h"
 #include "support/ScreenTest.h"
 #include "ui/FakeScreens.h"
 #include "ui/messagebox/MessageBoxButton.h"
@@ -95,6 +100,33 @@ TEST_F(DefaultErrorDisplayTest, CodesAndPlayerStateChooseTheText) {
   EXPECT_FALSE(zivo::Director::getInstance()->hasEnded()) << "confirming these changes nothing";
 }
 
+// The game server refuses with a bare reply (protocol code 1) whatever the request's class.
+TEST_F(DefaultErrorDisplayTest, AServersBareRefusalShowsItsOwnText) {
+  testsupport::LoopbackServer loopback(testsupport::scratchDir("refusal-updates"));
+  DevFaults refusal;
+  refusal.count = 1;
+  refusal.refuseCode = ResultCode::E_NOT_ENOUGH_GOLD;
+  loopback.server().SetFaults(refusal);
+  struct Sender : zivo::Ref {
+    int replies = 0;
+    bool onReply(PackageMessageReturn*) {
+      ++replies;
+      return true;
+    }
+  };
+  zivo::RefPtr<Sender> sender(new Sender());
+  sender->release();
+  PackageMessageGetRandomName request;
+  ASSERT_TRUE(WebClient::GetInstance()->send(&request, sender.get(), &Sender::onReply));
+  ASSERT_TRUE(stepUntil([&] { return shownBox() != nullptr; }));
+  waitForBox();
+  EXPECT_EQ(shownBoxText(), "Not enough gold.");
+  EXPECT_EQ(rootScene()->GetLastErrorCode(), ResultCode::E_NOT_ENOUGH_GOLD);
+  EXPECT_EQ(sender->replies, 0);
+  tap({10, 10});
+  waitForBoxesClosed();
+}
+
 TEST_F(DefaultErrorDisplayTest, EachQueuedErrorIsConfirmedWithItsOwnCode) {
   show(70);
   show(1);  // E_ERROR: its confirmation ends the game
@@ -142,16 +174,30 @@ TEST_F(DefaultErrorDisplayTest, ConfirmationsActByCode) {
       {70, none, "", E_OK, 4, {}, false},
       {49, none, "", E_YES, 62, {}, false},
       {49, none, "", E_NO, 4, {}, false},
-      {89, [config] { config->m_tradePayed = 1; }, "Only players who have recharged can trade. Recharge now?", E_YES,
-       62, {}, false},
-      {89, [config] { config->m_tradePayed = 30; },
-       "Only players who have recharged 30 gems can trade. Recharge now?", E_NO, 4, {}, false},
+      {89,
+       [config] { config->m_tradePayed = 1; },
+       "Only players who have recharged can trade. Recharge now?",
+       E_YES,
+       62,
+       {},
+       false},
+      {89,
+       [config] { config->m_tradePayed = 30; },
+       "Only players who have recharged 30 gems can trade. Recharge now?",
+       E_NO,
+       4,
+       {},
+       false},
       {84,
        [config] {
          base().m_ganoderma = 2;
          config->m_ganodermaRecoverPP = 20;
        },
-       "Use one of your 2 ganodermas to recover 20 challenge points?", E_NO, 4, {}, false},
+       "Use one of your 2 ganodermas to recover 20 challenge points?",
+       E_NO,
+       4,
+       {},
+       false},
       {84,
        [today] {
          base().m_ganoderma = 0;
@@ -160,7 +206,10 @@ TEST_F(DefaultErrorDisplayTest, ConfirmationsActByCode) {
        },
        "Recovery 2 today costs " + std::to_string(CGCommonConfig::GetPPRecoverCost(1)) +
            " gems and gives 6 challenge points. Recover?",
-       E_NO, 4, {}, false},
+       E_NO,
+       4,
+       {},
+       false},
       // The game's own channel opens the notice board and stays; a store's channel ends the game (last: the
       // scene goes with it).
       {2, [] { AccessPlatForm::loginType = 0; }, "", E_OK, 4, {board}, false},

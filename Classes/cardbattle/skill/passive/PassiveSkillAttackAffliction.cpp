@@ -10,16 +10,12 @@ PassiveSkillAttackAffliction::PassiveSkillAttackAffliction(int kind, bool valueF
 
 void PassiveSkillAttackAffliction::onTrigger(Card* target) {
   m_triggerCard = target;
-  if (!CheckParamCount()) {
-    m_success = false;
-    return;
-  }
   Collect(target);
   m_success = true;
 }
 
 void PassiveSkillAttackAffliction::exec(CardBattle* battle) {
-  if (!BeginExec(battle) || m_pending.empty()) return;
+  if (!BeginExec(battle) || !CheckParamCount() || m_pending.empty()) return;
   GameEventEffect::Post(EffectCode(), nullptr, m_pending);
   Card* target = m_pending.front();
   m_pending.pop_front();

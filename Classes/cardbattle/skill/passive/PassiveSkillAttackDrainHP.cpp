@@ -7,7 +7,7 @@
 namespace cardbattle {
 
 void PassiveSkillAttackDrainHP::onTrigger(Card* target) {
-  if (!AcceptTrigger(target)) return;
+  PassiveSkill::onTrigger(target);
   Collect(target);
   m_success = true;
   // The roll is part of the table's order even though it decides nothing.
@@ -17,7 +17,7 @@ void PassiveSkillAttackDrainHP::onTrigger(Card* target) {
 void PassiveSkillAttackDrainHP::exec(CardBattle* battle) {
   bool ready = BeginExec(battle);
   m_value = TakeFirstDamage();
-  if (!ready || !m_owner->IsOnField() || m_owner->IsFullHp()) return;
+  if (!ready || !m_owner->IsOnField() || !CheckParamCount() || m_owner->IsFullHp()) return;
   GameEventEffect::Post(EffectCode(), m_owner, {m_owner});
   m_owner->ReceiveHeal(MulDiv(m_value, Param(kDrainPercent), 100));
 }

@@ -8,9 +8,9 @@
 namespace cardbattle {
 
 void PassiveSkillAttackDrainHpToWall::onTrigger(Card* target) {
-  if (!AcceptTrigger(target)) return;
+  PassiveSkill::onTrigger(target);
   Collect(target);
-  m_success = Chance(Param(kPercent));
+  m_success = HasClassParams() && Chance(Param(kPercent));
 }
 
 void PassiveSkillAttackDrainHpToWall::exec(CardBattle* battle) {

@@ -9,7 +9,7 @@
 namespace cardbattle {
 
 void PassiveSkillAttackPierce::onTrigger(Card* target) {
-  if (!AcceptTrigger(target)) return;
+  PassiveSkill::onTrigger(target);
   Collect(target);
   m_success = true;
 }
@@ -17,7 +17,7 @@ void PassiveSkillAttackPierce::onTrigger(Card* target) {
 void PassiveSkillAttackPierce::exec(CardBattle* battle) {
   bool ready = BeginExec(battle);
   m_value = TakeFirstDamage();
-  if (!ready) return;
+  if (!ready || !CheckParamCount()) return;
   GameEventEffect::Post(EffectCode(), nullptr);
   battle->m_defender->PlayerReceiveDamage(MulDiv(m_value, Param(kPiercePercent), 100));
 }

@@ -5,13 +5,13 @@
 namespace cardbattle {
 
 void PassiveSkillAttackPowerupSelf::onTrigger(Card* card) {
-  if (!AcceptTrigger(card)) return;
+  PassiveSkill::onTrigger(card);
   Collect(card);
   m_success = true;
 }
 
 void PassiveSkillAttackPowerupSelf::exec(CardBattle* battle) {
-  if (BeginExec(battle) && m_owner->IsOnField()) RaiseOwnAttack(nullptr, Param(kAttack));
+  if (BeginExec(battle) && m_owner->IsOnField() && CheckParamCount()) RaiseOwnAttack(nullptr, Param(kAttack));
 }
 
 }  // namespace cardbattle

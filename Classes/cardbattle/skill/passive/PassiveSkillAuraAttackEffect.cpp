@@ -8,7 +8,7 @@
 namespace cardbattle {
 
 void PassiveSkillAuraAttackEffect::exec(CardBattle* battle) {
-  if (!BeginExec(battle)) return;
+  if (!BeginExec(battle) || !CheckParamCount()) return;
   if (m_isAdding) {
     OwnSide()->AttackEffectAuraAdd(this);
   } else {

@@ -7,7 +7,7 @@
 namespace cardbattle {
 
 void PassiveSkillAuraWallProtect::exec(CardBattle* battle) {
-  if (!BeginExec(battle) || m_isAdding == m_protecting) return;
+  if (!BeginExec(battle) || !CheckParamCount() || m_isAdding == m_protecting) return;
   // Applied once however often the owner's arrival or departure is told before this runs.
   m_protecting = m_isAdding;
   OwnSide()->ChangePlayerDamageRate(Neg32(Param(kReduction)), m_protecting);

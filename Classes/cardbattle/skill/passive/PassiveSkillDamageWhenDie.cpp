@@ -8,13 +8,13 @@
 namespace cardbattle {
 
 void PassiveSkillDamageWhenDie::onTrigger(Card* card) {
-  if (!AcceptTrigger(card)) return;
+  PassiveSkill::onTrigger(card);
   m_value = m_owner->m_position;
   m_success = true;
 }
 
 void PassiveSkillDamageWhenDie::exec(CardBattle* battle) {
-  if (!BeginExec(battle)) return;
+  if (!BeginExec(battle) || !CheckParamCount()) return;
   CardBattlePlayer* enemy = EnemySide();
   CardList targets;
   if (Param(kTargetRule) == 0) {

@@ -4,10 +4,10 @@
 
 namespace cardbattle {
 
-void PassiveSkillDoubleAttack::onTrigger(Card* card) { AcceptTrigger(card); }
+void PassiveSkillDoubleAttack::onTrigger(Card* card) { PassiveSkill::onTrigger(card); }
 
 void PassiveSkillDoubleAttack::exec(CardBattle* battle) {
-  if (!BeginExec(battle)) return;
+  if (!BeginExec(battle) || !CheckParamCount()) return;
   if (m_skipNext) {
     m_skipNext = false;
     return;

@@ -6,10 +6,11 @@
 
 namespace cardbattle {
 
-void PassiveSkillHealAfterAttack::onTrigger(Card* card) { AcceptTrigger(card); }
+void PassiveSkillHealAfterAttack::onTrigger(Card* card) { PassiveSkill::onTrigger(card); }
 
 void PassiveSkillHealAfterAttack::exec(CardBattle* battle) {
-  if (!BeginExec(battle) || !m_owner->isCardCanAttack() || !m_owner->IsOnField() || m_owner->IsFullHp())
+  if (!BeginExec(battle) || !CheckParamCount() || !m_owner->isCardCanAttack() || !m_owner->IsOnField() ||
+      m_owner->IsFullHp())
     return;
   if (!Chance(Param(kChance))) return;
   GameEventEffect::Post(EffectCode(), nullptr, {m_owner});

@@ -8,12 +8,13 @@
 namespace cardbattle {
 
 void PassiveSkillPowerupDie::onTrigger(Card* dead) {
-  if (!AcceptTrigger(dead)) return;
+  PassiveSkill::onTrigger(dead);
   m_success = dead != nullptr && dead->m_owner != OwnSide();
 }
 
 void PassiveSkillPowerupDie::exec(CardBattle* battle) {
-  if (!BeginExec(battle) || !m_success || !m_owner->IsOnField()) return;
+  // Kept: without the success flag the trigger would decide nothing at all.
+  if (!BeginExec(battle) || !m_success || !m_owner->IsOnField() || !CheckParamCount()) return;
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, {m_owner});
   bool percent = Param(kPercent) != 0;

@@ -10,9 +10,9 @@
 namespace cardbattle {
 
 void PassiveSkillReduceMagicDamageFix::onTrigger(Card* caster) {
-  if (!AcceptTrigger(caster)) return;
+  PassiveSkill::onTrigger(caster);
   m_pending.push_back(m_owner);
-  m_success = true;
+  m_success = HasParam(kReduction);
 }
 
 int PassiveSkillReduceMagicDamageFix::calcDamage(int damage) {

@@ -9,13 +9,15 @@
 namespace cardbattle {
 
 void PassiveSkillRevengeCounter::onTrigger(Card* attacker) {
-  if (!AcceptTrigger(attacker)) return;
+  PassiveSkill::onTrigger(attacker);
   Collect(attacker);
   m_success = attacker != nullptr;
 }
 
 void PassiveSkillRevengeCounter::exec(CardBattle* battle) {
-  if (!BeginExec(battle) || !m_success || !m_owner->isCardCanAttack() || !Chance(Param(kChance))) return;
+  // No success condition: the flag only says whether there was an attacker.
+  if (!BeginExec(battle) || !m_owner->isCardCanAttack() || !CheckParamCount() || !Chance(Param(kChance)))
+    return;
   int damage = MulDiv(Param(kDamagePercent), m_owner->GetAttackPower(), 100);
   PlayActive();
   GameEventEffect::Post(EffectCode(), m_owner, m_pending);

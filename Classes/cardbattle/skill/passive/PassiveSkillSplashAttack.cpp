@@ -9,10 +9,10 @@
 
 namespace cardbattle {
 
-void PassiveSkillSplashAttack::onTrigger(Card* card) { AcceptTrigger(card); }
+void PassiveSkillSplashAttack::onTrigger(Card* card) { PassiveSkill::onTrigger(card); }
 
 void PassiveSkillSplashAttack::exec(CardBattle* battle) {
-  if (!BeginExec(battle)) return;
+  if (!BeginExec(battle) || !CheckParamCount()) return;
   CardBattlePlayer* defender = battle->m_defender;
   Card* opposite = OppositeCard();
   bool splash = Chance(Param(kChance));

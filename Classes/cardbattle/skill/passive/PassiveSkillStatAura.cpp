@@ -10,7 +10,7 @@
 namespace cardbattle {
 
 void PassiveSkillStatAura::exec(CardBattle* battle) {
-  if (!BeginExec(battle)) return;
+  if (!BeginExec(battle) || !CheckParamCount()) return;
   CardBattlePlayer* own = OwnSide();
   CardList cards =
       Param(kSameFaction) != 0 ? own->GetAllCardsInField(m_owner->m_faction) : own->GetAllCardsInField();
