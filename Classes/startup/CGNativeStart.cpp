@@ -5,7 +5,9 @@
 #include "common/GameCommon.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
+#include "engine/director/Renderer.h"
 #include "engine/platform/GLView.h"
+#include "engine/scene/TextureCache.h"
 #include "startup/CGApplication.h"
 
 bool CGNativeStart::OnSurfaceCreated(int width, int height) {
@@ -17,9 +19,10 @@ bool CGNativeStart::OnSurfaceCreated(int width, int height) {
     application->run();
     return true;
   }
-  // The headless engine keeps no GL objects of its own, so there is nothing to rebuild before the game hears
-  // of the new context.
+  // The textures and the drawing state are the new context's before the game hears of it.
   GameCommon::GameDebugLog("GL context recreated");
+  zivo::TextureCache::getInstance()->reloadAllTextures();
+  director->getRenderer()->resetState();
   zivo::NotificationCenter::getInstance().postNotification(kComeToForeground);
   return false;
 }

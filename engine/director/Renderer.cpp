@@ -25,6 +25,13 @@ void Renderer::drawQuad(const QuadDraw& quad, const AffineTransform& nodeToWorld
   if (Canvas* canvas = getCanvas()) Rasterizer::draw(*canvas, quad, nodeToWorld);
 }
 
+void Renderer::loseContext() { TextureCache::getInstance()->loseDeviceCopies(); }
+
+void Renderer::resetState() {
+  m_canvases.clear();
+  beginFrame();
+}
+
 Image Renderer::renderFrame() {
   m_framePixels = 0;
   Director* director = Director::getInstance();

@@ -34,6 +34,12 @@ class Renderer {
   // Counts the draw and, while drawing, fills the quad into the bound canvas.
   void drawQuad(const QuadDraw& quad, const AffineTransform& nodeToWorld);
 
+  // The graphics context was lost: the cached textures lose their device copies (TextureCache).
+  void loseContext();
+  // After a new graphics context: no canvas stays bound (a draw that the loss cut short is over) and the
+  // counters start again, as for a first frame.
+  void resetState();
+
   // The screen as the device would show it now: frame-size pixels (opaque), black where nothing is drawn,
   // the side wallpapers in their areas and the running scene placed by the design resolution. The frame's
   // counters are left as the last frame set them.

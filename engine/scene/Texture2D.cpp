@@ -46,6 +46,7 @@ bool Texture2D::reloadFromImageData(const unsigned char* data, size_t size) {
   if (!ImageInfo::read(data, size, info)) return false;
   m_pixels.reset();
   m_pixelsFailed = false;
+  m_lost = false;
   m_width = info.width;
   m_height = info.height;
   m_hasAlpha = info.hasAlpha;
@@ -86,7 +87,23 @@ Texture2D* Texture2D::createWithImage(std::shared_ptr<Image> image, const std::s
   return finishCreate(texture, true);
 }
 
+void Texture2D::loseDeviceCopy() {
+  if (m_drawable) return;
+  m_pixels.reset();
+  m_pixelsFailed = false;
+  m_lost = true;
+}
+
+bool Texture2D::rebuildFromRawData() {
+  if (!hasRawData()) return false;
+  m_pixels.reset();
+  m_pixelsFailed = false;
+  m_lost = false;
+  return true;
+}
+
 const Image* Texture2D::getImage() {
+  if (m_lost) return nullptr;
   if (m_pixels || m_pixelsFailed) return m_pixels.get();
   m_pixels = hasRawData() ? TexturePixels::fromRaw(m_rawData, m_format, m_width, m_height)
                           : TexturePixels::fromFile(m_key, m_format);

@@ -15,7 +15,8 @@ class Image;
 
 // An image as the engine holds it: its pixel size and format. Textures made from raw pixels keep their
 // bytes, so that they can be rebuilt after the graphics context is lost. The pixels themselves are decoded
-// only when something draws the texture (getImage).
+// only when something draws the texture (getImage); they are the device's copy, which a lost graphics
+// context takes away until the texture is rebuilt.
 class Texture2D : public Ref {
  public:
   enum PixelFormat {
@@ -45,9 +46,17 @@ class Texture2D : public Ref {
   // Takes the size and format of the image again (after a context rebuild); false when the bytes are no
   // image. Decoded pixels are dropped and decoded again when next drawn.
   bool reloadFromImageData(const unsigned char* data, size_t size);
+  // The graphics context is gone and the device's copy with it: nothing is drawn with the texture until it is
+  // rebuilt. A drawn-into texture keeps its picture (its owner holds it).
+  void loseDeviceCopy();
+  bool isLost() const { return m_lost; }
+  // Rebuilds a texture of raw pixels from the bytes it keeps (decoded again when next drawn); false for
+  // others.
+
+  bool rebuildFromRawData();
 
   // Premultiplied RGBA pixels to draw with, decoded on first use from the file (the key) or the raw bytes;
-  // null when they cannot be had (logged once).
+  // null when they cannot be had (logged once) or the texture is lost.
   const Image* getImage();
   // The picture of a texture made with createWithImage (null for others).
   Image* getDrawableImage() const { return m_drawable ? m_pixels.get() : nullptr; }
@@ -79,6 +88,7 @@ class Texture2D : public Ref {
   std::shared_ptr<Image> m_pixels;
   bool m_pixelsFailed = false;
   bool m_drawable = false;
+  bool m_lost = false;
 };
 
 }  // namespace zivo

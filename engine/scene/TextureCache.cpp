@@ -102,11 +102,15 @@ void TextureCache::removeUnusedTexturesForTime(double seconds) {
 
 void TextureCache::removeAllTextures() { m_textures.clear(); }
 
+void TextureCache::loseDeviceCopies() {
+  for (const auto& entry : m_textures) entry.second->loseDeviceCopy();
+}
+
 size_t TextureCache::reloadAllTextures() {
   size_t rebuilt = 0;
   for (const auto& entry : m_textures) {
     Texture2D* texture = entry.second;
-    if (texture->hasRawData() || texture->getDrawableImage()) {
+    if (texture->rebuildFromRawData() || texture->getDrawableImage()) {
       ++rebuilt;
       continue;
     }

@@ -36,8 +36,11 @@ class TextureCache {
   // Unused textures whose last use is at least `seconds` ago.
   void removeUnusedTexturesForTime(double seconds);
   void removeAllTextures();
-  // After the graphics context was rebuilt: file textures are read again from their files, raw textures
-  // and drawn-into ones keep their pixels. Answers how many textures were rebuilt.
+  // The graphics context was lost: every cached texture loses its device copy (Texture2D::loseDeviceCopy).
+  void loseDeviceCopies();
+  // After the graphics context was rebuilt: file textures are read again from their files, raw textures are
+  // rebuilt from the bytes they keep, drawn-into ones keep their pictures. Answers how many textures were
+  // rebuilt; one whose file cannot be read again stays lost (logged).
   size_t reloadAllTextures();
   size_t getTextureCount() const { return m_textures.size(); }
   // Asynchronous loads not yet handed over.

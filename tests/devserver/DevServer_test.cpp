@@ -4,16 +4,22 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/data/CardBaseInfo.h"
@@ -338,14 +344,21 @@ TEST_F(DevServerTest, FaultsHitTheCountedRequestsOnly) {
 
 TEST_F(DevServerTest, BossBattlesCostAChanceAndScoreTheDamageTheCheckedRunDealt) {
   NewPlayer();
-  PackageMessageBossStart unknown;
-  unknown.m_bossId = 99;
-  auto refused = Send<PackageMessageReturnBossStart>(unknown);
-  ASSERT_TRUE(refused);
-  EXPECT_EQ(refused->m_iReturnCode, rc::E_BOSSEVENT_BOSS_ID_DIFF);
-
   PackageMessageBossStart start;
   start.m_bossId = 1;
+  auto early = Send<PackageMessageReturnBossStart>(start);  // Wednesday 06:13: no boss is about
+  ASSERT_TRUE(early);
+  EXPECT_EQ(early->m_iReturnCode, rc::E_EVENT_CLOSE);
+  GameClock::setFixed(1700000000 + 6 * 3600);  // Wednesday 12:13: the colossus (boss 1) is on until 14:00
+  PackageMessageBossStart other;
+  other.m_bossId = 2;  // the warlord raids on Sunday night only
+  for (int bossId : {2, 99}) {
+    other.m_bossId = bossId;
+    auto refused = Send<PackageMessageReturnBossStart>(other);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->m_iReturnCode, rc::E_BOSSEVENT_BOSS_ID_DIFF) << bossId;
+  }
+
   struct Case {
     const char* what;
     bool falseResult;
@@ -385,10 +398,26 @@ TEST_F(DevServerTest, BossBattlesCostAChanceAndScoreTheDamageTheCheckedRunDealt)
   ASSERT_TRUE(listed);
   EXPECT_EQ(listed->m_top.m_pts, pts > 0 ? std::vector<int>{pts} : std::vector<int>{});
 
+  PackageMessageBossGetPlayer state;
+  auto before = Send<PackageMessageReturnBossGetPlayer>(state);
+  ASSERT_TRUE(before);
+  EXPECT_EQ(before->m_eventInfo.m_chance, DevBossService::kChances - 2) << "each start costs one of ten";
   EditPlayer([](DevPlayer& me) { me.m_info.m_bossEventInfo.m_chance = 0; });
   auto noChance = Send<PackageMessageReturnBossStart>(start);
   ASSERT_TRUE(noChance);
   EXPECT_EQ(noChance->m_iReturnCode, rc::E_BOSSEVENT_NOT_ENOUGH_CHANGE);
+  GameClock::setFixed(1700000000 + 6 * 3600 + 3000);  // later in the same appearance: still none
+  auto stillNone = Send<PackageMessageReturnBossStart>(start);
+  ASSERT_TRUE(stillNone);
+  EXPECT_EQ(stillNone->m_iReturnCode, rc::E_BOSSEVENT_NOT_ENOUGH_CHANGE);
+
+  GameClock::setFixed(1700000000 + 14 * 3600);  // Wednesday 20:13: the colossus's next appearance
+  auto refilled = Send<PackageMessageReturnBossGetPlayer>(state);
+  ASSERT_TRUE(refilled);
+  EXPECT_EQ(refilled->m_eventInfo.m_chance, DevBossService::kChances);
+  auto again = Send<PackageMessageReturnBossStart>(start);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->m_iReturnCode, rc::E_SUCCESS);
 }
 
 TEST_F(DevServerTest, DailyRankBattlesOpenInTheirHoursAndWinningTakesTheOpponentsRank) {
@@ -593,10 +622,23 @@ TEST_F(DevServerTest, StoreReceiptsEventRewardsAndAccessTokens) {
   ASSERT_EQ(paid->m_iReturnCode, rc::E_SUCCESS);
   EXPECT_EQ(paid->m_money, m_player.m_baseInfo.m_money + 330) << "money and bonus of the product";
   EXPECT_EQ(paid->m_vip, 330 / DevPlayerService::kPayPerVipLevel);
+  auto again = Send<PackageMessageReturnReceiptIap>(receipt);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->m_iReturnCode, rc::E_ORDER_ERROR) << "a receipt is credited once";
+  receipt.m_text2 = "receipt-data-2";
+  auto next = Send<PackageMessageReturnReceiptIap>(receipt);
+  ASSERT_TRUE(next);
+  ASSERT_EQ(next->m_iReturnCode, rc::E_SUCCESS);
+  EXPECT_EQ(next->m_money, paid->m_money + 330);
   receipt.m_text1 = "no_such_product";
+  receipt.m_text2 = "receipt-data-3";
   auto unknown = Send<PackageMessageReturnReceiptIap>(receipt);
   ASSERT_TRUE(unknown);
   EXPECT_EQ(unknown->m_iReturnCode, rc::E_ORDER_ERROR);
+  receipt.m_text1 = "money_pack_30";
+  auto afterUnknown = Send<PackageMessageReturnReceiptIap>(receipt);
+  ASSERT_TRUE(afterUnknown);
+  EXPECT_EQ(afterUnknown->m_iReturnCode, rc::E_SUCCESS) << "a refused product does not use the receipt up";
 
   PackageMessageGetEventRewardInfo info;
   auto events = Send<PackageMessageReturnGetEventRewardInfo>(info);
@@ -680,6 +722,7 @@ class RawConnection {
   }
   ~RawConnection() { ::close(m_fd); }
   bool Open() const { return m_open; }
+  int Fd() const { return m_fd; }
   bool Send(const std::string& bytes) {
     return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
   }
@@ -756,6 +799,83 @@ TEST_F(DevServerTest, IdleConnectionsCannotHoldEveryWorker) {
   EXPECT_EQ(answered->m_iReturnCode, rc::E_SUCCESS);
   // The server gives up on a connection that sends nothing.
   EXPECT_EQ(idle.front()->ReadAll(), "");
+}
+
+// The server's end of a loopback connection whose other end is `clientFd` (both ends live in this process),
+// or -1 while it has not been accepted.
+int ServerEndOf(int clientFd) {
+  sockaddr_in local{}, peer{};
+  socklen_t length = sizeof local;
+  if (::getsockname(clientFd, reinterpret_cast<sockaddr*>(&local), &length) != 0) return -1;
+  length = sizeof peer;
+  if (::getpeername(clientFd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return -1;
+  const long limit = std::min(::sysconf(_SC_OPEN_MAX), 65536L);
+  for (int fd = 0; fd < limit; ++fd) {
+    sockaddr_in own{}, other{};
+    socklen_t ownLength = sizeof own, otherLength = sizeof other;
+    if (fd == clientFd || ::getsockname(fd, reinterpret_cast<sockaddr*>(&own), &ownLength) != 0 ||
+        ::getpeername(fd, reinterpret_cast<sockaddr*>(&other), &otherLength) != 0)
+      continue;
+    if (own.sin_port == peer.sin_port && other.sin_port == local.sin_port) return fd;
+  }
+  return -1;
+}
+
+TEST_F(DevServerTest, ConnectionsSendAtOnceAndABurstOfNewOnesWaitsToBeAccepted) {
+  RawConnection client(m_server->Port());
+  ASSERT_TRUE(client.Open());
+  int serverEnd = -1;
+  for (int i = 0; i < 2500 && serverEnd < 0; ++i) {
+    serverEnd = ServerEndOf(client.Fd());
+    if (serverEnd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_GE(serverEnd, 0);
+  int noDelay = 0;
+  socklen_t length = sizeof noDelay;
+  ASSERT_EQ(::getsockopt(serverEnd, IPPROTO_TCP, TCP_NODELAY, &noDelay, &length), 0);
+  EXPECT_NE(noDelay, 0) << "a small reply must not wait for the acknowledgement of the last one";
+
+  // A server that is bound but accepts nothing yet: a burst of 64 connects is held, none is dropped.
+  DevServerOptions options;
+  options.root = m_root;
+  DevServer waiting(options);
+  const int port = waiting.Bind();
+  ASSERT_GT(port, 0);
+  constexpr int kBurst = 64;
+  std::vector<pollfd> burst;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  for (int i = 0; i < kBurst; ++i) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ASSERT_GE(fd, 0);
+    const int connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    EXPECT_TRUE(connected == 0 || errno == EINPROGRESS);
+    burst.push_back({fd, POLLOUT, 0});
+  }
+  // A connect past the backlog is dropped and retried after a second, and dropped again while nothing
+  // accepts: it would never finish here.
+  int established = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (established < kBurst && std::chrono::steady_clock::now() < deadline) {
+    ::poll(burst.data(), burst.size(), 100);
+    established = 0;
+    for (const pollfd& entry : burst) {
+      int error = -1;
+      socklen_t size = sizeof error;
+      if ((entry.revents & POLLOUT) && ::getsockopt(entry.fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 &&
+          error == 0)
+        ++established;
+    }
+  }
+  EXPECT_EQ(established, kBurst);
+  for (const pollfd& entry : burst) ::close(entry.fd);
+  std::thread serving([&] { waiting.Serve(); });
+  httplib::Client probe("127.0.0.1", port);
+  EXPECT_TRUE(probe.Get("/update/none"));  // serving: the stop below is not lost
+  waiting.Stop();
+  serving.join();
 }
 
 TEST_F(DevServerTest, ChunkedBodiesAreReadUpToTheSameLimit) {
@@ -944,7 +1064,8 @@ TEST_F(DevServerTest, AResentRequestGetsTheSameBytesAndIsAppliedOnce) {
   ASSERT_NE(begun, nullptr);
   ASSERT_EQ(begun->m_iReturnCode, rc::E_SUCCESS);
   EditPlayer([&](DevPlayer& player) {
-    EXPECT_EQ(player.m_info.m_baseInfo.m_AP, apBefore - LevelDifficulty(kFirstLevel, 0).m_ap) << "charged once";
+    EXPECT_EQ(player.m_info.m_baseInfo.m_AP, apBefore - LevelDifficulty(kFirstLevel, 0).m_ap)
+        << "charged once";
   });
 
   PackageMessageBattleEnd end;
@@ -959,7 +1080,9 @@ TEST_F(DevServerTest, AResentRequestGetsTheSameBytesAndIsAppliedOnce) {
   auto endReply = PackageMessageFactory::ParseReply(ended);
   ASSERT_TRUE(endReply);
   EXPECT_EQ(endReply->m_iReturnCode, rc::E_SUCCESS);
-  EditPlayer([&](DevPlayer& player) { EXPECT_EQ(player.m_info.m_baseInfo.m_gold, goldAfterEnd) << "credited once"; });
+  EditPlayer([&](DevPlayer& player) {
+    EXPECT_EQ(player.m_info.m_baseInfo.m_gold, goldAfterEnd) << "credited once";
+  });
 
   // A refusal is repeated as it was; the next index is a new request.
   PackageMessageChooseStartCard choose;

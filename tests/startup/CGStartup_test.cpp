@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,14 @@
 #include "core/update/CGUpdateFileListProcessor.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
+#include "engine/director/Renderer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
 #include "startup/CGApplication.h"
 #include "startup/CGNativeStart.h"
 #include "startup/CGSceneFit.h"
@@ -171,6 +178,64 @@ TEST_F(CGApplicationTest, LaterRendererStartOnlyAnnouncesTheNewContext) {
   for (const std::string& line : log.lines())
     launches += line.find("applicationDidFinishLaunching") != std::string::npos;
   EXPECT_EQ(launches, 1);
+  zivo::NotificationCenter::getInstance().removeObserver(observer, CGNativeStart::kComeToForeground);
+  observer->release();
+}
+
+// The device dropped the graphics context while the game was away; the renderer's next start must draw the
+// same frame before the game hears of the new context.
+TEST_F(CGApplicationTest, ALaterRendererStartRebuildsTexturesAndDrawingStateBeforeItAnnouncesTheNewContext) {
+  zivo::Director* director = zivo::Director::getInstance();
+  director->reset();
+  ASSERT_TRUE(CGNativeStart::OnSurfaceCreated(1024, 768));  // wider than the design: file-texture side areas
+  step();
+  zivo::Scene* scene = director->getRunningScene();
+  ASSERT_NE(scene, nullptr);
+  std::vector<unsigned char> red;
+  for (int i = 0; i < 4 * 4; ++i) red.insert(red.end(), {255, 0, 0, 255});
+  zivo::Texture2D* raw = zivo::Texture2D::createWithData(red.data(), red.size(),
+                                                         zivo::Texture2D::E_PIXEL_RGBA8888, 4, 4, "raw-red");
+  ASSERT_NE(raw, nullptr);
+  zivo::TextureCache::getInstance()->addTexture("raw-red", raw);
+  zivo::Sprite* rawSprite = zivo::Sprite::createWithTexture(raw);
+  rawSprite->setScale(20);
+  rawSprite->setPosition(zivo::Vec2(320, 480));
+  scene->addChild(rawSprite, 1000);
+  zivo::Sprite* fileSprite = zivo::Sprite::create("UI/Common/ConfirmBtn1.png");
+  ASSERT_NE(fileSprite, nullptr);
+  fileSprite->setPosition(zivo::Vec2(200, 200));
+  scene->addChild(fileSprite, 1000);
+  zivo::Renderer* renderer = director->getRenderer();
+  const zivo::Image before = renderer->renderFrame();
+
+  zivo::RenderTexture* cutShort = zivo::RenderTexture::create(8, 8);
+  cutShort->retain();
+  cutShort->begin();  // a draw under way when the context goes
+  renderer->loseContext();
+  const zivo::Image lost = renderer->renderFrame();
+  EXPECT_FALSE(std::equal(lost.data(), lost.data() + lost.byteSize(), before.data()))
+      << "lost textures draw nothing";
+
+  bool rebuiltFirst = false;
+  zivo::Ref* observer = zivo::Scene::create();
+  observer->retain();
+  zivo::NotificationCenter::getInstance().addObserver(
+      observer,
+      [&](zivo::Ref*) {
+        const zivo::Image now = renderer->renderFrame();
+        rebuiltFirst = !renderer->isDrawing() && now.byteSize() == before.byteSize() &&
+                       std::equal(now.data(), now.data() + now.byteSize(), before.data());
+      },
+      CGNativeStart::kComeToForeground);
+  EXPECT_FALSE(CGNativeStart::OnSurfaceCreated(1024, 768));
+  EXPECT_TRUE(rebuiltFirst) << "the same frame, and no canvas left bound, when the game is told";
+  step();
+  const zivo::Image after = renderer->renderFrame();
+  ASSERT_EQ(after.byteSize(), before.byteSize());
+  EXPECT_TRUE(std::equal(after.data(), after.data() + after.byteSize(), before.data()));
+
+  cutShort->end();
+  cutShort->release();
   zivo::NotificationCenter::getInstance().removeObserver(observer, CGNativeStart::kComeToForeground);
   observer->release();
 }

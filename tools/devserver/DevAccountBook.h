@@ -20,7 +20,8 @@ class DevAccountBook {
   explicit DevAccountBook(std::mt19937& random) : m_random(random) {}
 
   // A result code of 0 and the account, or a refusal code and null.
-  Account* Register(const std::string& name, const std::string& password, const std::string& guestId, int& code);
+  Account* Register(const std::string& name, const std::string& password, const std::string& guestId,
+                    int& code);
   Account* Login(const std::string& name, const std::string& password, int& code);
   // The guest account of the id, made on first use; null (code set) for an empty id.
   Account* LoginGuest(const std::string& guestId, int& code);

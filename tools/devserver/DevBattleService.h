@@ -28,9 +28,10 @@ class DevBattleService {
   static bool Won(int result) { return result != cardbattle::CardBattle::E_RESULT_LOST; }
 
   // Keeps a new pending battle of the player's lineup against `opponent`; false when the lineup is empty.
-  bool Start(DevPlayer& player, int kind, int id, int deckIndex, const cardbattle::CardBattlePlayerInfo& opponent);
-  // The result code of checking an end request against the pending battle; the battle is forgotten either way.
-  // `exactResult`: the result must match as it is (story levels tell 1 from 2), else only won or lost.
+  bool Start(DevPlayer& player, int kind, int id, int deckIndex,
+             const cardbattle::CardBattlePlayerInfo& opponent);
+  // The result code of checking an end request against the pending battle; the battle is forgotten either
+  // way. `exactResult`: the result must match as it is (story levels tell 1 from 2), else only won or lost.
   // `rerun`, when given, receives the outcome of the check's own run.
   int CheckEnd(DevPlayer& player, int kind, int id, short result, const cardbattle::CardBattleRandInfo& table,
                const std::list<int>& strategyTurns, bool exactResult,

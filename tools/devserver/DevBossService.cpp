@@ -8,6 +8,7 @@
 #include "DevCollection.h"
 #include "DevHandlerTable.h"
 #include "DevWorld.h"
+#include "common/CGWeekHour.h"
 #include "core/boss/CGBossEventInfoManager.h"
 #include "core/boss/CGBossShowInfoManager.h"
 #include "core/message/EventMessages.h"
@@ -31,13 +32,40 @@ int DevBossService::BossHp(int bossId) const {
   return boss ? boss->m_baseHp : 0;
 }
 
-void DevBossService::Enter(DevPlayer& player) {
-  CGPlayerBossEventInfo& event = player.m_info.m_bossEventInfo;
-  if (event.m_eventid >= 0) return;
+DevBossService::OnNow DevBossService::Find(int bossId) const {
+  OnNow found;
   const CGBossEventInfoManager* events = CGBossEventInfoManager::GetInstance();
-  const CGBossEventInfo* first = events ? events->GetEvent(0) : nullptr;
-  event.m_eventid = first ? first->m_configId : 1;
-  event.m_chance = kChances;
+  const int weekHour = m_world.Now().GetWeekHour();
+  for (int i = 0; events && i < events->GetEventCount() && !found.appearance; ++i) {
+    const CGBossEventInfo* event = events->GetEvent(i);
+    const BossEventInfo on = event->GetBossEventInfoAt(weekHour);
+    if (!CGWeekHour(on.m_startHour, on.m_endHour).IsIn(weekHour)) continue;
+    found.anyBoss = true;
+    if (bossId >= 0 && on.m_bossInfoId != bossId) continue;
+    found.eventConfigId = event->m_configId;
+    found.appearance = on;
+  }
+  return found;
+}
+
+DevBossService::OnNow DevBossService::Enter(DevPlayer& player, int bossId) {
+  CGPlayerBossEventInfo& event = player.m_info.m_bossEventInfo;
+  OnNow on = Find(bossId);
+  if (event.m_eventid < 0) {
+    const CGBossEventInfoManager* events = CGBossEventInfoManager::GetInstance();
+    const CGBossEventInfo* first = events ? events->GetEvent(0) : nullptr;
+    event.m_eventid = first ? first->m_configId : 1;
+  }
+  if (!on.appearance) return on;
+  event.m_eventid = on.eventConfigId;
+  const CGDateTime now = m_world.Now();
+  const long until = m_world.NowSeconds() +
+                     CGWeekHour(on.appearance->m_startHour, on.appearance->m_endHour).SecondToEnd(now);
+  if (player.m_bossChancesUntil != until) {
+    player.m_bossChancesUntil = until;
+    event.m_chance = kChances;
+  }
+  return on;
 }
 
 CGTopList DevBossService::Top(bool week) const {
@@ -47,7 +75,8 @@ CGTopList DevBossService::Top(bool week) const {
     int pts = week ? event.m_historyPts : event.m_pts;
     if (pts > 0) scored.emplace_back(pts, &player);
   }
-  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::stable_sort(scored.begin(), scored.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
   CGTopList top;
   for (size_t i = 0; i < scored.size() && i < static_cast<size_t>(kTopCount); ++i) {
     const CGPlayerBaseInfo& base = scored[i].second->m_info.m_baseInfo;
@@ -68,7 +97,7 @@ void DevBossService::Register(DevHandlerTable& table) {
       player, [this](const PackageMessageBossGetPlayer&, PackageMessageReturnBossGetPlayer& reply,
                      DevContext& context) {
         DevPlayer& me = *context.m_player;
-        Enter(me);
+        Enter(me, -1);
         CGPlayerBossEventInfo& event = me.m_info.m_bossEventInfo;
         int taking = 0;
         int better = 0;
@@ -88,15 +117,16 @@ void DevBossService::Register(DevHandlerTable& table) {
       player, [this](const PackageMessageBossStart& request, PackageMessageReturnBossStart& reply,
                      DevContext& context) {
         DevPlayer& me = *context.m_player;
+        const OnNow on = Enter(me, request.m_bossId);
+        if (!on.anyBoss) return static_cast<int>(rc::E_EVENT_CLOSE);
         const CGBossShowInfo* boss = FindBoss(request.m_bossId);
-        if (!boss) return static_cast<int>(rc::E_BOSSEVENT_BOSS_ID_DIFF);
-        Enter(me);
+        if (!boss || !on.appearance) return static_cast<int>(rc::E_BOSSEVENT_BOSS_ID_DIFF);
         CGPlayerBossEventInfo& event = me.m_info.m_bossEventInfo;
         if (event.m_chance <= 0) return static_cast<int>(rc::E_BOSSEVENT_NOT_ENOUGH_CHANGE);
         int& hp = m_bossHp.emplace(request.m_bossId, boss->m_baseHp).first->second;
         if (hp <= 0) hp = boss->m_baseHp;
-        if (!m_battles.Start(me, DevPendingBattle::E_BOSS, request.m_bossId, me.m_info.m_PlayerDeckInfo.m_currentDeck,
-                             boss->m_battlePlayerInfo))
+        if (!m_battles.Start(me, DevPendingBattle::E_BOSS, request.m_bossId,
+                             me.m_info.m_PlayerDeckInfo.m_currentDeck, boss->m_battlePlayerInfo))
           return static_cast<int>(rc::E_BATTLE_ERROR);
         me.m_battle.m_bossIndex = boss->m_bossPos;
         me.m_battle.m_bossHp = hp;
@@ -116,8 +146,8 @@ void DevBossService::Register(DevHandlerTable& table) {
       });
 
   table.Add<PackageMessageBossEnd, PackageMessageReturnBossEnd>(
-      player, [this](const PackageMessageBossEnd& request, PackageMessageReturnBossEnd& reply,
-                     DevContext& context) {
+      player,
+      [this](const PackageMessageBossEnd& request, PackageMessageReturnBossEnd& reply, DevContext& context) {
         DevPlayer& me = *context.m_player;
         const cardbattle::CardBattlePlayerInfo own = me.m_battle.m_own;
         const int hpAtStart = me.m_battle.m_bossHp;
@@ -155,7 +185,8 @@ void DevBossService::Register(DevHandlerTable& table) {
       });
 
   table.Add<PackageMessageBossWeekTop10, PackageMessageReturnBossWeekTop10>(
-      player, [this](const PackageMessageBossWeekTop10&, PackageMessageReturnBossWeekTop10& reply, DevContext&) {
+      player,
+      [this](const PackageMessageBossWeekTop10&, PackageMessageReturnBossWeekTop10& reply, DevContext&) {
         reply.m_top = Top(true);
         return static_cast<int>(rc::E_SUCCESS);
       });
@@ -168,8 +199,8 @@ void DevBossService::Register(DevHandlerTable& table) {
       });
 
   table.Add<PackageMessageBossLastWeekTop10, PackageMessageReturnBossLastWeekTop10>(
-      player, [](const PackageMessageBossLastWeekTop10&, PackageMessageReturnBossLastWeekTop10& reply,
-                 DevContext&) {
+      player,
+      [](const PackageMessageBossLastWeekTop10&, PackageMessageReturnBossLastWeekTop10& reply, DevContext&) {
         reply.m_selfRank = -1;
         return static_cast<int>(rc::E_SUCCESS);
       });

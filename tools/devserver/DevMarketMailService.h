@@ -12,7 +12,8 @@ class DevMarketMailService {
   static constexpr int kMaxWaresPerSeller = 10;
   static constexpr int kSearchLimit = 40;
 
-  DevMarketMailService(DevWorld& world, DevCollection& collection) : m_world(world), m_collection(collection) {}
+  DevMarketMailService(DevWorld& world, DevCollection& collection)
+      : m_world(world), m_collection(collection) {}
   void Register(DevHandlerTable& table);
 
  private:

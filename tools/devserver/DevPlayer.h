@@ -14,7 +14,15 @@
 
 // A battle the server started and waits to see ended: everything it needs to re-run it.
 struct DevPendingBattle {
-  enum Kind { E_NONE = -1, E_STORY = 0, E_CAMPAIGN = 1, E_PVP = 3, E_COMPETE = 4, E_DAILY_RANK = 5, E_BOSS = 6 };
+  enum Kind {
+    E_NONE = -1,
+    E_STORY = 0,
+    E_CAMPAIGN = 1,
+    E_PVP = 3,
+    E_COMPETE = 4,
+    E_DAILY_RANK = 5,
+    E_BOSS = 6
+  };
   int m_kind = E_NONE;
   int m_id = 0;          // battle info id, campaign id, opponent index, boss id
   int m_difficulty = 0;  // story level difficulty; compete type
@@ -40,4 +48,5 @@ struct DevPlayer {
   std::vector<CGGoodsInfo> m_mysteryGoods;
   int m_mysteryRefreshCount = 0;
   std::map<int, int> m_giftsBought;  // gift id -> count
+  long m_bossChancesUntil = 0;       // the end (server seconds) of the boss appearance the chances are for
 };

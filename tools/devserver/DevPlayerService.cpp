@@ -19,8 +19,8 @@ namespace {
 namespace rc = ResultCode;
 
 // The recovery of AP or PP: a potion first, else money.
-int Recover(CGPlayerBaseInfo& base, int& energy, int maxEnergy, int& potions, int& todayCount, CGDateTime& day,
-            const CGDateTime& now, int fullCode, int cost) {
+int Recover(CGPlayerBaseInfo& base, int& energy, int maxEnergy, int& potions, int& todayCount,
+            CGDateTime& day, const CGDateTime& now, int fullCode, int cost) {
   if (energy >= maxEnergy) return fullCode;
   if (potions > 0) {
     --potions;
@@ -77,7 +77,8 @@ void DevPlayerService::Register(DevHandlerTable& table) {
       });
 
   table.Add<PackageMessageRecoverAP, PackageMessageReturnRecoverAP>(
-      player, [this](const PackageMessageRecoverAP&, PackageMessageReturnRecoverAP& reply, DevContext& context) {
+      player,
+      [this](const PackageMessageRecoverAP&, PackageMessageReturnRecoverAP& reply, DevContext& context) {
         CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
         int ap = base.m_AP;
         int code = Recover(base, ap, kMaxAP, base.m_ginseng, base.m_APTodayRecoverCount, base.m_APExtraTime,
@@ -88,7 +89,8 @@ void DevPlayerService::Register(DevHandlerTable& table) {
       });
 
   table.Add<PackageMessageRecoverPP, PackageMessageReturnRecoverPP>(
-      player, [this](const PackageMessageRecoverPP&, PackageMessageReturnRecoverPP& reply, DevContext& context) {
+      player,
+      [this](const PackageMessageRecoverPP&, PackageMessageReturnRecoverPP& reply, DevContext& context) {
         CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
         int code = Recover(base, base.m_PP, kMaxPP, base.m_ganoderma, base.m_PPTodayRecoverCount,
                            base.m_PPExtraTime, m_world.Now(), rc::E_PP_FULL, kRecoverCost);
@@ -110,7 +112,8 @@ void DevPlayerService::Register(DevHandlerTable& table) {
       player, [](const PackageMessageChangeHeadIcon& request, PackageMessageReturnChangeHeadIcon& reply,
                  DevContext& context) {
         CGPlayerInfo& info = context.m_player->m_info;
-        if (!info.m_cardGuide.m_cards.count(request.m_headIcon)) return static_cast<int>(rc::E_CHANGE_HEAD_ICON_ERROR);
+        if (!info.m_cardGuide.m_cards.count(request.m_headIcon))
+          return static_cast<int>(rc::E_CHANGE_HEAD_ICON_ERROR);
         info.m_baseInfo.m_headIcon = request.m_headIcon;
         reply.m_baseInfo = info.m_baseInfo;
         return static_cast<int>(rc::E_SUCCESS);
@@ -141,7 +144,8 @@ void DevPlayerService::Register(DevHandlerTable& table) {
       });
 
   table.Add<PackageMessageSendSuggestion, PackageMessageReturnSendSuggestion>(
-      player, [](const PackageMessageSendSuggestion& request, PackageMessageReturnSendSuggestion&, DevContext&) {
+      player,
+      [](const PackageMessageSendSuggestion& request, PackageMessageReturnSendSuggestion&, DevContext&) {
         return static_cast<int>(request.m_suggestion.size() < static_cast<size_t>(kMinSuggestion)
                                     ? rc::E_SUGGESTION_TOO_SHORT
                                     : rc::E_SUCCESS);
@@ -153,7 +157,8 @@ void DevPlayerService::Register(DevHandlerTable& table) {
       });
 
   table.Add<PackageMessageBuyCard, PackageMessageReturnBuyCard>(
-      player, [this](const PackageMessageBuyCard& request, PackageMessageReturnBuyCard& reply, DevContext& context) {
+      player,
+      [this](const PackageMessageBuyCard& request, PackageMessageReturnBuyCard& reply, DevContext& context) {
         DevPlayer& me = *context.m_player;
         CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
         if (request.m_shopItemId < 0) return static_cast<int>(rc::E_SHOP_CLOSED);
@@ -226,17 +231,18 @@ void DevPlayerService::Register(DevHandlerTable& table) {
       });
 
   table.Add<PackageMessageGetStoryBattleReplay, PackageMessageReturnGetStoryBattleReplay>(
-      player, [](const PackageMessageGetStoryBattleReplay&, PackageMessageReturnGetStoryBattleReplay&, DevContext&) {
-        return static_cast<int>(rc::E_SUCCESS);
-      });
+      player, [](const PackageMessageGetStoryBattleReplay&, PackageMessageReturnGetStoryBattleReplay&,
+                 DevContext&) { return static_cast<int>(rc::E_SUCCESS); });
 
-  // A store receipt: product id, receipt, transaction id, (unused). Every claimed payment of a known product is
-  // credited at once; the receipt itself is neither checked nor kept.
+  // A store receipt: product id, receipt, transaction id, (unused). A payment of a known product is credited
+  // at once; the store's signature is not checked, but a receipt is credited once only, to whoever sends it
+  // first: one seen before is refused as an order error.
   table.Add<PackageMessageReceiptIap, PackageMessageReturnReceiptIap>(
-      player, [](const PackageMessageReceiptIap& request, PackageMessageReturnReceiptIap& reply, DevContext& context) {
+      player, [this](const PackageMessageReceiptIap& request, PackageMessageReturnReceiptIap& reply,
+                     DevContext& context) {
         const CGPayManager* products = CGPayManager::GetInstance();
         const int money = products ? products->RmbToMoney(products->ProductidToRmb(request.m_text1)) : 0;
-        if (money <= 0) return static_cast<int>(rc::E_ORDER_ERROR);
+        if (money <= 0 || !m_world.ClaimReceipt(request.m_text2)) return static_cast<int>(rc::E_ORDER_ERROR);
         CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
         Credit(base, money);
         reply.m_status = 1;
@@ -256,8 +262,8 @@ void DevPlayerService::Register(DevHandlerTable& table) {
 
   // The request's number is the event reward's type; each can be taken once a day.
   table.Add<PackageMessageReceiveEventReward, PackageMessageReturnReceiveEventReward>(
-      player, [this](const PackageMessageReceiveEventReward& request, PackageMessageReturnReceiveEventReward& reply,
-                     DevContext& context) {
+      player, [this](const PackageMessageReceiveEventReward& request,
+                     PackageMessageReturnReceiveEventReward& reply, DevContext& context) {
         DevPlayer& me = *context.m_player;
         const CGEventReward* reward = nullptr;
         for (const CGEventReward& offered : m_eventRewards) {

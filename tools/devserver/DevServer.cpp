@@ -1,6 +1,7 @@
 #include "DevServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <cerrno>
 #include <chrono>
@@ -20,6 +21,9 @@ constexpr size_t kMaxBody = 1u << 20;
 constexpr size_t kWorkers = 64;
 constexpr int kReadTimeoutMs = 500;
 constexpr int kKeepAliveSeconds = 1;
+// New connections that may wait to be accepted: a burst beyond it has its connects dropped and retried a
+// second later.
+constexpr int kListenBacklog = 64;
 
 // The whole body, whatever its transfer encoding; false as soon as it passes the limit.
 bool ReadBody(const httplib::ContentReader& reader, std::string& body) {
@@ -69,10 +73,14 @@ DevServer::DevServer(const DevServerOptions& options)
   m_game.World().SetDayShift(options.faults.dayShift);
   // The library's default adds SO_REUSEPORT, with which a second server on a port in use binds too and the
   // two split the requests between their states. SO_REUSEADDR alone only lets a restart take the port back.
-  m_http->set_socket_options([](socket_t sock) {
+  m_http->set_socket_options([this](socket_t sock) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<void*>(&yes), sizeof(yes));
+    m_listenSocket = sock;
   });
+  // On the listening socket, whose connections inherit it: a small reply is not held back waiting for the
+  // acknowledgement of the last one (tens of milliseconds on every kept-alive request).
+  m_http->set_tcp_nodelay(true);
   m_http->set_payload_max_length(kMaxBody);
   m_http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   m_http->set_read_timeout(std::chrono::milliseconds(kReadTimeoutMs));
@@ -116,7 +124,10 @@ int DevServer::Bind() {
   if (m_port <= 0) {
     m_port = 0;
     m_bindError = errno != 0 ? std::strerror(errno) : "cannot bind";
+    return m_port;
   }
+  // The library listens with a backlog of 5; listening again on the bound socket sets ours.
+  if (m_listenSocket >= 0) ::listen(m_listenSocket, kListenBacklog);
   return m_port;
 }
 

@@ -52,6 +52,7 @@ class DevServer {
   DevGame m_game;
   DevUpdateFolder m_updates;
   std::unique_ptr<httplib::Server> m_http;
+  int m_listenSocket = -1;
   std::thread m_thread;
   int m_port = 0;
   std::string m_bindError;

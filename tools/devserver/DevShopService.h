@@ -12,9 +12,9 @@ struct DevPlayer;
 
 // The shops the scripts open and the token exchange. Gift shop gifts (first number: id, second: price in
 // money, third: how often a player may buy it, fourth: how often this player did) grant their content.
-// Mystery shop offers (first number: price in money, second: 1 once bought) are dealt per player; the replies'
-// two leading numbers are the price of a refresh and the refreshes so far. Token exchanges turn tokens into
-// cards.
+// Mystery shop offers (first number: price in money, second: 1 once bought) are dealt per player; the
+// replies' two leading numbers are the price of a refresh and the refreshes so far. Token exchanges turn
+// tokens into cards.
 class DevShopService {
  public:
   static constexpr int kMysteryOfferCount = 4;

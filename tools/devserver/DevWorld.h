@@ -3,6 +3,7 @@
 #include <atomic>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ class DevWorld {
   std::map<long long, cardbattle::CardWareInfo>& Wares() { return m_wares; }
   std::map<long long, int>& WareSellers() { return m_wareSellers; }
   std::vector<CGNoticeData>& Notices() { return m_notices; }
+  // True the first time a store receipt is claimed, false for one seen before.
+  bool ClaimReceipt(const std::string& receipt) { return m_receipts.insert(receipt).second; }
   // The game-open records received, in order ("count key account").
   int GameOpenCount() const { return static_cast<int>(m_gameOpens.size()); }
   const std::vector<std::string>& GameOpens() const { return m_gameOpens; }
@@ -61,4 +64,5 @@ class DevWorld {
   std::map<long long, int> m_wareSellers;  // ware id -> player id
   std::vector<CGNoticeData> m_notices;
   std::vector<std::string> m_gameOpens;
+  std::set<std::string> m_receipts;
 };

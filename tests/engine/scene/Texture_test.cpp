@@ -8,6 +8,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -82,9 +83,16 @@ TEST_F(TextureTest, TexturesFromRawPixelsKeepThemForAContextRebuild) {
   EXPECT_EQ(Texture2D::createWithData(pixels.data(), pixels.size() - 1, Texture2D::E_PIXEL_RGBA8888, 2, 2),
             nullptr);
   cache()->addTexture("outline-1", raw);
-  cache()->addImage("images/box24x16.png");
+  Texture2D* file = cache()->addImage("images/box24x16.png");
+  ASSERT_NE(raw->getImage(), nullptr);
+  cache()->loseDeviceCopies();
+  EXPECT_EQ(raw->getImage(), nullptr) << "nothing to draw with until the rebuild";
+  EXPECT_EQ(file->getImage(), nullptr);
   EXPECT_EQ(cache()->reloadAllTextures(), 2u);
   EXPECT_EQ(cache()->textureForKey("outline-1")->getRawData(), pixels);
+  ASSERT_NE(raw->getImage(), nullptr);
+  EXPECT_EQ(raw->getImage()->data()[3], 0x80) << "decoded again from the kept bytes";
+  EXPECT_NE(file->getImage(), nullptr);
   cache()->removeTextureForKey("outline-1");
   EXPECT_EQ(cache()->getTextureCount(), 1u);
 }
