@@ -56,7 +56,7 @@ void StampVersion(PackageMessage& message) {
 }
 
 // The reply frame's reader positioned after the header, for the script channels; the header carries code 6
-// when there is no readable reply of the expected code.
+// when there is no readable reply.
 std::unique_ptr<SocketPackageIn> ReadScriptReply(zivo::HttpResponse* response, int messageIndex,
                                                  PackageMessageReturn& header) {
   header.m_iReturnCode = ResultCode::E_TIME_OUT;
