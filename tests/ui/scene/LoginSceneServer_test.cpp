@@ -94,7 +94,9 @@ TEST_F(LoginSceneServerTest, PaidOrderArrivesThroughThePollOnce) {
   const int requests = m_server->server().GameRequestCount();
   rootScene()->readyToCheckPay();
   stepSeconds(LoginScene::kCheckPayInterval);
-  EXPECT_TRUE(WebClient::GetInstance()->IsSending());
+  // The loopback answer may already be in, within the frames stepped after the poll fired.
+  EXPECT_TRUE(WebClient::GetInstance()->IsSending() || m_server->server().GameRequestCount() > requests)
+      << "the poll has asked";
   ASSERT_TRUE(stepUntil([&] { return idle() && rootScene()->GetCheckPayCount() == 0; }));
   EXPECT_EQ(m_server->server().GameRequestCount(), requests + 1);
   waitForBox();
