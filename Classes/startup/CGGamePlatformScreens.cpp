@@ -1,5 +1,6 @@
 #include "startup/CGGamePlatformScreens.h"
 
+#include "account/login/LoginLayer.h"
 #include "ui/scene/LoginScene.h"
 #include "ui/text/TextString.h"
 
@@ -9,7 +10,10 @@ CGGamePlatformScreens& CGGamePlatformScreens::Shared() {
 }
 
 void CGGamePlatformScreens::OpsLogin() {
-  // The login screen (screen 1) logs in through the store SDK here once it is built: GetLayer(1)->OpsLogin().
+  LoginScene* scene = LoginScene::GetRunning();
+  if (auto* login = dynamic_cast<LoginLayer*>(scene ? scene->GetLayer(LoginLayer::kScreenId) : nullptr)) {
+    login->OpsLogin();
+  }
 }
 
 void CGGamePlatformScreens::PayCallback() {

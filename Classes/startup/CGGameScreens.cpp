@@ -3,6 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "account/firstrun/CGIntroductoryLayer.h"
+#include "account/firstrun/CGTutorialComicLayer.h"
+#include "account/firstrun/ChooseStartCardLayer.h"
+#include "account/firstrun/CreatePlayerLayer.h"
+#include "account/firstrun/RenamePlayerLayer.h"
+#include "account/login/CGStartBGLayer.h"
+#include "account/login/LoginLayer.h"
 #include "startup/update/CGUpdateLayer.h"
 #include "ui/detail/CGCardDetailLayer.h"
 #include "ui/detail/CGInscriptionDetailLayer.h"
@@ -39,9 +46,16 @@ void CGGameScreens::Register() {
   // Screen id and class, one line a built screen (CGScreenFactories::Make<CGUpdateLayer> and so on).
   const std::vector<std::pair<int, CGScreenFactories::ScreenFactory>> screens = {
       {0, &CGScreenFactories::Make<CGUpdateLayer>},
+      {1, &CGScreenFactories::Make<LoginLayer>},
+      {38, &CGScreenFactories::Make<ChooseStartCardLayer>},
+      {47, &CGScreenFactories::Make<CreatePlayerLayer>},
+      {50, &CGScreenFactories::Make<CGIntroductoryLayer>},
+      {51, &CGScreenFactories::Make<CGTutorialComicLayer>},
+      {77, &CGScreenFactories::Make<RenamePlayerLayer>},
   };
   for (const auto& [id, factory] : screens) CGScreenFactories::SetScreen(id, factory);
   InstallDetailPopups();
-  // The hub frame (MainBGLayer) and the start background (CGStartBGLayer) are registered here once built:
+  CGScreenFactories::SetStartBackground(&CGScreenFactories::MakeLayer<CGStartBGLayer>);
+  // The hub frame (MainBGLayer) is registered here once built:
   // CGScreenFactories::SetHubFrame(&CGScreenFactories::MakeLayer<MainBGLayer>);
 }

@@ -103,7 +103,7 @@ class LoginLayer : public CGScreenLayer, public CGLayoutAnchorHost {
   CGControlButton* GetStartButton() const { return m_startButton; }
   zivo::Node* GetLoginDialog() const { return m_loginDialog; }
   zivo::Node* GetRegisterDialog() const { return m_registerDialog; }
-  zivo::Node* GetServerBar() const { return m_serverBar; }
+  zivo::Sprite* GetServerBar() const { return m_serverBar; }
   zivo::Node* GetServerList() const { return m_serverList; }
   zivo::LabelTTF* GetServerNameLabel() const { return m_serverNameLabel; }
   zivo::LabelTTF* GetServerStateLabel() const { return m_serverStateLabel; }

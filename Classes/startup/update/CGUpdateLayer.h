@@ -6,6 +6,7 @@
 #include "core/net/WebClient.h"
 #include "core/update/CGUpdateFileList.h"
 #include "startup/update/CGDataLoader.h"
+#include "ui/scene/CGUpdateScreen.h"
 #include "ui/screen/CGScreenLayer.h"
 
 namespace zivo {
@@ -20,7 +21,7 @@ class CGLoginBillboardLayer;
 // data tables loaded on a worker thread, then the share plugins, the scripts and screen 1. The whole sequence
 // runs again on every entry. Failure boxes lead back into the download that failed; an unreadable list or
 // another main version ends on the default error display with result code 2.
-class CGUpdateLayer : public CGScreenLayer {
+class CGUpdateLayer : public CGScreenLayer, public CGUpdateScreen {
  public:
   static constexpr int kScreenId = 0;
   static constexpr int kLoginScreenId = 1;
@@ -33,7 +34,7 @@ class CGUpdateLayer : public CGScreenLayer {
   void onExit() override;
 
   // Opens the notice board; the start background calls it when its first animation has ended.
-  void ShowBillboard();
+  void ShowBillboard() override;
 
   bool onBillboardLoginLayerClose(void* board);
   // The download of the current file ended (a WebClient::FileResult).
