@@ -92,6 +92,21 @@ DevAccountBook::Account* DevAccountBook::LoginGuest(const std::string& guestId, 
   return &account;
 }
 
+DevAccountBook::Account* DevAccountBook::LoginPlatform(int loginType, const std::string& name,
+                                                       const std::string& session, int& code) {
+  if (name.empty() || session.empty()) {
+    code = ResultCode::E_ACCOUNT_NAME_PASSWORD_NULL;
+    return nullptr;
+  }
+  code = ResultCode::E_SUCCESS;
+  const std::pair<int, std::string> key(loginType, name);
+  auto it = m_byPlatformName.find(key);
+  if (it != m_byPlatformName.end()) return &m_accounts[it->second];
+  Account& account = Add();
+  m_byPlatformName[key] = account.m_accountId;
+  return &account;
+}
+
 DevAccountBook::Account* DevAccountBook::Find(int accountId) {
   auto it = m_accounts.find(accountId);
   return it == m_accounts.end() ? nullptr : &it->second;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <random>
 #include <string>
 
@@ -25,6 +26,9 @@ class DevAccountBook {
   Account* Login(const std::string& name, const std::string& password, int& code);
   // The guest account of the id, made on first use; null (code set) for an empty id.
   Account* LoginGuest(const std::string& guestId, int& code);
+  // The account of a platform SDK login (the channel's login type and user name), made on first use; the
+  // stand-in takes any non-empty session of the channel. Null (code set) without a name or a session.
+  Account* LoginPlatform(int loginType, const std::string& name, const std::string& session, int& code);
   Account* Find(int accountId);
 
  private:
@@ -35,5 +39,6 @@ class DevAccountBook {
   std::map<int, Account> m_accounts;
   std::map<std::string, int> m_byName;
   std::map<std::string, int> m_byGuestId;
+  std::map<std::pair<int, std::string>, int> m_byPlatformName;
   int m_nextAccountId = 10001;
 };

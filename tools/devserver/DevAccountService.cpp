@@ -5,6 +5,7 @@
 #include "DevCollection.h"
 #include "DevHandlerTable.h"
 #include "DevWorld.h"
+#include "common/CGInviteKey.h"
 #include "common/UTF8WordCount.h"
 #include "core/message/AccountMessages.h"
 #include "core/message/ResultCode.h"
@@ -23,6 +24,15 @@ int StartCardOf(int choice) {
     if (id == choice) return id;
   }
   return 0;
+}
+
+// Whether an invite code is the code of a player of this server.
+bool InviteKeyKnown(const DevWorld& world, const std::string& key) {
+  for (const auto& [id, player] : world.Players()) {
+    std::string own;
+    if (CGInviteKey::GetInviteKeyFromRoleId(id, own) && own == key) return true;
+  }
+  return false;
 }
 
 void FillLogin(DevWorld& world, DevAccountBook::Account& account, LoginReplyInfo& login) {
@@ -55,10 +65,15 @@ void DevAccountService::Register(DevHandlerTable& table) {
                                   DevContext& context) {
         int code = rc::E_SUCCESS;
         DevAccountBook& accounts = context.m_world.Accounts();
-        DevAccountBook::Account* account =
-            request.m_accountName.empty() && request.m_password.empty()
-                ? accounts.LoginGuest(request.m_sessionId, code)
-                : accounts.Login(request.m_accountName, request.m_password, code);
+        // Guest: no account and no password; platform SDK: its user name and session, no password.
+        DevAccountBook::Account* account = nullptr;
+        if (request.m_accountName.empty() && request.m_password.empty()) {
+          account = accounts.LoginGuest(request.m_sessionId, code);
+        } else if (request.m_password.empty() && !request.m_sessionId.empty()) {
+          account = accounts.LoginPlatform(request.m_loginType, request.m_accountName, request.m_sessionId, code);
+        } else {
+          account = accounts.Login(request.m_accountName, request.m_password, code);
+        }
         if (!account) return code;
         FillLogin(context.m_world, *account, reply.m_login);
         return code;
@@ -83,6 +98,9 @@ void DevAccountService::Register(DevHandlerTable& table) {
         if (account.m_playerId > 0) return static_cast<int>(rc::E_PLAYER_EXIST);
         int code = CheckRoleName(context.m_world, request.m_roleName);
         if (code != rc::E_SUCCESS) return code;
+        if (!request.m_inviteKey.empty() && !InviteKeyKnown(context.m_world, request.m_inviteKey)) {
+          return static_cast<int>(rc::E_INVITE_KEY_ERROR);
+        }
         DevPlayer& player = context.m_world.AddPlayer(account.m_accountId);
         account.m_playerId = player.m_info.m_baseInfo.m_playerId;
         m_collection.SetUpNewPlayer(player, request.m_roleName, request.m_female);
