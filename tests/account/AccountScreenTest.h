@@ -6,6 +6,7 @@
 
 #include "DevPlayer.h"
 #include "core/config/CGUserConfig.h"
+#include "core/message/AccountMessages.h"
 #include "core/net/WebClient.h"
 #include "core/platform/AccessPlatForm.h"
 #include "core/player/CGPlayerClientInfoManager.h"
@@ -69,6 +70,26 @@ class AccountScreenTest : public testsupport::ScreenTest {
     player.m_info.m_baseInfo.m_tutorial = tutorial;
     player.m_info.m_baseInfo.m_needRename = rename;
     return player;
+  }
+
+  // Sends a login as the login screen does and applies its reply to the player model and the request client.
+  void logIn(PackageMessageLogin& request) {
+    struct Waiter : zivo::Ref {
+      bool onReply(PackageMessageReturn* reply) {
+        auto* login = static_cast<PackageMessageReturnLogin*>(reply);
+        CGPlayerClientInfoManager::Instance()->ApplyLoginReply(login->m_login);
+        WebClient::GetInstance()->SetMessageIndex(login->m_login.m_verification);
+        done = true;
+        return true;
+      }
+      bool done = false;
+    };
+    auto* waiter = new Waiter();
+    waiter->autorelease();
+    waiter->retain();
+    WebClient::GetInstance()->send(&request, waiter, &Waiter::onReply);
+    EXPECT_TRUE(stepUntil([&] { return waiter->done; }));
+    waiter->release();
   }
 
   // Steps until the current screen is `id` (or the box of a refusal shows).
