@@ -20,7 +20,10 @@
 HostRunner::HostRunner(HostOptions options, ApplicationFactory factory)
     : m_options(std::move(options)), m_factory(std::move(factory)) {}
 
-HostRunner::~HostRunner() { zivo::ScreenCapture::setMissingListener(nullptr); }
+HostRunner::~HostRunner() {
+  zivo::ScreenCapture::setMissingListener(nullptr);
+  zivo::ScreenCapture::setListener(nullptr);
+}
 
 bool HostRunner::startRenderer() {
   zivo::Director* director = zivo::Director::getInstance();
@@ -54,6 +57,15 @@ bool HostRunner::start() {
   zivo::setDebugLog(m_options.verbose);
   GameCommon::SetDebugLog(m_options.verbose);
   if (!m_options.inputScript.empty() && !m_input.load(m_options.inputScript)) return false;
+  m_waitingTaps = m_input.waitingTaps();
+  // Every screen the game enters is printed (and pictured with --screenshot).
+  zivo::ScreenCapture::setListener([this](const std::string& name) {
+    if (!m_options.quiet) {
+      std::printf("game-host: %s entered at frame %d\n", name.c_str(), m_frame);
+      std::fflush(stdout);
+    }
+    if (m_screenshots) m_screenshots->onScreenEntered(name);
+  });
   // Until every screen exists the game's road ends where it asks for one that is not built.
   zivo::ScreenCapture::setMissingListener([this](const std::string& name) {
     if (m_missingScreen.empty()) m_missingScreen = name;
@@ -94,6 +106,7 @@ bool HostRunner::playFrame() {
   zivo::Director* director = zivo::Director::getInstance();
   int frame = ++m_frame;
   for (const InputScript::Event& event : m_input.eventsAt(frame)) play(event);
+  playWaitingTap(frame);
   director->mainLoop(static_cast<float>(director->getAnimationInterval()));
   if (director->hasEnded()) {
     if (!m_options.quiet) std::printf("game-host: the game ended at frame %d\n", frame);
@@ -129,6 +142,7 @@ void HostRunner::closeWindow() {
 
 void HostRunner::finish() {
   zivo::ScreenCapture::setMissingListener(nullptr);
+  zivo::ScreenCapture::setListener(nullptr);
   if (m_screenshots) {
     m_screenshots->finish(m_frame);
     if (!m_options.quiet) {
@@ -178,6 +192,27 @@ void HostRunner::play(const InputScript::Event& event) {
       if (m_application) m_application->applicationWillEnterForeground();
       break;
   }
+}
+
+void HostRunner::playWaitingTap(int frame) {
+  if (m_nextWaitingTap >= m_waitingTaps.size()) return;
+  const InputScript::Event& tap = m_waitingTaps[m_nextWaitingTap];
+  if (frame < tap.frame || frame - m_lastWaitingTapFrame < InputScript::kWaitGapFrames) return;
+  zivo::Scene* scene = zivo::Director::getInstance()->getRunningScene();
+  zivo::Node* node = scene ? scene->findDescendantByName(tap.name) : nullptr;
+  bool shown = node != nullptr;
+  for (zivo::Node* parent = node; shown && parent; parent = parent->getParent()) shown = parent->isVisible();
+  // The node must have stood still on show for the gap too: buttons slide and grow in.
+  const zivo::Vec2 place = shown ? node->convertToWorldSpace(zivo::Vec2()) : zivo::Vec2();
+  if (!shown || place.x != m_waitingTapPlace.x || place.y != m_waitingTapPlace.y) {
+    m_waitingTapPlace = place;
+    m_waitingTapSince = frame;
+    return;
+  }
+  if (frame - m_waitingTapSince < InputScript::kWaitGapFrames) return;
+  tapNode(tap.name);
+  ++m_nextWaitingTap;
+  m_lastWaitingTapFrame = frame;
 }
 
 void HostRunner::tapNode(const std::string& name) {

@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HostOptions.h"
 #include "HostWindow.h"
 #include "InputScript.h"
 #include "ScreenshotRecorder.h"
+#include "engine/base/Vec2.h"
 
 namespace zivo {
 class Application;
@@ -49,12 +51,19 @@ class HostRunner {
   void play(const InputScript::Event& event);
   // Taps the centre of the first node of that name on screen.
   void tapNode(const std::string& name);
+  // The next tap-when of the input script, once its node is shown.
+  void playWaitingTap(int frame);
   void trace(int frame) const;
 
   HostOptions m_options;
   ApplicationFactory m_factory;
   std::unique_ptr<zivo::Application> m_application;
   InputScript m_input;
+  std::vector<InputScript::Event> m_waitingTaps;
+  size_t m_nextWaitingTap = 0;
+  int m_lastWaitingTapFrame = -InputScript::kWaitGapFrames;
+  zivo::Vec2 m_waitingTapPlace;  // where the waiting tap's node stands, since m_waitingTapSince
+  int m_waitingTapSince = 0;
   std::unique_ptr<ScreenshotRecorder> m_screenshots;
   std::unique_ptr<HostWindow> m_window;
   int m_frame = 0;

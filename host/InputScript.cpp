@@ -13,8 +13,8 @@ bool parseLine(const std::string& line, InputScript::Event& event) {
   if (kind == "tap") {
     event.kind = Event::E_TAP;
     if (!(words >> event.x >> event.y)) return false;
-  } else if (kind == "tap-node") {
-    event.kind = Event::E_TAP_NODE;
+  } else if (kind == "tap-node" || kind == "tap-when") {
+    event.kind = kind == "tap-node" ? Event::E_TAP_NODE : Event::E_TAP_WHEN;
     if (!(words >> event.name)) return false;
   } else if (kind == "down" || kind == "move" || kind == "up") {
     event.kind = kind == "down" ? Event::E_DOWN : kind == "move" ? Event::E_MOVE : Event::E_UP;
@@ -60,7 +60,15 @@ bool InputScript::load(const std::string& path) {
 std::vector<InputScript::Event> InputScript::eventsAt(int frame) const {
   std::vector<Event> events;
   for (const Event& event : m_events) {
-    if (event.frame == frame) events.push_back(event);
+    if (event.frame == frame && event.kind != Event::E_TAP_WHEN) events.push_back(event);
   }
   return events;
+}
+
+std::vector<InputScript::Event> InputScript::waitingTaps() const {
+  std::vector<Event> taps;
+  for (const Event& event : m_events) {
+    if (event.kind == Event::E_TAP_WHEN) taps.push_back(event);
+  }
+  return taps;
 }

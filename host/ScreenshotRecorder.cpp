@@ -8,7 +8,6 @@
 #include "engine/director/Renderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageFile.h"
-#include "engine/render/ScreenCapture.h"
 
 namespace {
 // Letters, digits, "-" and "_" of a screen name, for a file name.
@@ -25,9 +24,7 @@ std::string fileNamePart(const std::string& name) {
 
 ScreenshotRecorder::ScreenshotRecorder(std::string folder) : m_folder(std::move(folder)) {}
 
-ScreenshotRecorder::~ScreenshotRecorder() {
-  if (m_listening) zivo::ScreenCapture::setListener(nullptr);
-}
+ScreenshotRecorder::~ScreenshotRecorder() = default;
 
 bool ScreenshotRecorder::start() {
   std::error_code error;
@@ -37,8 +34,6 @@ bool ScreenshotRecorder::start() {
     return false;
   }
   SystemFontMetrics::install();
-  zivo::ScreenCapture::setListener([this](const std::string& name) { onScreenEntered(name); });
-  m_listening = true;
   return true;
 }
 
@@ -61,8 +56,6 @@ void ScreenshotRecorder::finish(int frame) {
   if (m_hasPending) capture(m_pending, frame);
   m_hasPending = false;
   capture("end", frame);
-  zivo::ScreenCapture::setListener(nullptr);
-  m_listening = false;
 }
 
 void ScreenshotRecorder::capture(const std::string& label, int frame) {

@@ -15,8 +15,10 @@ class ScreenshotRecorder {
   ScreenshotRecorder(const ScreenshotRecorder&) = delete;
   ScreenshotRecorder& operator=(const ScreenshotRecorder&) = delete;
 
-  // Makes the folder and listens; false (after a message on stderr) when the folder cannot be made.
+  // Makes the folder; false (after a message on stderr) when the folder cannot be made.
   bool start();
+  // The game reported entering a screen (the host forwards zivo::ScreenCapture's reports).
+  void onScreenEntered(const std::string& name);
   // After each frame: takes a settled picture.
   void afterFrame(int frame);
   // The pending picture, then the end picture.
@@ -24,11 +26,9 @@ class ScreenshotRecorder {
   int getWritten() const { return m_written; }
 
  private:
-  void onScreenEntered(const std::string& name);
   void capture(const std::string& label, int frame);
 
   std::string m_folder;
-  bool m_listening = false;
   std::string m_pending;
   bool m_hasPending = false;
   int m_framesSincePending = 0;

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the game and plays its main road in the desktop host against the stand-in server on a free loopback
-# port: start-up, the update (the list and the changed files), table loading, the scripts, up to screen 1,
-# which is not built yet: the host says so and ends the run (in a window it stays until closed). Extra
-# arguments go to game-host (for example --verbose for every step, or --window to play it in a desktop window).
+# port: start-up, the update (the list and the changed files), table loading and the scripts, the login as a
+# new guest, player creation with a random name, the opening comic and the starter card, up to the screen the
+# road reaches next (where a screen is not built yet, the host says so and ends the run). Then a second run
+# against the same server logs in with the guest identity the first one stored. Every screen entered is
+# printed and pictured in build/run/shots-1 and shots-2. Extra arguments go to game-host (for example
+# --verbose for every step, or --window to play the first run in a desktop window, where the taps are yours).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -37,12 +40,41 @@ echo "run: stand-in server at $address, update folder $run/updates"
 sed -e "s#<UpdateUrl str=\"[^\"]*\"#<UpdateUrl str=\"$address/update/\"#" \
     -e "s#<GameOpenUrl str=\"[^\"]*\"#<GameOpenUrl str=\"$address/gameopen\"#" \
     resources/ClientConfig.xml >"$run/config/ClientConfig.xml"
-# The notice board opens once the logo has gone (about frame 135); its OK starts the update.
-printf '170 tap-node billboardOk\n' >"$run/input.txt"
+# The road, each tap once its button is shown: the notice board's OK (it opens once the logo has gone), the
+# start button of a first start (a guest login), the creation's OK with the random name, then after the comic
+# the story dialog, the middle starter card, its select button and the closing dialog.
+cat >"$run/road-1.txt" <<'ROAD'
+0 tap-when billboardOk
+0 tap-when startButton
+0 tap-when okButton
+0 tap-when dialogMask
+0 tap-when dialogMask
+0 tap-when starterCard2
+0 tap-when selectButton
+0 tap-when dialogMask
+ROAD
+# The second start: the notice board, then the start button of the stored guest.
+cat >"$run/road-2.txt" <<'ROAD'
+0 tap-when billboardOk
+0 tap-when startButton
+ROAD
+
+play() {
+  local number=$1
+  shift
+  rm -rf "$run/shots-$number"
+  mkdir -p "$run/shots-$number"
+  echo "run: run $number"
+  build/host/game-host --trace-every 600 --config "$run/config" --writable "$run/host-data" \
+    --screenshot "$run/shots-$number" "$@"
+}
 
 # In a window (--window) a person plays: until the window is closed, and the taps are theirs.
-mode=(--frames 300 --realtime --input "$run/input.txt")
 for arg in "$@"; do
-  [ "$arg" = "--window" ] && mode=()
+  if [ "$arg" = "--window" ]; then
+    play 1 "$@"
+    exit
+  fi
 done
-build/host/game-host --trace-every 60 --config "$run/config" --writable "$run/host-data" "${mode[@]}" "$@"
+play 1 --frames 2400 --realtime --input "$run/road-1.txt" "$@"
+play 2 --frames 900 --realtime --input "$run/road-2.txt" "$@"

@@ -8,7 +8,9 @@
 #include "common/CGInviteKey.h"
 #include "common/UTF8WordCount.h"
 #include "core/message/AccountMessages.h"
+#include "core/message/ProtocolCode.h"
 #include "core/message/ResultCode.h"
+#include "core/player/CGTutorialProgress.h"
 
 namespace {
 
@@ -134,6 +136,9 @@ void DevAccountService::Register(DevHandlerTable& table) {
         m_collection.GrantCard(player, m_collection.MakeCard(cardId, 1, 1), granted);
         player.m_info.m_PlayerDeckInfo.m_deckCards[0].push_back(granted.m_cards.front().m_CardUID);
         player.m_startCardChosen = true;
+        // The choice is a step of the tutorial, as the client counts it.
+        int& progress = player.m_info.m_baseInfo.m_tutorial;
+        progress = CGTutorialProgress::Advance(progress, progress, P_CHOOSE_START_CARD + 1);
         reply.m_cards = granted.m_cards;
         reply.m_deckInfo = player.m_info.m_PlayerDeckInfo;
         return static_cast<int>(rc::E_SUCCESS);

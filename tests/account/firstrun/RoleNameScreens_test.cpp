@@ -95,6 +95,18 @@ TEST_F(RoleNameScreensTest, NameCheckTable) {
   for (const Case& c : cases) EXPECT_EQ(CGRoleNameCheck::Check(c.name), c.code) << c.name;
 }
 
+TEST_F(RoleNameScreensTest, EveryRandomNameOfTheShippedTablesPassesTheNameCheck) {
+  const CGPlayerRandomName* names = CGPlayerRandomName::Create();
+  ASSERT_FALSE(names->m_surnames.empty());
+  for (const std::string& surname : names->m_surnames) {
+    for (const auto* given : {&names->m_maleNames, &names->m_femaleNames}) {
+      for (const std::string& name : *given) {
+        EXPECT_EQ(CGRoleNameCheck::Check(surname + name), rc::E_SUCCESS) << surname + name;
+      }
+    }
+  }
+}
+
 TEST_F(RoleNameScreensTest, RandomNamesComeFromTheNameTablesOfTheChosenGender) {
   logInNewGuest();
   enter(CreatePlayerLayer::kScreenId);
