@@ -40,24 +40,7 @@ echo "run: stand-in server at $address, update folder $run/updates"
 sed -e "s#<UpdateUrl str=\"[^\"]*\"#<UpdateUrl str=\"$address/update/\"#" \
     -e "s#<GameOpenUrl str=\"[^\"]*\"#<GameOpenUrl str=\"$address/gameopen\"#" \
     resources/ClientConfig.xml >"$run/config/ClientConfig.xml"
-# The road, each tap once its button is shown: the notice board's OK (it opens once the logo has gone), the
-# start button of a first start (a guest login), the creation's OK with the random name, then after the comic
-# the story dialog, the middle starter card, its select button and the closing dialog.
-cat >"$run/road-1.txt" <<'ROAD'
-0 tap-when billboardOk
-0 tap-when startButton
-0 tap-when okButton
-0 tap-when dialogMask
-0 tap-when dialogMask
-0 tap-when starterCard2
-0 tap-when selectButton
-0 tap-when dialogMask
-ROAD
-# The second start: the notice board, then the start button of the stored guest.
-cat >"$run/road-2.txt" <<'ROAD'
-0 tap-when billboardOk
-0 tap-when startButton
-ROAD
+# The roads of the two runs: scripts/roads/.
 
 play() {
   local number=$1
@@ -76,5 +59,5 @@ for arg in "$@"; do
     exit
   fi
 done
-play 1 --frames 2400 --realtime --input "$run/road-1.txt" "$@"
-play 2 --frames 900 --realtime --input "$run/road-2.txt" "$@"
+play 1 --frames 2400 --realtime --input scripts/roads/first-run.txt "$@"
+play 2 --frames 900 --realtime --input scripts/roads/second-run.txt "$@"
