@@ -170,6 +170,8 @@ void HostRunner::play(const InputScript::Event& event) {
     case InputScript::Event::E_TAP_NODE:
       tapNode(event.name);
       break;
+    case InputScript::Event::E_TAP_WHEN:
+      break;  // playWaitingTap plays them
     case InputScript::Event::E_DOWN:
       view->handleTouchBegan(event.id, event.x, event.y);
       break;

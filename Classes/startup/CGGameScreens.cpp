@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/firstrun/CGIntroductoryLayer.h"
+#include "account/firstrun/CGTutorialBattleFieldIntro.h"
 #include "account/firstrun/CGTutorialComicLayer.h"
 #include "account/firstrun/ChooseStartCardLayer.h"
 #include "account/firstrun/CreatePlayerLayer.h"
@@ -56,6 +57,7 @@ void CGGameScreens::Register() {
   for (const auto& [id, factory] : screens) CGScreenFactories::SetScreen(id, factory);
   InstallDetailPopups();
   CGScreenFactories::SetStartBackground(&CGScreenFactories::MakeLayer<CGStartBGLayer>);
+  CGScreenFactories::SetBattleFieldIntro([]() -> zivo::Node* { return CGTutorialBattleFieldIntro::create(); });
   // The hub frame (MainBGLayer) is registered here once built:
   // CGScreenFactories::SetHubFrame(&CGScreenFactories::MakeLayer<MainBGLayer>);
 }

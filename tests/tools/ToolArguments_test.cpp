@@ -207,14 +207,13 @@ class HostMainRoad : public ::testing::Test {
     std::ofstream(m_folder + "config/ClientConfig.xml")
         << "<Configs><UpdateUrl str=\"" << address << "/update/\"/><GameOpenUrl str=\"" << address
         << "/gameopen\"/><Version id=\"1000000\"/></Configs>\n";
-    std::ofstream(m_folder + "input.txt") << "170 tap-node billboardOk\n";
   }
   void TearDown() override { EXPECT_EQ(m_server.Stop(), 0) << m_server.Err(); }
 
   ChildProcess::Result RunHost(const std::string& writable, const std::vector<std::string>& extra = {}) {
     std::vector<std::string> argv = {ProgramPath("host/game-host"), "--frames", "200000", "--trace-every", "0",
                                      "--config",  m_folder + "config", "--writable", m_folder + writable,
-                                     "--input",   m_folder + "input.txt"};
+                                     "--input",   GAME_SOURCE_DIR "/scripts/roads/first-run.txt"};
     argv.insert(argv.end(), extra.begin(), extra.end());
     return ChildProcess::Run(argv, 120);
   }
@@ -226,7 +225,11 @@ class HostMainRoad : public ::testing::Test {
 TEST_F(HostMainRoad, EndsWithALineWhereTheScreensEndAndKeepsDebugLinesForVerbose) {
   ChildProcess::Result run = RunHost("quiet");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find("game-host: the game went on to screen 1 (LoginLayer), which is not built yet; the run "
+  // The first start's road: the login, player creation, the comic, the starter card; then the home screen.
+  for (const char* screen : {"screen-1 entered", "screen-47 entered", "screen-51 entered", "screen-38 entered"}) {
+    EXPECT_NE(run.out.find(screen), std::string::npos) << screen << "\n" << run.out;
+  }
+  EXPECT_NE(run.out.find("game-host: the game went on to screen 4 (MainLayer), which is not built yet; the run "
                          "ends at frame "),
             std::string::npos)
       << run.out;

@@ -372,7 +372,9 @@ TEST_F(LoginLayerTest, TheServerListIsSizedByItsServersAndAChoiceIsSaved) {
     EXPECT_EQ(login->GetServerList()->getContentSize().height, c.height);
     auto* scroll = dynamic_cast<zivo::ScrollView*>(named("serverScroll"));
     EXPECT_EQ(scroll != nullptr, c.scrolled);
-    if (scroll) EXPECT_EQ(scroll->getContentSize().height, 422);
+    if (scroll) {
+      EXPECT_EQ(scroll->getContentSize().height, 422);
+    }
     if (!c.scrolled) {
       for (int i = 0; i < c.count; ++i) EXPECT_EQ(named("serverRow" + std::to_string(i))->getPosition().y, c.height - 92 - 89 * i);
     }
