@@ -124,8 +124,9 @@ bool HostRunner::endsAtMissingScreen() {
   m_missingReported = true;
   if (!m_options.quiet) {
     // A window stays for the person looking at it until it is closed.
-    std::printf("game-host: the game went on to %s, which is not built yet; %s at frame %d\n", m_missingScreen.c_str(),
-                m_window ? "the window shows where it stopped" : "the run ends", m_frame);
+    std::printf("game-host: the game went on to %s, which is not built yet; %s at frame %d\n",
+                m_missingScreen.c_str(), m_window ? "the window shows where it stopped" : "the run ends",
+                m_frame);
     std::fflush(stdout);
   }
   if (m_window) return false;

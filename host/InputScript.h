@@ -18,7 +18,18 @@ class InputScript {
  public:
   static constexpr int kWaitGapFrames = 30;
   struct Event {
-    enum Kind { E_TAP, E_TAP_NODE, E_TAP_WHEN, E_DOWN, E_MOVE, E_UP, E_BACK, E_MENU, E_BACKGROUND, E_FOREGROUND };
+    enum Kind {
+      E_TAP,
+      E_TAP_NODE,
+      E_TAP_WHEN,
+      E_DOWN,
+      E_MOVE,
+      E_UP,
+      E_BACK,
+      E_MENU,
+      E_BACKGROUND,
+      E_FOREGROUND
+    };
     int frame = 0;
     Kind kind = E_TAP;
     int id = 0;

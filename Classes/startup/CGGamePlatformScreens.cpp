@@ -21,7 +21,8 @@ void CGGamePlatformScreens::PayCallback() {
 }
 
 void CGGamePlatformScreens::ReturnToStart() {
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->EnterLayer(-1, LoginScene::kStartScreen, nullptr, false);
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->EnterLayer(-1, LoginScene::kStartScreen, nullptr, false);
 }
 
 void CGGamePlatformScreens::ShowTextBox(const char* textKey) {

@@ -27,7 +27,8 @@ void InstallDetailPopups() {
     if (popup != nullptr) popup->setParam(&card, onClose);
     return popup;
   };
-  makers.strategy = [](const cardbattle::StrategyInfo& strategy, const CommonCallBack& onClose) -> zivo::Node* {
+  makers.strategy = [](const cardbattle::StrategyInfo& strategy,
+                       const CommonCallBack& onClose) -> zivo::Node* {
     CGStrategyDetailLayer* popup = CGStrategyDetailLayer::create();
     cardbattle::StrategyInfo shown = strategy;
     if (popup != nullptr) popup->setParam(&shown, onClose);
@@ -57,7 +58,8 @@ void CGGameScreens::Register() {
   for (const auto& [id, factory] : screens) CGScreenFactories::SetScreen(id, factory);
   InstallDetailPopups();
   CGScreenFactories::SetStartBackground(&CGScreenFactories::MakeLayer<CGStartBGLayer>);
-  CGScreenFactories::SetBattleFieldIntro([]() -> zivo::Node* { return CGTutorialBattleFieldIntro::create(); });
+  CGScreenFactories::SetBattleFieldIntro(
+      []() -> zivo::Node* { return CGTutorialBattleFieldIntro::create(); });
   // The hub frame (MainBGLayer) is registered here once built:
   // CGScreenFactories::SetHubFrame(&CGScreenFactories::MakeLayer<MainBGLayer>);
 }

@@ -94,7 +94,8 @@ class AccountScreenTest : public testsupport::ScreenTest {
 
   // Steps until the current screen is `id` (or the box of a refusal shows).
   bool waitForScreen(int id) {
-    return stepUntil([&] { return rootScene()->GetCurrentLayer() == id && rootScene()->GetSwitchState() == 0; });
+    return stepUntil(
+        [&] { return rootScene()->GetCurrentLayer() == id && rootScene()->GetSwitchState() == 0; });
   }
   bool waitForReply() {
     return stepUntil([] { return !WebClient::GetInstance()->IsSending(); });

@@ -21,7 +21,8 @@ using testsupport::ProgramPath;
 struct ArgumentCase {
   const char* name;
   const char* program;  // in the build tree
-  std::vector<std::string> args;  // "{file}" a regular file, "{empty}" an empty folder, "{demo}" FirstBattle.xml
+  std::vector<std::string>
+      args;  // "{file}" a regular file, "{empty}" an empty folder, "{demo}" FirstBattle.xml
   int exitCode;
   const char* expected;  // on stdout for exit code 0, else the whole refusal on stderr starts with it
 };
@@ -66,59 +67,139 @@ TEST_P(ToolArguments, GiveTheirMessageAndExitCode) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ToolArguments,
     ::testing::Values(
-        ArgumentCase{"HostHelp", "host/game-host", {"--help"}, 0, "  --writable DIR          the game's writable folder, made when missing (default ./writable)"},
+        ArgumentCase{
+            "HostHelp",
+            "host/game-host",
+            {"--help"},
+            0,
+            "  --writable DIR          the game's writable folder, made when missing (default ./writable)"},
         ArgumentCase{"HostHelpNamesTheServer", "host/game-host", {"-h"}, 0, "`devserver --port 8600`"},
-        ArgumentCase{"HostConfigMissing", "host/game-host", {"--config", "/nonexistent"}, 2,
+        ArgumentCase{"HostConfigMissing",
+                     "host/game-host",
+                     {"--config", "/nonexistent"},
+                     2,
                      "game-host: --config /nonexistent: no such folder\n"},
-        ArgumentCase{"HostConfigAFile", "host/game-host", {"--config", "{file}"}, 2, "game-host: --config {file}: not a folder\n"},
-        ArgumentCase{"HostWritableAFile", "host/game-host", {"--writable", "{file}"}, 2,
+        ArgumentCase{"HostConfigAFile",
+                     "host/game-host",
+                     {"--config", "{file}"},
+                     2,
+                     "game-host: --config {file}: not a folder\n"},
+        ArgumentCase{"HostWritableAFile",
+                     "host/game-host",
+                     {"--writable", "{file}"},
+                     2,
                      "game-host: --writable {file}: not a folder\n"},
-        ArgumentCase{"HostWritableCannotBeMade", "host/game-host", {"--writable", "{file}/sub"}, 2,
+        ArgumentCase{"HostWritableCannotBeMade",
+                     "host/game-host",
+                     {"--writable", "{file}/sub"},
+                     2,
                      "game-host: --writable {file}/sub: cannot be made"},
-        ArgumentCase{"HostWritableNotWritable", "host/game-host", {"--writable", "/proc/self"}, 2,
+        ArgumentCase{"HostWritableNotWritable",
+                     "host/game-host",
+                     {"--writable", "/proc/self"},
+                     2,
                      "game-host: --writable /proc/self: cannot be written\n"},
-        ArgumentCase{"HostResourcesMissing", "host/game-host", {"--resources", "/nonexistent"}, 2,
+        ArgumentCase{"HostResourcesMissing",
+                     "host/game-host",
+                     {"--resources", "/nonexistent"},
+                     2,
                      "game-host: --resources /nonexistent: no such folder\n"},
-        ArgumentCase{"HostInputMissing", "host/game-host", {"--input", "/nonexistent"}, 2,
+        ArgumentCase{"HostInputMissing",
+                     "host/game-host",
+                     {"--input", "/nonexistent"},
+                     2,
                      "game-host: --input /nonexistent: no such file\n"},
-        ArgumentCase{"HostFramesNotANumber", "host/game-host", {"--frames", "many"}, 2,
+        ArgumentCase{"HostFramesNotANumber",
+                     "host/game-host",
+                     {"--frames", "many"},
+                     2,
                      "game-host: --frames many: not a whole number"},
-        ArgumentCase{"HostSizeWithoutHeight", "host/game-host", {"--size", "640"}, 2,
+        ArgumentCase{"HostSizeWithoutHeight",
+                     "host/game-host",
+                     {"--size", "640"},
+                     2,
                      "game-host: --size 640: not WIDTHxHEIGHT"},
-        ArgumentCase{"HostValueMissing", "host/game-host", {"--frames"}, 2, "game-host: --frames needs a value"},
-        ArgumentCase{"HostUnknownOption", "host/game-host", {"--fullscreen"}, 2,
+        ArgumentCase{
+            "HostValueMissing", "host/game-host", {"--frames"}, 2, "game-host: --frames needs a value"},
+        ArgumentCase{"HostUnknownOption",
+                     "host/game-host",
+                     {"--fullscreen"},
+                     2,
                      "game-host: unknown option --fullscreen (see game-host --help)\n"},
         ArgumentCase{"HostStrayWord", "host/game-host", {"run"}, 2, "game-host: unexpected argument run"},
-        ArgumentCase{"ServerHelp", "tools/devserver/devserver", {"--help"}, 0,
+        ArgumentCase{"ServerHelp",
+                     "tools/devserver/devserver",
+                     {"--help"},
+                     0,
                      "  --port N                the port, 0 for a free one (default 0)"},
-        ArgumentCase{"ServerRootMissing", "tools/devserver/devserver", {"--root", "/nonexistent"}, 2,
+        ArgumentCase{"ServerRootMissing",
+                     "tools/devserver/devserver",
+                     {"--root", "/nonexistent"},
+                     2,
                      "devserver: --root /nonexistent: no such folder\n"},
-        ArgumentCase{"ServerRootAFile", "tools/devserver/devserver", {"--root", "{file}"}, 2,
+        ArgumentCase{"ServerRootAFile",
+                     "tools/devserver/devserver",
+                     {"--root", "{file}"},
+                     2,
                      "devserver: --root {file}: not a folder\n"},
-        ArgumentCase{"ServerResourcesMissing", "tools/devserver/devserver", {"--resources", "/nonexistent"}, 2,
+        ArgumentCase{"ServerResourcesMissing",
+                     "tools/devserver/devserver",
+                     {"--resources", "/nonexistent"},
+                     2,
                      "devserver: --resources /nonexistent: no such folder\n"},
-        ArgumentCase{"ServerResourcesWithoutTables", "tools/devserver/devserver", {"--resources", "{empty}"}, 2,
+        ArgumentCase{"ServerResourcesWithoutTables",
+                     "tools/devserver/devserver",
+                     {"--resources", "{empty}"},
+                     2,
                      "devserver: --resources {empty}: the tables did not load: Strategy.xml, CardSkill.xml"},
-        ArgumentCase{"ServerPortOutOfRange", "tools/devserver/devserver", {"--port", "70000"}, 2,
+        ArgumentCase{"ServerPortOutOfRange",
+                     "tools/devserver/devserver",
+                     {"--port", "70000"},
+                     2,
                      "devserver: --port 70000: not a whole number from 0 to 65535"},
         ArgumentCase{"ReplayHelp", "tools/replay/replay", {"--help"}, 0, "  --raw-trace"},
-        ArgumentCase{"ReplayWithoutFile", "tools/replay/replay", {}, 2, "replay: missing FILE (see replay --help)\n"},
-        ArgumentCase{"ReplayTwoFiles", "tools/replay/replay", {"{demo}", "{demo}"}, 2, "replay: one FILE too many"},
-        ArgumentCase{"ReplayFileMissing", "tools/replay/replay", {"/nonexistent.xml"}, 2,
+        ArgumentCase{
+            "ReplayWithoutFile", "tools/replay/replay", {}, 2, "replay: missing FILE (see replay --help)\n"},
+        ArgumentCase{
+            "ReplayTwoFiles", "tools/replay/replay", {"{demo}", "{demo}"}, 2, "replay: one FILE too many"},
+        ArgumentCase{"ReplayFileMissing",
+                     "tools/replay/replay",
+                     {"/nonexistent.xml"},
+                     2,
                      "replay: /nonexistent.xml: no such file\n"},
-        ArgumentCase{"ReplayFileNotAReplay", "tools/replay/replay", {"{file}"}, 2, "replay: {file}: not a readable replay\n"},
-        ArgumentCase{"ReplayResourcesMissing", "tools/replay/replay", {"--resources", "/nonexistent", "{demo}"}, 2,
+        ArgumentCase{"ReplayFileNotAReplay",
+                     "tools/replay/replay",
+                     {"{file}"},
+                     2,
+                     "replay: {file}: not a readable replay\n"},
+        ArgumentCase{"ReplayResourcesMissing",
+                     "tools/replay/replay",
+                     {"--resources", "/nonexistent", "{demo}"},
+                     2,
                      "replay: --resources /nonexistent: no such folder\n"},
-        ArgumentCase{"ReplayWithoutTables", "tools/replay/replay", {"--resources", "{empty}", "{demo}"}, 2,
+        ArgumentCase{"ReplayWithoutTables",
+                     "tools/replay/replay",
+                     {"--resources", "{empty}", "{demo}"},
+                     2,
                      "replay: --resources {empty}: the tables did not load: Strategy.xml, CardSkill.xml, "
                      "CardBaseInfo.xml, NumberConfig.xml, Inscription.xml\n"},
-        ArgumentCase{"ReplayTwoTraces", "tools/replay/replay", {"--trace", "--raw-trace", "{demo}"}, 2,
+        ArgumentCase{"ReplayTwoTraces",
+                     "tools/replay/replay",
+                     {"--trace", "--raw-trace", "{demo}"},
+                     2,
                      "replay: --trace and --raw-trace: choose one\n"},
         ArgumentCase{"ArtHelp", "tools/artgen/artgen", {"--help"}, 0, "usage: artgen LIST FOLDER [FONT]"},
         ArgumentCase{"ArtWithoutFolder", "tools/artgen/artgen", {"{file}"}, 2, "artgen: missing LIST FOLDER"},
-        ArgumentCase{"ArtListMissing", "tools/artgen/artgen", {"/nonexistent", "{empty}"}, 2,
+        ArgumentCase{"ArtListMissing",
+                     "tools/artgen/artgen",
+                     {"/nonexistent", "{empty}"},
+                     2,
                      "artgen: /nonexistent: no such file\n"},
-        ArgumentCase{"ArtFolderAFile", "tools/artgen/artgen", {"{file}", "{file}"}, 2, "artgen: {file}: not a folder\n"}));
+        ArgumentCase{"ArtFolderAFile",
+                     "tools/artgen/artgen",
+                     {"{file}", "{file}"},
+                     2,
+                     "artgen: {file}: not a folder\n"}));
 
 // Every option of each program is explained with its default in the usage.
 TEST(ToolHelp, EveryOptionIsExplained) {
@@ -165,12 +246,13 @@ TEST(ToolRuns, ReplayPrintsTheDemoBattleAndItsTraces) {
 
   ChildProcess::Result readable = ChildProcess::Run({ProgramPath("tools/replay/replay"), "--trace", demo});
   EXPECT_EQ(readable.exitCode, 0);
-  for (const char* line : {"E 5 turn start: turn 1, side 1 attacks | Stone Archer 1.0 to hand\n",
-                           "E 0 wall hit: Raider 2.0 field 0 | wall 1 hp 1200->1104 (-96)\n",
-                           "S Bandit Captain 2.2 field 2: skill 40 \"Thunderclap\" (class 4)\n",
-                           "E 11 attack: Stone Archer 1.0 field 0 -> Raider 2.0 field 0 | Raider 2.0 hp 418->-32 "
-                           "(-450) dies\n",
-                           "R 0: byte 42, 41 of 100\n", "result 1\nturns 13\n"}) {
+  for (const char* line :
+       {"E 5 turn start: turn 1, side 1 attacks | Stone Archer 1.0 to hand\n",
+        "E 0 wall hit: Raider 2.0 field 0 | wall 1 hp 1200->1104 (-96)\n",
+        "S Bandit Captain 2.2 field 2: skill 40 \"Thunderclap\" (class 4)\n",
+        "E 11 attack: Stone Archer 1.0 field 0 -> Raider 2.0 field 0 | Raider 2.0 hp 418->-32 "
+        "(-450) dies\n",
+        "R 0: byte 42, 41 of 100\n", "result 1\nturns 13\n"}) {
     EXPECT_NE(readable.out.find(line), std::string::npos) << line;
   }
 }
@@ -191,7 +273,8 @@ TEST(ToolRuns, AReplayNamingCardsTheTablesLackIsRefused) {
 
 namespace {
 
-// The main road as scripts/run.sh plays it: the host against a stand-in server that publishes one changed file.
+// The main road as scripts/run.sh plays it: the host against a stand-in server that publishes one changed
+// file.
 class HostMainRoad : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -200,7 +283,8 @@ class HostMainRoad : public ::testing::Test {
     fs::copy(GAME_SOURCE_DIR "/tools/devserver/sample", m_folder + "updates", fs::copy_options::recursive);
     fs::create_directories(m_folder + "updates/script");
     fs::copy_file(testsupport::resourcePath("script/main.lua"), m_folder + "updates/script/main.lua");
-    ASSERT_TRUE(m_server.Start({ProgramPath("tools/devserver/devserver"), "--port", "0", "--root", m_folder + "updates"}));
+    ASSERT_TRUE(m_server.Start(
+        {ProgramPath("tools/devserver/devserver"), "--port", "0", "--root", m_folder + "updates"}));
     std::string address = m_server.WaitForLine("listening on ", 30);
     ASSERT_FALSE(address.empty()) << m_server.Err();
     fs::create_directories(m_folder + "config");
@@ -211,9 +295,17 @@ class HostMainRoad : public ::testing::Test {
   void TearDown() override { EXPECT_EQ(m_server.Stop(), 0) << m_server.Err(); }
 
   ChildProcess::Result RunHost(const std::string& writable, const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> argv = {ProgramPath("host/game-host"), "--frames", "200000", "--trace-every", "0",
-                                     "--config",  m_folder + "config", "--writable", m_folder + writable,
-                                     "--input",   GAME_SOURCE_DIR "/scripts/roads/first-run.txt"};
+    std::vector<std::string> argv = {ProgramPath("host/game-host"),
+                                     "--frames",
+                                     "200000",
+                                     "--trace-every",
+                                     "0",
+                                     "--config",
+                                     m_folder + "config",
+                                     "--writable",
+                                     m_folder + writable,
+                                     "--input",
+                                     GAME_SOURCE_DIR "/scripts/roads/first-run.txt"};
     argv.insert(argv.end(), extra.begin(), extra.end());
     return ChildProcess::Run(argv, 120);
   }
@@ -226,21 +318,25 @@ TEST_F(HostMainRoad, EndsWithALineWhereTheScreensEndAndKeepsDebugLinesForVerbose
   ChildProcess::Result run = RunHost("quiet");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   // The first start's road: the login, player creation, the comic, the starter card; then the home screen.
-  for (const char* screen : {"screen-1 entered", "screen-47 entered", "screen-51 entered", "screen-38 entered"}) {
+  for (const char* screen :
+       {"screen-1 entered", "screen-47 entered", "screen-51 entered", "screen-38 entered"}) {
     EXPECT_NE(run.out.find(screen), std::string::npos) << screen << "\n" << run.out;
   }
-  EXPECT_NE(run.out.find("game-host: the game went on to screen 4 (MainLayer), which is not built yet; the run "
-                         "ends at frame "),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("game-host: the game went on to screen 4 (MainLayer), which is not built yet; the run "
+                   "ends at frame "),
+      std::string::npos)
       << run.out;
   EXPECT_NE(run.err.find("lua success"), std::string::npos) << "the game's own log lines stay";
   for (const char* debug : {"FileUtils: cannot read", "start-up: ", "update: ", "platform: "}) {
-    EXPECT_TRUE(run.err.find(debug) == std::string::npos && run.out.find(debug) == std::string::npos) << debug;
+    EXPECT_TRUE(run.err.find(debug) == std::string::npos && run.out.find(debug) == std::string::npos)
+        << debug;
   }
 
   ChildProcess::Result verbose = RunHost("verbose", {"--verbose"});
   EXPECT_EQ(verbose.exitCode, 0) << verbose.err;
-  for (const char* debug : {"FileUtils: cannot read", "start-up: client version 1000000", "update: entering screen 1"}) {
+  for (const char* debug :
+       {"FileUtils: cannot read", "start-up: client version 1000000", "update: entering screen 1"}) {
     EXPECT_NE(verbose.err.find(debug), std::string::npos) << debug;
   }
   EXPECT_NE(verbose.out.find("platform: OpenUrlInGame("), std::string::npos);

@@ -59,7 +59,8 @@ DevAccountBook::Account* DevAccountBook::Register(const std::string& name, const
   return account;
 }
 
-DevAccountBook::Account* DevAccountBook::Login(const std::string& name, const std::string& password, int& code) {
+DevAccountBook::Account* DevAccountBook::Login(const std::string& name, const std::string& password,
+                                               int& code) {
   auto it = m_byName.find(name);
   if (name.empty() || password.empty()) {
     code = ResultCode::E_ACCOUNT_NAME_PASSWORD_NULL;

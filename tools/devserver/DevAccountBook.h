@@ -1,9 +1,9 @@
 #pragma once
 
 #include <map>
-#include <utility>
 #include <random>
 #include <string>
+#include <utility>
 
 // The server's accounts: named accounts with a salted password digest, and guest accounts by guest id. Each
 // account has at most one player.

@@ -63,8 +63,8 @@ int DevAccountService::CheckRoleName(const DevWorld& world, const std::string& n
 
 void DevAccountService::Register(DevHandlerTable& table) {
   table.Add<PackageMessageLogin, PackageMessageReturnLogin>(
-      DevHandlerTable::E_OPEN, [](const PackageMessageLogin& request, PackageMessageReturnLogin& reply,
-                                  DevContext& context) {
+      DevHandlerTable::E_OPEN,
+      [](const PackageMessageLogin& request, PackageMessageReturnLogin& reply, DevContext& context) {
         int code = rc::E_SUCCESS;
         DevAccountBook& accounts = context.m_world.Accounts();
         // Guest: no account and no password; platform SDK: its user name and session, no password.
@@ -72,7 +72,8 @@ void DevAccountService::Register(DevHandlerTable& table) {
         if (request.m_accountName.empty() && request.m_password.empty()) {
           account = accounts.LoginGuest(request.m_sessionId, code);
         } else if (request.m_password.empty() && !request.m_sessionId.empty()) {
-          account = accounts.LoginPlatform(request.m_loginType, request.m_accountName, request.m_sessionId, code);
+          account =
+              accounts.LoginPlatform(request.m_loginType, request.m_accountName, request.m_sessionId, code);
         } else {
           account = accounts.Login(request.m_accountName, request.m_password, code);
         }
@@ -85,8 +86,8 @@ void DevAccountService::Register(DevHandlerTable& table) {
       DevHandlerTable::E_OPEN, [](const PackageMessageCreateAccount& request,
                                   PackageMessageReturnCreateAccount& reply, DevContext& context) {
         int code = rc::E_SUCCESS;
-        DevAccountBook::Account* account =
-            context.m_world.Accounts().Register(request.m_accountName, request.m_password, request.m_guestId, code);
+        DevAccountBook::Account* account = context.m_world.Accounts().Register(
+            request.m_accountName, request.m_password, request.m_guestId, code);
         if (!account) return code;
         FillLogin(context.m_world, *account, reply.m_login);
         return code;
@@ -146,10 +147,11 @@ void DevAccountService::Register(DevHandlerTable& table) {
 
   // A new token for the platform on every request; the server keeps none and logs none.
   table.Add<PackageMessageGetAccessToken, PackageMessageReturnGetAccessToken>(
-      DevHandlerTable::E_SESSION, [](const PackageMessageGetAccessToken&, PackageMessageReturnGetAccessToken& reply,
-                                     DevContext& context) {
+      DevHandlerTable::E_SESSION, [](const PackageMessageGetAccessToken&,
+                                     PackageMessageReturnGetAccessToken& reply, DevContext& context) {
         static const char kHex[] = "0123456789abcdef";
-        for (int i = 0; i < kAccessTokenLength; ++i) reply.m_accessToken += kHex[context.m_world.RandomBetween(0, 15)];
+        for (int i = 0; i < kAccessTokenLength; ++i)
+          reply.m_accessToken += kHex[context.m_world.RandomBetween(0, 15)];
         return static_cast<int>(rc::E_SUCCESS);
       });
 }

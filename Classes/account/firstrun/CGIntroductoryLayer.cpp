@@ -27,7 +27,8 @@ void CGIntroductoryLayer::onEnter() {
       m_clouds = clouds.root;
       m_cloudAnimation = clouds.animation;
       m_background->addChild(m_clouds);
-      if (m_cloudAnimation) m_cloudAnimation->setCompletionCallback(this, &CGIntroductoryLayer::EndYunAnimation);
+      if (m_cloudAnimation)
+        m_cloudAnimation->setCompletionCallback(this, &CGIntroductoryLayer::EndYunAnimation);
     }
   }
   CGCCBLayouts::Read prelude = CGCCBLayouts::ReadLayout(kLayout, this);
@@ -61,7 +62,8 @@ bool CGIntroductoryLayer::enterDemoBattle(void*) {
     GameCommon::GameLog("The demo battle %s cannot be read", kReplayFile);
   }
   // From the login screen, as the first run has always entered it.
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->EnterLayer(kLoginScreen, kBattleScreen, nullptr, false);
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->EnterLayer(kLoginScreen, kBattleScreen, nullptr, false);
   return true;
 }
 

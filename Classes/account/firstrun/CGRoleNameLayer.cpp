@@ -19,8 +19,9 @@ constexpr const char* kFont = "Thonburi";
 constexpr float kFontSize = 30;
 const zivo::Color3B kCaptionColour(250, 242, 196);
 
-CGControlButton* AddButton(zivo::Node* panel, const char* name, const std::string& normal, const std::string& pressed,
-                           const std::string& disabled, const zivo::Vec2& position) {
+CGControlButton* AddButton(zivo::Node* panel, const char* name, const std::string& normal,
+                           const std::string& pressed, const std::string& disabled,
+                           const zivo::Vec2& position) {
   CGControlButton* button = CGControlButton::CreateWithImages(normal, pressed, disabled);
   if (!button) return nullptr;
   button->setName(name);
@@ -69,10 +70,10 @@ void CGRoleNameLayer::AddCaption(zivo::Node* panel, const char* key, const zivo:
 }
 
 void CGRoleNameLayer::AddNamePad(zivo::Node* panel, float nameY, const zivo::Vec2& okPosition) {
-  m_maleButton = AddButton(panel, "maleButton", "UI/Common/nan2.png", "UI/Common/nan2.png", "UI/Common/nan1.png",
-                           zivo::Vec2(236, 380));
-  m_femaleButton = AddButton(panel, "femaleButton", "UI/Common/nv2.png", "UI/Common/nv2.png", "UI/Common/nv1.png",
-                             zivo::Vec2(425, 380));
+  m_maleButton = AddButton(panel, "maleButton", "UI/Common/nan2.png", "UI/Common/nan2.png",
+                           "UI/Common/nan1.png", zivo::Vec2(236, 380));
+  m_femaleButton = AddButton(panel, "femaleButton", "UI/Common/nv2.png", "UI/Common/nv2.png",
+                             "UI/Common/nv1.png", zivo::Vec2(425, 380));
   if (m_maleButton) {
     m_maleButton->addTargetWithActionForControlEvents(this, &CGRoleNameLayer::onClickMale,
                                                       zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
@@ -86,8 +87,8 @@ void CGRoleNameLayer::AddNamePad(zivo::Node* panel, float nameY, const zivo::Vec
     field->setPosition(329, nameY);
     panel->addChild(field);
   }
-  m_nameField = VqCursorTextField::textFieldWithPlaceHolder(TextString::GetTextString("INPUT_PLAYER_NAME_TIP"), kFont,
-                                                            kFontSize);
+  m_nameField = VqCursorTextField::textFieldWithPlaceHolder(
+      TextString::GetTextString("INPUT_PLAYER_NAME_TIP"), kFont, kFontSize);
   if (m_nameField) {
     m_nameField->setName("nameField");
     m_nameField->setPosition(329, nameY);
@@ -96,16 +97,17 @@ void CGRoleNameLayer::AddNamePad(zivo::Node* panel, float nameY, const zivo::Vec
     m_nameField->setColor(zivo::Color3B(0, 0, 0));
     panel->addChild(m_nameField);
   }
-  if (CGControlButton* random = AddButton(panel, "randomNameButton", "UI/StartMenu/suiji1.png",
-                                          "UI/StartMenu/suiji2.png", "UI/StartMenu/suiji1.png",
-                                          zivo::Vec2(491, nameY))) {
+  if (CGControlButton* random =
+          AddButton(panel, "randomNameButton", "UI/StartMenu/suiji1.png", "UI/StartMenu/suiji2.png",
+                    "UI/StartMenu/suiji1.png", zivo::Vec2(491, nameY))) {
     random->setAnchorPoint(zivo::Vec2(0, 0.5f));
     random->addTargetWithActionForControlEvents(this, &CGRoleNameLayer::onRandomName,
                                                 zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
   }
   if (CGControlButton* ok = AddButton(panel, "okButton", "UI/Common/OKBtn1.png", "UI/Common/OKBtn2.png",
                                       "UI/Common/OKBtn3.png", okPosition)) {
-    ok->addTargetWithActionForControlEvents(this, &CGRoleNameLayer::onCreate, zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
+    ok->addTargetWithActionForControlEvents(this, &CGRoleNameLayer::onCreate,
+                                            zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
   }
   onClickMale(m_maleButton, zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
 }
@@ -123,7 +125,8 @@ void CGRoleNameLayer::onClickFemale(zivo::Ref*, unsigned) { Choose(false); }
 
 void CGRoleNameLayer::onRandomName(zivo::Ref*, unsigned) {
   const CGPlayerRandomName* names = CGPlayerRandomName::Create();
-  if (m_nameField) m_nameField->setString(IsMaleChosen() ? names->GetRandomMaleName() : names->GetRandomFemaleName());
+  if (m_nameField)
+    m_nameField->setString(IsMaleChosen() ? names->GetRandomMaleName() : names->GetRandomFemaleName());
 }
 
 bool CGRoleNameLayer::IsMaleChosen() const { return !m_maleButton || !m_maleButton->isEnabled(); }

@@ -33,8 +33,8 @@ CGTutorialBattleFieldIntro* CGTutorialBattleFieldIntro::create() {
 bool CGTutorialBattleFieldIntro::init() {
   if (!zivo::Sprite::init()) return false;
   for (const Board& board : kBoards) {
-    zivo::Scale9Sprite* picture =
-        zivo::Scale9Sprite::create("UI/Common/board.png", zivo::Rect(0, 0, 106, 106), zivo::Rect(10, 10, 10, 10));
+    zivo::Scale9Sprite* picture = zivo::Scale9Sprite::create(
+        "UI/Common/board.png", zivo::Rect(0, 0, 106, 106), zivo::Rect(10, 10, 10, 10));
     if (!picture) return false;
     picture->setPreferredSize(zivo::Size(board.width, board.height));
     picture->setAnchorPoint(zivo::Vec2(0, 0));
@@ -42,7 +42,8 @@ bool CGTutorialBattleFieldIntro::init() {
     addChild(picture);
   }
   for (const Caption& caption : kCaptions) {
-    zivo::LabelTTF* label = zivo::LabelTTF::create(TextString::GetTextString(caption.key), "Thonburi", caption.size);
+    zivo::LabelTTF* label =
+        zivo::LabelTTF::create(TextString::GetTextString(caption.key), "Thonburi", caption.size);
     if (!label) return false;
     label->setName(caption.key);
     label->setColor(kCaptionColour);

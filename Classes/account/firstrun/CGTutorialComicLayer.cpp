@@ -41,7 +41,8 @@ void CGTutorialComicLayer::RemoveComic() {
 
 void CGTutorialComicLayer::EndAnimation() {
   RemoveComic();
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->EnterLayer(kScreenId, kStartCardScreen, nullptr, false);
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->EnterLayer(kScreenId, kStartCardScreen, nullptr, false);
 }
 
 void CGTutorialComicLayer::onExit() {

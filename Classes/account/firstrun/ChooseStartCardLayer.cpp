@@ -61,7 +61,8 @@ void ChooseStartCardLayer::onEnter() {
       m_clouds = clouds.root;
       m_cloudAnimation = clouds.animation;
       m_background->addChild(m_clouds);
-      if (m_cloudAnimation) m_cloudAnimation->setCompletionCallback(this, &ChooseStartCardLayer::EndYunAnimation);
+      if (m_cloudAnimation)
+        m_cloudAnimation->setCompletionCallback(this, &ChooseStartCardLayer::EndYunAnimation);
     }
   }
   if (zivo::Sprite* mask = zivo::Sprite::create("UI/Common/bgmask.png")) {
@@ -95,7 +96,8 @@ bool ChooseStartCardLayer::showChooseCard(void*) {
 
 zivo::Node* ChooseStartCardLayer::AddLayout(const char* path, void (ChooseStartCardLayer::*end)()) {
   const CGCCBLayoutInfo* info = CGCCBLayouts::Find(path);
-  CGCCBLayouts::Read read = CGCCBLayouts::ReadLayout(path, this, info ? info->names : decltype(info->names){});
+  CGCCBLayouts::Read read =
+      CGCCBLayouts::ReadLayout(path, this, info ? info->names : decltype(info->names){});
   if (!read.root) return nullptr;
   addChild(read.root);
   if (read.animation) read.animation->setCompletionCallback(this, end);
@@ -182,7 +184,8 @@ void ChooseStartCardLayer::StartAnimationOut() {
 
 void ChooseStartCardLayer::EndAnimationOut() {
   RemoveLayout(m_exitLayout);
-  const int dialog = m_chosen == 2 || m_chosen == 3 ? kFirstClosingDialog + m_chosen - 1 : kFirstClosingDialog;
+  const int dialog =
+      m_chosen == 2 || m_chosen == 3 ? kFirstClosingDialog + m_chosen - 1 : kFirstClosingDialog;
   if (LoginScene* scene = LoginScene::GetRunning()) {
     scene->ShowDialog(dialog, this, &ChooseStartCardLayer::enterMainLayer);
   }

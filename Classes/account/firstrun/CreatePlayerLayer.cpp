@@ -20,7 +20,8 @@ void CreatePlayerLayer::onEnter() {
   CGScreenLayer::onEnter();
   AddBackdrop();
   const CGCCBLayoutInfo* info = CGCCBLayouts::Find(kLayout);
-  CGCCBLayouts::Read read = CGCCBLayouts::ReadLayout(kLayout, this, info ? info->names : decltype(info->names){});
+  CGCCBLayouts::Read read =
+      CGCCBLayouts::ReadLayout(kLayout, this, info ? info->names : decltype(info->names){});
   if (!read.root) return;
   m_layout = read.root;
   addChild(m_layout);
@@ -35,8 +36,8 @@ void CreatePlayerLayer::onEnter() {
     field->setPosition(372, 162);
     panel->addChild(field);
   }
-  m_inviteField =
-      VqCursorTextField::textFieldWithPlaceHolder(TextString::GetTextString("INPUT_INVITE_KEY_TIP"), "Thonburi", 30);
+  m_inviteField = VqCursorTextField::textFieldWithPlaceHolder(
+      TextString::GetTextString("INPUT_INVITE_KEY_TIP"), "Thonburi", 30);
   if (m_inviteField) {
     m_inviteField->setName("inviteField");
     m_inviteField->setPosition(372, 162);
@@ -78,6 +79,7 @@ bool CreatePlayerLayer::onWebCreatePlayer(PackageMessageReturn* message) {
   ApplyReply(*reply, model->m_playerInfo);
   model->m_bShowLoginRewardLayer = reply->m_showLoginReward;
   model->m_oldSlotNum = model->m_playerInfo.m_baseInfo.m_slot;
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->EnterLayer(kScreenId, kComicScreen, nullptr, false);
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->EnterLayer(kScreenId, kComicScreen, nullptr, false);
   return true;
 }

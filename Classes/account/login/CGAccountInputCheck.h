@@ -15,5 +15,6 @@ class CGAccountInputCheck {
   static int CheckLogin(const std::string& account, const std::string& password);
   // In order: empty 9, account too short 11 or too long 12, password too short 13 or too long 14, the
   // confirmation differs 23.
-  static int CheckRegister(const std::string& account, const std::string& password, const std::string& confirm);
+  static int CheckRegister(const std::string& account, const std::string& password,
+                           const std::string& confirm);
 };

@@ -63,7 +63,8 @@ std::vector<CGServerChoice::Server> CGServerChoice::Offered() {
     if (IsUsableAddress(server.m_address)) {
       usable.push_back(server);
     } else {
-      GameCommon::GameLog("Server %d refused: its address is not http or https with a host name", server.m_id);
+      GameCommon::GameLog("Server %d refused: its address is not http or https with a host name",
+                          server.m_id);
     }
   }
   return usable;

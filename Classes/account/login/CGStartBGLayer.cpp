@@ -31,7 +31,8 @@ void CGStartBGLayer::onEnter() {
   Read(kLoopLayout, m_loop, m_loopAnimation);
 }
 
-void CGStartBGLayer::Read(const char* path, Zivo2dPtr<zivo::Node>& node, zivo::LayoutAnimationManager*& animation) {
+void CGStartBGLayer::Read(const char* path, Zivo2dPtr<zivo::Node>& node,
+                          zivo::LayoutAnimationManager*& animation) {
   CGCCBLayouts::Read read = CGCCBLayouts::ReadLayout(path, this);
   node = read.root;
   animation = read.animation;
@@ -49,7 +50,8 @@ void CGStartBGLayer::onExit() {
 }
 
 void CGStartBGLayer::RemoveFromBackground(zivo::Node* node) {
-  if (node && m_background && node->getParent() == m_background.get()) node->removeFromParentAndCleanup(false);
+  if (node && m_background && node->getParent() == m_background.get())
+    node->removeFromParentAndCleanup(false);
 }
 
 void CGStartBGLayer::StartAnimation() {
@@ -84,7 +86,8 @@ void CGStartBGLayer::EndAnimation1() {
     m_loopAnimation->runAutoPlaySequence(0);
   }
   LoginScene* scene = LoginScene::GetRunning();
-  if (auto* update = dynamic_cast<CGUpdateScreen*>(scene ? scene->GetLayer(0) : nullptr)) update->ShowBillboard();
+  if (auto* update = dynamic_cast<CGUpdateScreen*>(scene ? scene->GetLayer(0) : nullptr))
+    update->ShowBillboard();
 }
 
 void CGStartBGLayer::EndAnimation2() {

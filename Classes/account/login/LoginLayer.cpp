@@ -123,9 +123,10 @@ void LoginLayer::onExit() {
 }
 
 void LoginLayer::RemoveAll() {
-  for (zivo::Node** node : {reinterpret_cast<zivo::Node**>(&m_startButton), reinterpret_cast<zivo::Node**>(&m_strip),
-                            &m_loginDialog, &m_registerDialog, reinterpret_cast<zivo::Node**>(&m_serverBar),
-                            &m_serverList, &m_buttonLayout, &m_entryLayout}) {
+  for (zivo::Node** node :
+       {reinterpret_cast<zivo::Node**>(&m_startButton), reinterpret_cast<zivo::Node**>(&m_strip),
+        &m_loginDialog, &m_registerDialog, reinterpret_cast<zivo::Node**>(&m_serverBar), &m_serverList,
+        &m_buttonLayout, &m_entryLayout}) {
     if (*node) (*node)->removeFromParentAndCleanup(true);
     *node = nullptr;
   }
@@ -170,13 +171,15 @@ void LoginLayer::EndterLogin() {
       break;
     case E_GUEST_ROAD:
       MakeStrip();
-      AddStripButton("bindButton", "UI/StartMenu/Bind", false, zivo::Vec2(275, 50), &LoginLayer::onClickRegister);
+      AddStripButton("bindButton", "UI/StartMenu/Bind", false, zivo::Vec2(275, 50),
+                     &LoginLayer::onClickRegister);
       m_bind = true;
       MakeStartButton(&LoginLayer::onLoginDirect);
       break;
     default:
       MakeStrip();
-      AddStripButton("loginButton", "UI/StartMenu/Login", true, zivo::Vec2(410, 50), &LoginLayer::onClickLogin);
+      AddStripButton("loginButton", "UI/StartMenu/Login", true, zivo::Vec2(410, 50),
+                     &LoginLayer::onClickLogin);
       AddStripButton("registerButton", "UI/StartMenu/Register", true, zivo::Vec2(139, 50),
                      &LoginLayer::onClickRegister);
       m_bind = false;
@@ -200,7 +203,8 @@ void LoginLayer::EnterOpsLogin() {
 void LoginLayer::ReadButtonLayout() {
   if (m_buttonLayout) return;
   const CGCCBLayoutInfo* info = CGCCBLayouts::Find(kButtonLayout);
-  CGCCBLayouts::Read read = CGCCBLayouts::ReadLayout(kButtonLayout, this, info ? info->names : decltype(info->names){});
+  CGCCBLayouts::Read read =
+      CGCCBLayouts::ReadLayout(kButtonLayout, this, info ? info->names : decltype(info->names){});
   if (!read.root) return;
   m_buttonLayout = read.root;
   m_root->addChild(m_buttonLayout);
@@ -210,8 +214,8 @@ void LoginLayer::ReadButtonLayout() {
 void LoginLayer::MakeStartButton(void (LoginLayer::*handler)(zivo::Ref*, unsigned)) {
   zivo::Node* anchor = m_anchors.Get(3);
   if (!anchor || m_startButton) return;
-  m_startButton = CGControlButton::CreateWithImages("UI/StartMenu/StartGameBtn1.png", "UI/StartMenu/StartGameBtn2.png",
-                                                    "UI/StartMenu/StartGameBtn1.png");
+  m_startButton = CGControlButton::CreateWithImages(
+      "UI/StartMenu/StartGameBtn1.png", "UI/StartMenu/StartGameBtn2.png", "UI/StartMenu/StartGameBtn1.png");
   if (!m_startButton) return;
   m_startButton->setName("startButton");
   m_startButton->setTouchPriority(kButtonPriority);
@@ -232,8 +236,8 @@ CGControlButton* LoginLayer::AddStripButton(const char* name, const std::string&
                                             const zivo::Vec2& position,
                                             void (LoginLayer::*handler)(zivo::Ref*, unsigned)) {
   if (!m_strip) return nullptr;
-  CGControlButton* button =
-      CGControlButton::CreateWithImages(base + "1.png", base + "2.png", base + (ownDisabled ? "3.png" : "1.png"));
+  CGControlButton* button = CGControlButton::CreateWithImages(base + "1.png", base + "2.png",
+                                                              base + (ownDisabled ? "3.png" : "1.png"));
   if (!button) return nullptr;
   button->setName(name);
   button->setTouchPriority(kButtonPriority);
@@ -369,16 +373,17 @@ zivo::Node* LoginLayer::OpenDialog(bool registerDialog) {
   m_accountField = AddDialogField(dialog, "USER_NAME", "USER_NAME_INPUT_TIP", rows[0], false, "accountField");
   m_passwordField =
       AddDialogField(dialog, "USER_PASSWORD", "USER_PASSWORD_INPUT_TIP", rows[1], true, "passwordField");
-  m_confirmField = registerDialog ? AddDialogField(dialog, "USER_PASSWORD_CONFIRM", "USER_PASSWORD_CONFIRM_INPUT_TIP",
-                                                   rows[2], true, "confirmField")
-                                  : nullptr;
+  m_confirmField = registerDialog
+                       ? AddDialogField(dialog, "USER_PASSWORD_CONFIRM", "USER_PASSWORD_CONFIRM_INPUT_TIP",
+                                        rows[2], true, "confirmField")
+                       : nullptr;
 
   const std::string action = registerDialog ? "UI/StartMenu/RegisterBtn" : "UI/StartMenu/LoginBtn";
   const std::pair<std::string, zivo::Vec2> buttons[] = {{action, zivo::Vec2(160, 68)},
                                                         {"UI/StartMenu/CancelBtn", zivo::Vec2(453, 68)}};
   for (int i = 0; i < 2; ++i) {
-    CGControlButton* button = CGControlButton::CreateWithImages(buttons[i].first + "1.png",
-                                                                buttons[i].first + "2.png", buttons[i].first + "3.png");
+    CGControlButton* button = CGControlButton::CreateWithImages(
+        buttons[i].first + "1.png", buttons[i].first + "2.png", buttons[i].first + "3.png");
     if (!button) continue;
     button->setTouchPriority(kPanelButtonPriority);
     button->setPosition(buttons[i].second);
@@ -392,8 +397,9 @@ zivo::Node* LoginLayer::OpenDialog(bool registerDialog) {
   return dialog;
 }
 
-VqCursorTextField* LoginLayer::AddDialogField(zivo::Node* dialog, const char* caption, const char* placeholder,
-                                              float y, bool password, const char* name) {
+VqCursorTextField* LoginLayer::AddDialogField(zivo::Node* dialog, const char* caption,
+                                              const char* placeholder, float y, bool password,
+                                              const char* name) {
   if (zivo::LabelTTF* label = MakeLabel(Text(caption), 32, kCaptionColour)) {
     label->setHorizontalAlignment(zivo::E_ALIGN_RIGHT);
     label->setAnchorPoint(zivo::Vec2(1, 0.5f));
@@ -405,7 +411,8 @@ VqCursorTextField* LoginLayer::AddDialogField(zivo::Node* dialog, const char* ca
   background->setAnchorPoint(zivo::Vec2(0, 0.5f));
   background->setPosition(168, y);
   dialog->addChild(background);
-  VqCursorTextField* field = VqCursorTextField::textFieldWithPlaceHolder(Text(placeholder).c_str(), kFont, 32);
+  VqCursorTextField* field =
+      VqCursorTextField::textFieldWithPlaceHolder(Text(placeholder).c_str(), kFont, 32);
   if (!field) return nullptr;
   field->setName(name);
   field->setPosition(196, 37);
@@ -442,7 +449,8 @@ void LoginLayer::ApplyLogin(const char* what, const LoginReplyInfo& login) {
   CGUserConfig* config = CGUserConfig::Create();
   // Identities are not logged: only whether the stored and the new one are set.
   GameCommon::GameLog("%s Success! account %s : %s", what, config->m_account.c_str(), m_account.c_str());
-  GameCommon::GameLog("%s Success! deviceid %s : %s", what, Presence(config->m_deviceId), Presence(m_guestId));
+  GameCommon::GameLog("%s Success! deviceid %s : %s", what, Presence(config->m_deviceId),
+                      Presence(m_guestId));
 
   CGPlayerClientInfoManager::Instance()->ApplyLoginReply(login);
   WebClient::GetInstance()->SetMessageIndex(login.m_verification);
@@ -509,7 +517,8 @@ void LoginLayer::EnterGameCheckPlayAnimation() {
   }
   m_enterAnimation = false;
   const CGCCBLayoutInfo* info = CGCCBLayouts::Find(kEntryLayout);
-  CGCCBLayouts::Read read = CGCCBLayouts::ReadLayout(kEntryLayout, this, info ? info->names : decltype(info->names){});
+  CGCCBLayouts::Read read =
+      CGCCBLayouts::ReadLayout(kEntryLayout, this, info ? info->names : decltype(info->names){});
   if (!read.root || !read.animation) {
     // Without its animation the entry would wait for nothing.
     EnterGame();
@@ -556,8 +565,9 @@ void LoginLayer::UpdateCurrentServerInfo(bool withSelectButton) {
     m_serverBar->setName("serverBar");
     anchor->addChild(m_serverBar, kServerBarZ);
     if (withSelectButton) {
-      m_selectServerButton = CGControlButton::CreateWithImages(
-          "UI/StartMenu/SelectServerBtn1.png", "UI/StartMenu/SelectServerBtn2.png", "UI/StartMenu/SelectServerBtn1.png");
+      m_selectServerButton = CGControlButton::CreateWithImages("UI/StartMenu/SelectServerBtn1.png",
+                                                               "UI/StartMenu/SelectServerBtn2.png",
+                                                               "UI/StartMenu/SelectServerBtn1.png");
       if (m_selectServerButton) {
         m_selectServerButton->setName("selectServerButton");
         m_selectServerButton->setTouchPriority(kButtonPriority);
@@ -578,8 +588,8 @@ void LoginLayer::UpdateCurrentServerInfo(bool withSelectButton) {
                                     .substr(0, kMaxServerText),
                                 34, kServerNameColour);
   const CGServerChoice::Colour colour = CGServerChoice::StateColour(server.m_status);
-  m_serverStateLabel =
-      MakeLabel(Text(CGServerChoice::StateTextKey(server.m_status)), 36, zivo::Color3B(colour.r, colour.g, colour.b));
+  m_serverStateLabel = MakeLabel(Text(CGServerChoice::StateTextKey(server.m_status)), 36,
+                                 zivo::Color3B(colour.r, colour.g, colour.b));
   if (!m_serverNameLabel || !m_serverStateLabel) return;
   m_serverNameLabel->setName("serverName");
   m_serverStateLabel->setName("serverState");
@@ -594,11 +604,12 @@ void LoginLayer::UpdateCurrentServerInfo(bool withSelectButton) {
   m_serverStateLabel->setPosition(static_cast<float>(left + w1 + w2 / 2), 50);
 }
 
-void LoginLayer::CreateServerNameLabel(zivo::LabelTTF*& nameLabel, zivo::LabelTTF*& stateLabel, zivo::Node* parent,
-                                       const CGServerChoice::Server& server, float fontSize) {
-  nameLabel = MakeLabel(
-      CGTextFormatter::Format(Text("SERVER_ID"), server.m_id, server.m_name.c_str()).substr(0, kMaxServerText),
-      fontSize, kServerNameColour);
+void LoginLayer::CreateServerNameLabel(zivo::LabelTTF*& nameLabel, zivo::LabelTTF*& stateLabel,
+                                       zivo::Node* parent, const CGServerChoice::Server& server,
+                                       float fontSize) {
+  nameLabel = MakeLabel(CGTextFormatter::Format(Text("SERVER_ID"), server.m_id, server.m_name.c_str())
+                            .substr(0, kMaxServerText),
+                        fontSize, kServerNameColour);
   const CGServerChoice::Colour colour = CGServerChoice::StateColour(server.m_status);
   stateLabel = MakeLabel(Text(CGServerChoice::StateTextKey(server.m_status)), fontSize,
                          zivo::Color3B(colour.r, colour.g, colour.b));
@@ -647,8 +658,9 @@ void LoginLayer::onClickSelectServer(zivo::Ref*, unsigned) {
     rowParent = scroll;
   }
   for (int i = 0; i < count; ++i) {
-    CGControlButton* row = CGControlButton::CreateWithImages(
-        "UI/StartMenu/ServerListBar1.png", "UI/StartMenu/ServerListBar2.png", "UI/StartMenu/ServerListBar1.png");
+    CGControlButton* row = CGControlButton::CreateWithImages("UI/StartMenu/ServerListBar1.png",
+                                                             "UI/StartMenu/ServerListBar2.png",
+                                                             "UI/StartMenu/ServerListBar1.png");
     if (!row) continue;
     row->setName("serverRow" + std::to_string(i));
     row->setTag(i);

@@ -115,7 +115,8 @@ class LoginLayer : public CGScreenLayer, public CGLayoutAnchorHost {
   void MakeStartButton(void (LoginLayer::*handler)(zivo::Ref*, unsigned));
   void MakeStrip();
   CGControlButton* AddStripButton(const char* name, const std::string& base, bool ownDisabled,
-                                  const zivo::Vec2& position, void (LoginLayer::*handler)(zivo::Ref*, unsigned));
+                                  const zivo::Vec2& position,
+                                  void (LoginLayer::*handler)(zivo::Ref*, unsigned));
   zivo::Node* OpenDialog(bool registerDialog);
   VqCursorTextField* AddDialogField(zivo::Node* dialog, const char* caption, const char* placeholder, float y,
                                     bool password, const char* name);

@@ -37,7 +37,9 @@ class FirstRunScreensTest : public accounttest::AccountScreenTest {
   // Taps through the story dialog on show until it ends; answers its id.
   int readDialog() {
     EXPECT_TRUE(stepUntil([&] { return dialogShown(); }));
-    const int id = rootScene()->GetDialogLayer()->GetCurrentDialog() ? rootScene()->GetDialogLayer()->GetCurrentDialog()->m_id : -1;
+    const int id = rootScene()->GetDialogLayer()->GetCurrentDialog()
+                       ? rootScene()->GetDialogLayer()->GetCurrentDialog()->m_id
+                       : -1;
     for (int taps = 0; dialogShown() && taps < 20; ++taps) {
       stepSeconds(DialogLayer::kTapWait + 0.1);
       tap(zivo::Vec2(320, 480));
@@ -62,13 +64,15 @@ TEST_F(FirstRunScreensTest, StarterCardPositionsAndLayouts) {
     int position, cardId;
     const char* layout;
   };
-  for (const Case& c : {Case{1, 27, "ccbPic/ccbPic/eft_crdSlt_L.ccbi"}, Case{2, 28, "ccbPic/ccbPic/eft_crdSlt_M.ccbi"},
-                        Case{3, 32, "ccbPic/ccbPic/eft_crdSlt_R.ccbi"}, Case{0, 27, "ccbPic/ccbPic/eft_crdSlt_L.ccbi"},
-                        Case{7, 27, "ccbPic/ccbPic/eft_crdSlt_L.ccbi"}}) {
+  for (const Case& c :
+       {Case{1, 27, "ccbPic/ccbPic/eft_crdSlt_L.ccbi"}, Case{2, 28, "ccbPic/ccbPic/eft_crdSlt_M.ccbi"},
+        Case{3, 32, "ccbPic/ccbPic/eft_crdSlt_R.ccbi"}, Case{0, 27, "ccbPic/ccbPic/eft_crdSlt_L.ccbi"},
+        Case{7, 27, "ccbPic/ccbPic/eft_crdSlt_L.ccbi"}}) {
     EXPECT_EQ(ChooseStartCardLayer::GetCardId(c.position), c.cardId) << c.position;
     EXPECT_EQ(std::string(ChooseStartCardLayer::ExitLayoutOf(c.position)), c.layout) << c.position;
   }
-  for (const auto& [cardId, position] : {std::pair{27, 1}, std::pair{28, 2}, std::pair{32, 3}, std::pair{5, 1}}) {
+  for (const auto& [cardId, position] :
+       {std::pair{27, 1}, std::pair{28, 2}, std::pair{32, 3}, std::pair{5, 1}}) {
     EXPECT_EQ(ChooseStartCardLayer::GetCardIndex(cardId), position) << cardId;
   }
 }
@@ -109,8 +113,9 @@ TEST_F(FirstRunScreensTest, TheMiddleCardIsGrantedByTheServerAndLeadsHomeThrough
 
 TEST_F(FirstRunScreensTest, ARefusedChoiceKeepsTheCardsOnOffer) {
   logInNewPlayer();
-  world().FindPlayer(CGPlayerClientInfoManager::Instance()->m_playerInfo.m_baseInfo.m_playerId)->m_startCardChosen =
-      true;
+  world()
+      .FindPlayer(CGPlayerClientInfoManager::Instance()->m_playerInfo.m_baseInfo.m_playerId)
+      ->m_startCardChosen = true;
   runRootScene()->EnterLayer(-1, ChooseStartCardLayer::kScreenId, nullptr, false);
   ASSERT_TRUE(waitForScreen(ChooseStartCardLayer::kScreenId));
   auto* screen = static_cast<ChooseStartCardLayer*>(rootScene()->GetLayer(ChooseStartCardLayer::kScreenId));
@@ -156,8 +161,9 @@ TEST_F(FirstRunScreensTest, TheBattleFieldIntroNamesTheAreas) {
     const char* key;
     float x, y, size;
   };
-  for (const Case& c : {Case{"BATTLE_INTRO_FIGHT_AREA", 320, 400, 38}, Case{"BATTLE_INTRO_HP_AREA", 150, 130, 30},
-                        Case{"BATTLE_INTRO_CLICK", 320, 650, 34}}) {
+  for (const Case& c :
+       {Case{"BATTLE_INTRO_FIGHT_AREA", 320, 400, 38}, Case{"BATTLE_INTRO_HP_AREA", 150, 130, 30},
+        Case{"BATTLE_INTRO_CLICK", 320, 650, 34}}) {
     auto* label = dynamic_cast<zivo::LabelTTF*>(findByName(intro, c.key));
     ASSERT_NE(label, nullptr) << c.key;
     EXPECT_EQ(label->getString(), TextString::GetTextString(c.key));

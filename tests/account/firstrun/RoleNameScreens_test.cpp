@@ -61,7 +61,9 @@ class RoleNameScreensTest : public accounttest::AccountScreenTest {
     stepSeconds(0.5);  // the pad grows in
   }
   std::string nameText() { return dynamic_cast<VqCursorTextField*>(named("nameField"))->getString(); }
-  void typeName(const std::string& name) { dynamic_cast<VqCursorTextField*>(named("nameField"))->setString(name); }
+  void typeName(const std::string& name) {
+    dynamic_cast<VqCursorTextField*>(named("nameField"))->setString(name);
+  }
   // Whether the name is a surname of the tables followed by a given name of that gender.
   static bool IsNameOf(const std::string& name, bool male) {
     const CGPlayerRandomName* names = CGPlayerRandomName::Create();
@@ -87,10 +89,15 @@ TEST_F(RoleNameScreensTest, NameCheckTable) {
     int code;
   };
   const Case cases[] = {
-      {"ab", rc::E_SUCCESS},          {"a", rc::E_NAME_TOOSHORT},     {"", rc::E_NAME_TOOSHORT},
-      {"abcdefghi", rc::E_NAME_TOOLONG}, {"abcdefgh", rc::E_SUCCESS},  {"a b", rc::E_NAME_HAVE_BLANK},
+      {"ab", rc::E_SUCCESS},
+      {"a", rc::E_NAME_TOOSHORT},
+      {"", rc::E_NAME_TOOSHORT},
+      {"abcdefghi", rc::E_NAME_TOOLONG},
+      {"abcdefgh", rc::E_SUCCESS},
+      {"a b", rc::E_NAME_HAVE_BLANK},
       {"\xe5\xbc\xa0\xe4\xb8\x89", rc::E_SUCCESS},  // two characters of three bytes each
-      {" ", rc::E_NAME_HAVE_BLANK},   {"x" + blocked, rc::E_NAME_BLOCKED},
+      {" ", rc::E_NAME_HAVE_BLANK},
+      {"x" + blocked, rc::E_NAME_BLOCKED},
   };
   for (const Case& c : cases) EXPECT_EQ(CGRoleNameCheck::Check(c.name), c.code) << c.name;
 }
@@ -139,10 +146,8 @@ TEST_F(RoleNameScreensTest, CreationRefusalsAndThenARoleLeadToTheComic) {
     int code;
   };
   const Case cases[] = {
-      {"a b", "", rc::E_NAME_HAVE_BLANK},
-      {"a", "", rc::E_NAME_TOOSHORT},
-      {"takenRole", "", rc::E_NAME_TOOLONG},
-      {"x", "", rc::E_NAME_TOOSHORT},
+      {"a b", "", rc::E_NAME_HAVE_BLANK},           {"a", "", rc::E_NAME_TOOSHORT},
+      {"takenRole", "", rc::E_NAME_TOOLONG},        {"x", "", rc::E_NAME_TOOSHORT},
       {"short", "ZZZZZZZ", rc::E_INVITE_KEY_ERROR},  // no player has that code
   };
   for (const Case& c : cases) {
@@ -187,7 +192,8 @@ TEST_F(RoleNameScreensTest, TheRenameNoticeFollowsTheDemandAndTheNewNameLeadsHom
     SCOPED_TRACE(c.demand);
     DevPlayer& player = addAccountWithPlayer(c.demand == 1 ? "renameA" : "renameB", "secret", 30, c.demand);
     int code = 0;
-    DevAccountBook::Account* account = world().Accounts().Login(c.demand == 1 ? "renameA" : "renameB", "secret", code);
+    DevAccountBook::Account* account =
+        world().Accounts().Login(c.demand == 1 ? "renameA" : "renameB", "secret", code);
     ASSERT_NE(account, nullptr);
     PackageMessageLogin request;
     request.m_accountName = account->m_name;

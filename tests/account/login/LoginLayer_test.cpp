@@ -133,8 +133,8 @@ const RoadCase kRoads[] = {
        CGUserConfig::Create()->m_deviceId = "guest-7";
      },
      51},
-    {"PlatformSdkNewAccount", [](accounttest::AccountScreenTest&, DevWorld&) { AccessPlatForm::bOpsLogin = true; },
-     47},
+    {"PlatformSdkNewAccount",
+     [](accounttest::AccountScreenTest&, DevWorld&) { AccessPlatForm::bOpsLogin = true; }, 47},
 };
 
 class LoginRoadTest : public LoginLayerTest, public ::testing::WithParamInterface<RoadCase> {};
@@ -167,8 +167,8 @@ TEST_F(LoginLayerTest, NextScreenTable) {
   struct Case {
     int playerId, tutorial, rename, next;
   };
-  for (const Case& c : {Case{0, 5, 1, 47}, Case{-1, 0, 0, 47}, Case{3, 0, 1, 51}, Case{3, 5, 2, 77},
-                        Case{3, 5, 0, 4}}) {
+  for (const Case& c :
+       {Case{0, 5, 1, 47}, Case{-1, 0, 0, 47}, Case{3, 0, 1, 51}, Case{3, 5, 2, 77}, Case{3, 5, 0, 4}}) {
     CGPlayerBaseInfo base;
     base.m_playerId = c.playerId;
     base.m_tutorial = c.tutorial;
@@ -197,8 +197,8 @@ TEST_F(LoginLayerTest, EveryRefusalOfLoginAndRegistrationShowsItsBox) {
       {"loginButton", "nobody", "secret3", nullptr, rc::E_ACCOUNT_NOT_EXIST, true},
       {"registerButton", "", "abcd", "abcd", rc::E_ACCOUNT_NAME_PASSWORD_NULL, false},
       {"registerButton", "abc", "abcd", "abcd", rc::E_ACCOUNT_TOO_SHORT, false},
-      {"registerButton", "a234567890123456789012345678901234567890123456", "abcd", "abcd", rc::E_ACCOUNT_TOO_LONG,
-       false},
+      {"registerButton", "a234567890123456789012345678901234567890123456", "abcd", "abcd",
+       rc::E_ACCOUNT_TOO_LONG, false},
       {"registerButton", "dave", "abc", "abc", rc::E_PASSWORD_TOO_SHORT, false},
       {"registerButton", "dave", "12345678901234567890123456", "12345678901234567890123456",
        rc::E_PASSWORD_TOO_LONG, false},
@@ -339,11 +339,13 @@ TEST_F(LoginLayerTest, DefaultServerChoiceTable) {
 }
 
 TEST_F(LoginLayerTest, ServerAddressesOtherThanHttpWithAHostAreRefused) {
-  for (const char* good : {"http://127.0.0.1:8080/game", "https://game.example/x?y", "HTTP://host", "http://[::1]:80/"}) {
+  for (const char* good :
+       {"http://127.0.0.1:8080/game", "https://game.example/x?y", "HTTP://host", "http://[::1]:80/"}) {
     EXPECT_TRUE(CGServerChoice::IsUsableAddress(good)) << good;
   }
-  for (const char* bad : {"", "ftp://host/", "file:///etc/passwd", "http://", "http:///game", "http://user@host/",
-                          "javascript:alert(1)", "http://ho st/", "http://:80/", "host/game"}) {
+  for (const char* bad :
+       {"", "ftp://host/", "file:///etc/passwd", "http://", "http:///game", "http://user@host/",
+        "javascript:alert(1)", "http://ho st/", "http://:80/", "host/game"}) {
     EXPECT_FALSE(CGServerChoice::IsUsableAddress(bad)) << bad;
   }
   std::vector<Server> servers = Servers({{"A", 0}, {"B", 3}});
@@ -376,7 +378,8 @@ TEST_F(LoginLayerTest, TheServerListIsSizedByItsServersAndAChoiceIsSaved) {
       EXPECT_EQ(scroll->getContentSize().height, 422);
     }
     if (!c.scrolled) {
-      for (int i = 0; i < c.count; ++i) EXPECT_EQ(named("serverRow" + std::to_string(i))->getPosition().y, c.height - 92 - 89 * i);
+      for (int i = 0; i < c.count; ++i)
+        EXPECT_EQ(named("serverRow" + std::to_string(i))->getPosition().y, c.height - 92 - 89 * i);
     }
     tapNamed("serverRow2");
     EXPECT_EQ(login->GetServerList(), nullptr);
