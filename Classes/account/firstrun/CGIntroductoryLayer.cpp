@@ -1,14 +1,13 @@
 #include "account/firstrun/CGIntroductoryLayer.h"
 
+#include "account/firstrun/CGCloudBackdrop.h"
 #include "common/GameCommon.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "engine/base/Create.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/Sprite.h"
 #include "ui/ccb/CGCCBLayouts.h"
 #include "ui/scene/LoginScene.h"
-#include "ui/widget/CGVisibleArea.h"
 
 CGIntroductoryLayer* CGIntroductoryLayer::create() {
   auto* layer = new CGIntroductoryLayer();
@@ -17,19 +16,9 @@ CGIntroductoryLayer* CGIntroductoryLayer::create() {
 
 void CGIntroductoryLayer::onEnter() {
   CGScreenLayer::onEnter();
-  m_background = zivo::Sprite::create("UI/StartMenu/bg.jpg");
-  if (m_background) {
-    m_background->setName("background");
-    m_background->setPosition(CGVisibleCentre());
+  if ((m_background = CGCloudBackdrop::create(true))) {
     addChild(m_background);
-    CGCCBLayouts::Read clouds = CGCCBLayouts::ReadLayout(kCloudLayout, this);
-    if (clouds.root) {
-      m_clouds = clouds.root;
-      m_cloudAnimation = clouds.animation;
-      m_background->addChild(m_clouds);
-      if (m_cloudAnimation)
-        m_cloudAnimation->setCompletionCallback(this, &CGIntroductoryLayer::EndYunAnimation);
-    }
+    m_background->OnCloudsEnd(this, &CGIntroductoryLayer::EndYunAnimation);
   }
   CGCCBLayouts::Read prelude = CGCCBLayouts::ReadLayout(kLayout, this);
   if (!prelude.root || !prelude.animation) {
@@ -43,7 +32,7 @@ void CGIntroductoryLayer::onEnter() {
 }
 
 void CGIntroductoryLayer::EndYunAnimation() {
-  if (m_cloudAnimation) m_cloudAnimation->runAutoPlaySequence(0);
+  if (m_background) m_background->RestartClouds();
 }
 
 void CGIntroductoryLayer::EndAnimation() {
@@ -68,10 +57,10 @@ bool CGIntroductoryLayer::enterDemoBattle(void*) {
 }
 
 void CGIntroductoryLayer::onExit() {
-  for (zivo::Node** node : {&m_clouds, &m_prelude, reinterpret_cast<zivo::Node**>(&m_background)}) {
+  // The clouds go with the background.
+  for (zivo::Node** node : {&m_prelude, reinterpret_cast<zivo::Node**>(&m_background)}) {
     if (*node) (*node)->removeFromParentAndCleanup(true);
     *node = nullptr;
   }
-  m_cloudAnimation = nullptr;
   CGScreenLayer::onExit();
 }

@@ -3,10 +3,9 @@
 #include "ui/screen/CGScreenLayer.h"
 
 namespace zivo {
-class LayoutAnimationManager;
 class Node;
-class Sprite;
 }  // namespace zivo
+class CGCloudBackdrop;
 
 // Screen 50, the demo-battle prelude (entered by scripts): an animation over the clouds, story dialog 10000,
 // then the battle screen (2) replaying the packaged "FirstBattle.xml" in demo mode.
@@ -18,7 +17,6 @@ class CGIntroductoryLayer : public CGScreenLayer {
   static constexpr int kDialog = 10000;
   static constexpr const char* kReplayFile = "FirstBattle.xml";
   static constexpr const char* kLayout = "ccbPic/ccbPic/eft_prd.ccbi";
-  static constexpr const char* kCloudLayout = "ccbPic/ccbPic/eft_op_cld.ccbi";
 
   static CGIntroductoryLayer* create();
   void onEnter() override;
@@ -32,8 +30,6 @@ class CGIntroductoryLayer : public CGScreenLayer {
  private:
   CGIntroductoryLayer() = default;
 
-  zivo::Sprite* m_background = nullptr;
-  zivo::Node* m_clouds = nullptr;
-  zivo::LayoutAnimationManager* m_cloudAnimation = nullptr;
+  CGCloudBackdrop* m_background = nullptr;
   zivo::Node* m_prelude = nullptr;
 };

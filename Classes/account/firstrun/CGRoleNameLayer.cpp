@@ -1,16 +1,14 @@
 #include "account/firstrun/CGRoleNameLayer.h"
 
+#include "account/firstrun/CGCloudBackdrop.h"
 #include "account/firstrun/CGRoleNameCheck.h"
 #include "core/message/PackageMessageReturn.h"
 #include "core/table/CGPlayerRandomName.h"
-#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "ui/ccb/CGCCBLayouts.h"
 #include "ui/scene/LoginScene.h"
 #include "ui/text/TextString.h"
 #include "ui/widget/CGControlButton.h"
-#include "ui/widget/CGVisibleArea.h"
 #include "ui/widget/VqCursorTextField.h"
 
 namespace {
@@ -39,25 +37,14 @@ bool CGRoleNameLayer::init() {
 }
 
 void CGRoleNameLayer::AddBackdrop() {
-  m_background = zivo::Sprite::create("UI/StartMenu/bg.jpg");
-  if (!m_background) return;
-  m_background->setName("background");
-  m_background->setPosition(CGVisibleCentre());
+  if (!(m_background = CGCloudBackdrop::create(true))) return;
   addChild(m_background);
-  CGCCBLayouts::Read clouds = CGCCBLayouts::ReadLayout(kCloudLayout, this);
-  if (!clouds.root) return;
-  m_clouds = clouds.root;
-  m_cloudAnimation = clouds.animation;
-  m_background->addChild(m_clouds);
-  if (m_cloudAnimation) m_cloudAnimation->setCompletionCallback(this, &CGRoleNameLayer::EndYunAnimation);
+  m_background->OnCloudsEnd(this, &CGRoleNameLayer::EndYunAnimation);
 }
 
 void CGRoleNameLayer::RemoveBackdrop() {
-  for (zivo::Node** node : {&m_clouds, reinterpret_cast<zivo::Node**>(&m_background)}) {
-    if (*node) (*node)->removeFromParentAndCleanup(true);
-    *node = nullptr;
-  }
-  m_cloudAnimation = nullptr;
+  if (m_background) m_background->removeFromParentAndCleanup(true);
+  m_background = nullptr;
 }
 
 void CGRoleNameLayer::AddCaption(zivo::Node* panel, const char* key, const zivo::Vec2& position) {
@@ -132,7 +119,7 @@ void CGRoleNameLayer::onRandomName(zivo::Ref*, unsigned) {
 bool CGRoleNameLayer::IsMaleChosen() const { return !m_maleButton || !m_maleButton->isEnabled(); }
 
 void CGRoleNameLayer::EndYunAnimation() {
-  if (m_cloudAnimation) m_cloudAnimation->runAutoPlaySequence(0);
+  if (m_background) m_background->RestartClouds();
 }
 
 bool CGRoleNameLayer::CheckName(std::string& name) const {

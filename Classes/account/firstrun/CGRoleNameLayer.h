@@ -3,10 +3,9 @@
 #include "ui/screen/CGScreenLayer.h"
 
 namespace zivo {
-class LayoutAnimationManager;
 class Node;
-class Sprite;
 }  // namespace zivo
+class CGCloudBackdrop;
 class CGControlButton;
 class VqCursorTextField;
 
@@ -16,7 +15,6 @@ class VqCursorTextField;
 class CGRoleNameLayer : public CGScreenLayer {
  public:
   static constexpr int kNameCharacterLimit = 24;
-  static constexpr const char* kCloudLayout = "ccbPic/ccbPic/eft_op_cld.ccbi";
 
   bool init() override;
   void onClickMale(zivo::Ref* sender, unsigned event);
@@ -41,9 +39,7 @@ class CGRoleNameLayer : public CGScreenLayer {
   bool CheckName(std::string& name) const;
   void RemoveBackdrop();
 
-  zivo::Sprite* m_background = nullptr;
-  zivo::Node* m_clouds = nullptr;
-  zivo::LayoutAnimationManager* m_cloudAnimation = nullptr;
+  CGCloudBackdrop* m_background = nullptr;
   CGControlButton* m_maleButton = nullptr;
   CGControlButton* m_femaleButton = nullptr;
   VqCursorTextField* m_nameField = nullptr;

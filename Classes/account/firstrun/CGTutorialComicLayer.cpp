@@ -1,12 +1,11 @@
 #include "account/firstrun/CGTutorialComicLayer.h"
 
+#include "account/firstrun/CGCloudBackdrop.h"
 #include "core/sound/CGSoundManager.h"
 #include "engine/base/Create.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/scene/Sprite.h"
 #include "ui/ccb/CGCCBLayouts.h"
 #include "ui/scene/LoginScene.h"
-#include "ui/widget/CGVisibleArea.h"
 
 CGTutorialComicLayer* CGTutorialComicLayer::create() {
   auto* layer = new CGTutorialComicLayer();
@@ -15,12 +14,7 @@ CGTutorialComicLayer* CGTutorialComicLayer::create() {
 
 void CGTutorialComicLayer::onEnter() {
   CGScreenLayer::onEnter();
-  m_background = zivo::Sprite::create("UI/StartMenu/bg.jpg");
-  if (m_background) {
-    m_background->setName("background");
-    m_background->setPosition(CGVisibleCentre());
-    addChild(m_background);
-  }
+  if ((m_background = CGCloudBackdrop::create(false))) addChild(m_background);
   CGCCBLayouts::Read comic = CGCCBLayouts::ReadLayout(kLayout, this);
   CGSoundManager::Create()->PlayBGM(kOpeningTrack, false);
   if (!comic.root || !comic.animation) {

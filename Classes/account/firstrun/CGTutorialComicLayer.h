@@ -4,8 +4,8 @@
 
 namespace zivo {
 class Node;
-class Sprite;
 }  // namespace zivo
+class CGCloudBackdrop;
 
 // Screen 51: the opening comic, played once per first run to the starter card choice (38), with the opening
 // track; leaving the screen (also before the comic ends) brings back the main theme. The background is
@@ -29,6 +29,6 @@ class CGTutorialComicLayer : public CGScreenLayer {
   CGTutorialComicLayer() = default;
   void RemoveComic();
 
-  zivo::Sprite* m_background = nullptr;
+  CGCloudBackdrop* m_background = nullptr;
   zivo::Node* m_comic = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "account/firstrun/ChooseStartCardLayer.h"
 
+#include "account/firstrun/CGCloudBackdrop.h"
 #include "cardbattle/records/CardWareInfo.h"
 #include "core/message/AccountMessages.h"
 #include "core/message/ProtocolCode.h"
@@ -51,19 +52,9 @@ ChooseStartCardLayer* ChooseStartCardLayer::create() {
 
 void ChooseStartCardLayer::onEnter() {
   CGScreenLayer::onEnter();
-  m_background = zivo::Sprite::create("UI/StartMenu/bg.jpg");
-  if (m_background) {
-    m_background->setName("background");
-    m_background->setPosition(CGVisibleCentre());
+  if ((m_background = CGCloudBackdrop::create(true))) {
     addChild(m_background);
-    CGCCBLayouts::Read clouds = CGCCBLayouts::ReadLayout(kCloudLayout, this);
-    if (clouds.root) {
-      m_clouds = clouds.root;
-      m_cloudAnimation = clouds.animation;
-      m_background->addChild(m_clouds);
-      if (m_cloudAnimation)
-        m_cloudAnimation->setCompletionCallback(this, &ChooseStartCardLayer::EndYunAnimation);
-    }
+    m_background->OnCloudsEnd(this, &ChooseStartCardLayer::EndYunAnimation);
   }
   if (zivo::Sprite* mask = zivo::Sprite::create("UI/Common/bgmask.png")) {
     mask->setPosition(CGVisibleCentre());
@@ -81,12 +72,10 @@ void ChooseStartCardLayer::onExit() {
   m_detail = nullptr;
   m_entryLayout = m_exitLayout = nullptr;
   m_background = nullptr;
-  m_clouds = nullptr;
-  m_cloudAnimation = nullptr;
 }
 
 void ChooseStartCardLayer::EndYunAnimation() {
-  if (m_cloudAnimation) m_cloudAnimation->runAutoPlaySequence(0);
+  if (m_background) m_background->RestartClouds();
 }
 
 bool ChooseStartCardLayer::showChooseCard(void*) {
@@ -95,9 +84,7 @@ bool ChooseStartCardLayer::showChooseCard(void*) {
 }
 
 zivo::Node* ChooseStartCardLayer::AddLayout(const char* path, void (ChooseStartCardLayer::*end)()) {
-  const CGCCBLayoutInfo* info = CGCCBLayouts::Find(path);
-  CGCCBLayouts::Read read =
-      CGCCBLayouts::ReadLayout(path, this, info ? info->names : decltype(info->names){});
+  CGCCBLayouts::Read read = CGCCBLayouts::ReadWithItsNames(path, this);
   if (!read.root) return nullptr;
   addChild(read.root);
   if (read.animation) read.animation->setCompletionCallback(this, end);

@@ -4,10 +4,9 @@
 #include "ui/screen/CGScreenLayer.h"
 
 namespace zivo {
-class LayoutAnimationManager;
 class Node;
-class Sprite;
 }  // namespace zivo
+class CGCloudBackdrop;
 class CardSprite;
 class CGCardDetailLayer;
 class PackageMessageReturn;
@@ -23,7 +22,6 @@ class ChooseStartCardLayer : public CGScreenLayer, public CGLayoutAnchorHost {
   static constexpr int kFirstClosingDialog = 10002;  // 10002 left, 10003 middle, 10004 right
   static constexpr int kCardCount = 3;
   static constexpr const char* kEntryLayout = "ccbPic/ccbPic/eft_crdSlt_in.ccbi";
-  static constexpr const char* kCloudLayout = "ccbPic/ccbPic/eft_op_cld.ccbi";
 
   // The starter card of a position (1 left, 2 middle, 3 right; anything else is the left one) and back.
   static int GetCardId(int position);
@@ -64,7 +62,5 @@ class ChooseStartCardLayer : public CGScreenLayer, public CGLayoutAnchorHost {
   CGCardDetailLayer* m_detail = nullptr;
   zivo::Node* m_entryLayout = nullptr;
   zivo::Node* m_exitLayout = nullptr;
-  zivo::Sprite* m_background = nullptr;
-  zivo::Node* m_clouds = nullptr;
-  zivo::LayoutAnimationManager* m_cloudAnimation = nullptr;
+  CGCloudBackdrop* m_background = nullptr;
 };

@@ -19,9 +19,7 @@ CreatePlayerLayer* CreatePlayerLayer::create() {
 void CreatePlayerLayer::onEnter() {
   CGScreenLayer::onEnter();
   AddBackdrop();
-  const CGCCBLayoutInfo* info = CGCCBLayouts::Find(kLayout);
-  CGCCBLayouts::Read read =
-      CGCCBLayouts::ReadLayout(kLayout, this, info ? info->names : decltype(info->names){});
+  CGCCBLayouts::Read read = CGCCBLayouts::ReadWithItsNames(kLayout, this);
   if (!read.root) return;
   m_layout = read.root;
   addChild(m_layout);

@@ -1,5 +1,6 @@
 #include "account/firstrun/RenamePlayerLayer.h"
 
+#include "account/firstrun/CGCloudBackdrop.h"
 #include "core/message/AccountMessages.h"
 #include "core/net/WebClient.h"
 #include "core/player/AccountReplyRules.h"

@@ -202,9 +202,7 @@ void LoginLayer::EnterOpsLogin() {
 
 void LoginLayer::ReadButtonLayout() {
   if (m_buttonLayout) return;
-  const CGCCBLayoutInfo* info = CGCCBLayouts::Find(kButtonLayout);
-  CGCCBLayouts::Read read =
-      CGCCBLayouts::ReadLayout(kButtonLayout, this, info ? info->names : decltype(info->names){});
+  CGCCBLayouts::Read read = CGCCBLayouts::ReadWithItsNames(kButtonLayout, this);
   if (!read.root) return;
   m_buttonLayout = read.root;
   m_root->addChild(m_buttonLayout);
@@ -516,9 +514,7 @@ void LoginLayer::EnterGameCheckPlayAnimation() {
     return;
   }
   m_enterAnimation = false;
-  const CGCCBLayoutInfo* info = CGCCBLayouts::Find(kEntryLayout);
-  CGCCBLayouts::Read read =
-      CGCCBLayouts::ReadLayout(kEntryLayout, this, info ? info->names : decltype(info->names){});
+  CGCCBLayouts::Read read = CGCCBLayouts::ReadWithItsNames(kEntryLayout, this);
   if (!read.root || !read.animation) {
     // Without its animation the entry would wait for nothing.
     EnterGame();

@@ -133,3 +133,8 @@ CGCCBLayouts::Read CGCCBLayouts::ReadLayout(const std::string& path, zivo::Ref* 
   if (read.root != nullptr) read.animation = reader->getAnimationManager();
   return read;
 }
+
+CGCCBLayouts::Read CGCCBLayouts::ReadWithItsNames(const std::string& path, zivo::Ref* owner) {
+  const CGCCBLayoutInfo* row = Find(path);
+  return ReadLayout(path, owner, row ? row->names : std::vector<CGCCBRegistration>());
+}

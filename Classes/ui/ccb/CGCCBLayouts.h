@@ -48,4 +48,6 @@ class CGCCBLayouts {
   // name replaces an earlier one).
   static Read ReadLayout(const std::string& path, zivo::Ref* owner,
                          const std::vector<CGCCBRegistration>& names = {});
+  // Reads a layout with the registrations of its row (none without a row).
+  static Read ReadWithItsNames(const std::string& path, zivo::Ref* owner);
 };

@@ -29,9 +29,7 @@ bool CGRewardPopupLayer::StartAnimation() {
   m_current = m_queue.front();
   m_queue.pop_front();
   // The layout table's row registers the notices' pad ("wnd_awd", CGCCBRewardPopupPad), which reads m_current.
-  const CGCCBLayoutInfo* row = CGCCBLayouts::Find(kLayout);
-  CGCCBLayouts::Read read =
-      CGCCBLayouts::ReadLayout(kLayout, this, row ? row->names : std::vector<CGCCBRegistration>());
+  CGCCBLayouts::Read read = CGCCBLayouts::ReadWithItsNames(kLayout, this);
   zivo::Node* root = read.root;
   zivo::LayoutAnimationManager* animations = read.animation;
   if (!root || !animations) {

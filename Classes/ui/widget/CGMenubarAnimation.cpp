@@ -34,8 +34,7 @@ int CGMenubarAnimation::Init(zivo::Layer* layer, int contentHeight, int viewHeig
   CGPlayerClientInfoManager::Instance()->m_menubarAnimation = this;
 
   // The six placeholders ("barBtn_1" .. "barBtn_6") store themselves in the slots while the layout is read.
-  const CGCCBLayoutInfo* row = CGCCBLayouts::Find(kLayout);
-  m_root = CGCCBLayouts::ReadLayout(kLayout, layer, row ? row->names : std::vector<CGCCBRegistration>()).root;
+  m_root = CGCCBLayouts::ReadWithItsNames(kLayout, layer).root;
   if (!m_root) {
     GameCommon::GameLog("load %s failed!\n", kLayout);
     m_slots.Clear();
