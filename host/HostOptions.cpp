@@ -51,9 +51,10 @@ int HostOptions::parse(int argc, const char* const* argv, HostOptions& options) 
       "game-host", "[options]",
       "Runs the game library on Linux as the Android side would: starts the renderer, steps frames at\n"
       "the director's interval, plays scripted touches and keys, answers the platform SDK.");
-  line.addNumber("--frames", "N",
-                 "frames to run (default " + std::to_string(options.frames) + "; in a window, until it is closed)",
-                 options.frames, 0, 100000000);
+  line.addNumber(
+      "--frames", "N",
+      "frames to run (default " + std::to_string(options.frames) + "; in a window, until it is closed)",
+      options.frames, 0, 100000000);
   line.addNumber(
       "--trace-every", "N",
       "print a frame line every N frames, 0 for none (default " + std::to_string(options.traceEvery) + ")",

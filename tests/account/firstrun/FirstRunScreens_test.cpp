@@ -106,6 +106,8 @@ TEST_F(FirstRunScreensTest, TheMiddleCardIsGrantedByTheServerAndLeadsHomeThrough
   EXPECT_EQ(player.m_vectorCardsInfo.begin()->second.m_CardID, 28);
   EXPECT_EQ(player.m_PlayerDeckInfo.m_deckCards[0].size(), 1u);
   EXPECT_EQ(player.m_baseInfo.m_tutorial, 1);
+  EXPECT_EQ(world().FindPlayer(player.m_baseInfo.m_playerId)->m_info.m_baseInfo.m_tutorial,
+            1);  // so says the server
   EXPECT_EQ(readDialog(), 10003);
   ASSERT_TRUE(waitForScreen(4));
   EXPECT_TRUE(CGPlayerClientInfoManager::Instance()->m_bClearCache);
