@@ -9,8 +9,15 @@
 #include "account/firstrun/ChooseStartCardLayer.h"
 #include "account/firstrun/CreatePlayerLayer.h"
 #include "account/firstrun/RenamePlayerLayer.h"
+#include "account/home/MainLayer.h"
+#include "account/hub/MainBGLayer.h"
 #include "account/login/CGStartBGLayer.h"
 #include "account/login/LoginLayer.h"
+#include "account/menu/CGConfigLayer.h"
+#include "account/menu/CGContactUsLayer.h"
+#include "account/menu/CGInviteKeyLayer.h"
+#include "account/menu/CGMenuLayer.h"
+#include "account/menu/CGSuggestionLayer.h"
 #include "startup/update/CGUpdateLayer.h"
 #include "ui/detail/CGCardDetailLayer.h"
 #include "ui/detail/CGInscriptionDetailLayer.h"
@@ -49,17 +56,22 @@ void CGGameScreens::Register() {
   const std::vector<std::pair<int, CGScreenFactories::ScreenFactory>> screens = {
       {0, &CGScreenFactories::Make<CGUpdateLayer>},
       {1, &CGScreenFactories::Make<LoginLayer>},
+      {4, &CGScreenFactories::Make<MainLayer>},
       {38, &CGScreenFactories::Make<ChooseStartCardLayer>},
       {47, &CGScreenFactories::Make<CreatePlayerLayer>},
+      {48, &CGScreenFactories::Make<CGMenuLayer>},
+      {49, &CGScreenFactories::Make<CGConfigLayer>},
       {50, &CGScreenFactories::Make<CGIntroductoryLayer>},
       {51, &CGScreenFactories::Make<CGTutorialComicLayer>},
+      {52, &CGScreenFactories::Make<CGSuggestionLayer>},
+      {69, &CGScreenFactories::Make<CGContactUsLayer>},
+      {72, &CGScreenFactories::Make<CGInviteKeyLayer>},
       {77, &CGScreenFactories::Make<RenamePlayerLayer>},
   };
   for (const auto& [id, factory] : screens) CGScreenFactories::SetScreen(id, factory);
   InstallDetailPopups();
   CGScreenFactories::SetStartBackground(&CGScreenFactories::MakeLayer<CGStartBGLayer>);
+  CGScreenFactories::SetHubFrame(&CGScreenFactories::MakeLayer<MainBGLayer>);
   CGScreenFactories::SetBattleFieldIntro(
       []() -> zivo::Node* { return CGTutorialBattleFieldIntro::create(); });
-  // The hub frame (MainBGLayer) is registered here once built:
-  // CGScreenFactories::SetHubFrame(&CGScreenFactories::MakeLayer<MainBGLayer>);
 }

@@ -146,7 +146,8 @@ void ControlButton::needsLayout() {
   Vec2 centre(size.width / 2, size.height / 2);
   m_titleLabel->setPosition(centre);
   m_currentBackground->setPosition(centre);
-  setScale(isHighlighted() && m_zoomOnTouchDown ? kZoomScale : 1.0f);
+  // Only a zooming button owns its scale; any other keeps the scale it was given.
+  if (m_zoomOnTouchDown) setScale(isHighlighted() ? kZoomScale : 1.0f);
 }
 
 bool ControlButton::touchBegan(Touch* touch) {

@@ -14,7 +14,8 @@ struct Scheduler::Timer {
   double interval = 0;
   double delay = 0;
   unsigned repeat = 0;
-  double elapsed = 0;
+  double elapsed = 0;     // towards the next firing; keeps what a firing overshot, so the cadence holds
+  double sinceFired = 0;  // what the callback is told: the time since it last fired (or was scheduled)
   unsigned timesFired = 0;
   bool useDelay = false;
   bool removed = false;
@@ -94,6 +95,7 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, Ref* target, bool paused)
     existing->useDelay = timer->useDelay;
     existing->callback = std::move(timer->callback);
     existing->elapsed = 0;
+    existing->sinceFired = 0;
     existing->timesFired = 0;
     entryFor(target, paused);
     return;
@@ -261,9 +263,11 @@ void Scheduler::update(float dt) {
       Timer& timer = *entry->timers[i];
       if (timer.removed || timer.fresh) continue;
       timer.elapsed += dt;
+      timer.sinceFired += dt;
       double due = timer.useDelay ? timer.delay : timer.interval;
       if (timer.elapsed < due) continue;
-      float elapsed = static_cast<float>(timer.elapsed);
+      float elapsed = static_cast<float>(timer.sinceFired);
+      timer.sinceFired = 0;
       if (timer.useDelay) {
         timer.useDelay = false;
         timer.elapsed = 0;

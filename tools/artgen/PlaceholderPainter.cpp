@@ -76,6 +76,7 @@ PlaceholderPainter::PlaceholderPainter(std::shared_ptr<zivo::FontFace> font) : m
 }
 
 bool PlaceholderPainter::paint(const std::string& kind, const std::string& name, zivo::Image& picture) const {
+  if (kind == "charmap") return !picture.isEmpty() && paintCharacters(picture);
   Style style;
   if (!styleFor(kind, name, style) || picture.isEmpty()) return false;
   float w = static_cast<float>(picture.getWidth()), h = static_cast<float>(picture.getHeight());
@@ -91,21 +92,41 @@ bool PlaceholderPainter::paint(const std::string& kind, const std::string& name,
 
   std::string label = name.substr(name.find_last_of('/') + 1);
   label = label.substr(0, label.find_last_of('.'));
-  const zivo::FreeTypeTextMetrics& metrics = *m_metrics;
   float size = std::min(h * 0.4f, 28.0f);
-  float width = metrics.width(label, size);
+  float width = m_metrics->width(label, size);
   if (width > w * 0.9f) size *= w * 0.9f / width;
   if (size < 6) return true;
-  zivo::TextBlock block = metrics.layout(label, size, 0);
-  zivo::Size box(w, metrics.lineHeight(size));
-  std::shared_ptr<zivo::Image> text = zivo::TextRasterizer::render(
-      block.lines, size, box, zivo::E_ALIGN_CENTER, zivo::E_VALIGN_TOP, *m_font, metrics);
-  if (!text) return true;
-  zivo::QuadDraw quad;
-  quad.texture = text.get();
-  quad.source = zivo::Rect(0, 0, static_cast<float>(text->getWidth()), static_cast<float>(text->getHeight()));
-  quad.rect = zivo::Rect(0, std::floor((h - quad.source.size.height) / 2), quad.source.size.width,
-                         quad.source.size.height);
-  zivo::Rasterizer::draw(canvas, quad, zivo::AffineTransform::identity());
+  drawText(canvas, label, size, zivo::Rect(0, 0, w, h));
   return true;
+}
+
+bool PlaceholderPainter::paintCharacters(zivo::Image& picture) const {
+  const float h = static_cast<float>(picture.getHeight());
+  const float cell = std::floor(h * 2 / 3);
+  if (!m_font || cell < 1) return true;
+  zivo::Canvas canvas(picture, zivo::AffineTransform::make(1, 0, 0, -1, 0, h));
+  const int cells = static_cast<int>(static_cast<float>(picture.getWidth()) / cell);
+  for (int i = 0; i < cells; ++i) {
+    const std::string character(1, static_cast<char>(kFirstCharacter + i));
+    drawText(canvas, character, h * 0.8f, zivo::Rect(cell * static_cast<float>(i), 0, cell, h));
+  }
+  return true;
+}
+
+void PlaceholderPainter::drawText(zivo::Canvas& canvas, const std::string& text, float size,
+                                  const zivo::Rect& cell) const {
+  const zivo::FreeTypeTextMetrics& metrics = *m_metrics;
+  zivo::TextBlock block = metrics.layout(text, size, 0);
+  zivo::Size box(cell.size.width, metrics.lineHeight(size));
+  std::shared_ptr<zivo::Image> rendered = zivo::TextRasterizer::render(
+      block.lines, size, box, zivo::E_ALIGN_CENTER, zivo::E_VALIGN_TOP, *m_font, metrics);
+  if (!rendered) return;
+  zivo::QuadDraw quad;
+  quad.texture = rendered.get();
+  quad.source =
+      zivo::Rect(0, 0, static_cast<float>(rendered->getWidth()), static_cast<float>(rendered->getHeight()));
+  quad.rect =
+      zivo::Rect(cell.origin.x, cell.origin.y + std::floor((cell.size.height - quad.source.size.height) / 2),
+                 quad.source.size.width, quad.source.size.height);
+  zivo::Rasterizer::draw(canvas, quad, zivo::AffineTransform::identity());
 }

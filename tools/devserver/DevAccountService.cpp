@@ -4,8 +4,8 @@
 
 #include "DevCollection.h"
 #include "DevHandlerTable.h"
+#include "DevSaturating.h"
 #include "DevWorld.h"
-#include "common/CGInviteKey.h"
 #include "common/UTF8WordCount.h"
 #include "core/message/AccountMessages.h"
 #include "core/message/ProtocolCode.h"
@@ -13,6 +13,8 @@
 #include "core/player/CGTutorialProgress.h"
 
 namespace {
+
+constexpr long kSecondsPerDay = 86400;
 
 namespace rc = ResultCode;
 
@@ -28,13 +30,17 @@ int StartCardOf(int choice) {
   return 0;
 }
 
-// Whether an invite code is the code of a player of this server.
-bool InviteKeyKnown(const DevWorld& world, const std::string& key) {
-  for (const auto& [id, player] : world.Players()) {
-    std::string own;
-    if (CGInviteKey::GetInviteKeyFromRoleId(id, own) && own == key) return true;
-  }
-  return false;
+// The first login of a calendar day counts one more login day (and one more in a row after a login the day
+// before) and asks the client for the login-reward page.
+bool CountLoginDay(CGPlayerBaseInfo& base, const CGDateTime& now) {
+  if (CGDateTime::IsSameDay(base.m_LoginTime, now)) return false;
+  CGDateTime yesterday;
+  yesterday.SetTime_t(now.GetTime_t() - kSecondsPerDay);
+  const bool inARow = CGDateTime::IsSameDay(base.m_LoginTime, yesterday);
+  AddSaturating(base.m_totalLogin, 1);
+  base.m_continuousLogin = inARow ? base.m_continuousLogin : 0;
+  AddSaturating(base.m_continuousLogin, 1);
+  return true;
 }
 
 void FillLogin(DevWorld& world, DevAccountBook::Account& account, LoginReplyInfo& login) {
@@ -42,7 +48,9 @@ void FillLogin(DevWorld& world, DevAccountBook::Account& account, LoginReplyInfo
   login.m_verification = world.OpenSession(account.m_accountId);
   login.m_serverTime = world.Now();
   if (DevPlayer* player = world.FindPlayer(account.m_playerId)) {
-    player->m_info.m_baseInfo.m_LoginTime = login.m_serverTime;
+    CGPlayerBaseInfo& base = player->m_info.m_baseInfo;
+    login.m_showLoginReward = CountLoginDay(base, login.m_serverTime);
+    base.m_LoginTime = login.m_serverTime;
     login.m_playerInfo = player->m_info;
   }
   login.m_billboard.m_title = "Test server";
@@ -101,7 +109,7 @@ void DevAccountService::Register(DevHandlerTable& table) {
         if (account.m_playerId > 0) return static_cast<int>(rc::E_PLAYER_EXIST);
         int code = CheckRoleName(context.m_world, request.m_roleName);
         if (code != rc::E_SUCCESS) return code;
-        if (!request.m_inviteKey.empty() && !InviteKeyKnown(context.m_world, request.m_inviteKey)) {
+        if (!request.m_inviteKey.empty() && !context.m_world.FindPlayerByInviteKey(request.m_inviteKey)) {
           return static_cast<int>(rc::E_INVITE_KEY_ERROR);
         }
         DevPlayer& player = context.m_world.AddPlayer(account.m_accountId);

@@ -6,6 +6,7 @@
 #include "common/SocketPackageIn.h"
 #include "core/boss/CGBossEventInfoManager.h"
 #include "core/boss/CGBossShowInfoManager.h"
+#include "core/data/CGCommonConfig.h"
 #include "core/level/CGLevelInfoManager.h"
 #include "core/message/MessageFrame.h"
 #include "core/message/PackageMessageFactory.h"
@@ -14,6 +15,7 @@
 #include "core/rank/CGDailyRankConfig.h"
 #include "core/reward/CGRewardManager.h"
 #include "core/shop/CGPayManager.h"
+#include "core/table/CGVipManager.h"
 
 namespace {
 
@@ -68,6 +70,8 @@ std::vector<std::string> DevGame::LoadTables(const std::string& folder) {
   load("Pay.xml", CGPayManager::Create()->Load(base + "Pay.xml"));
   load("LevelInfo.xml", CGLevelInfoManager::Create()->Load(base + "LevelInfo.xml") != 0);
   load("Rewards.xml", CGRewardManager::Create()->Load(base + "Rewards.xml"));
+  load("CommonConfig.xml", CGCommonConfig::Create()->Load(base + "CommonConfig.xml"));
+  load("VipReward.xml", CGVipManager::Create()->Load(base + "VipReward.xml") != 0);
   return failed;
 }
 

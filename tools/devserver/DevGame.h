@@ -38,7 +38,8 @@ class DevGame {
   explicit DevGame(unsigned seed);
 
   // Reads the tables the answers need (process-wide) from a resource folder: the battle definitions, the boss
-  // event, daily rank, payment, level and reward tables. The names of the files that did not load.
+  // event, daily rank, payment, level and reward tables, the common configuration and the VIP table. The
+  // names of the files that did not load.
   static std::vector<std::string> LoadTables(const std::string& folder);
 
   // The reply frame for a request frame; a frame that does not parse gets a bare refusal (result 1). False

@@ -1,5 +1,6 @@
 #include "DevPlayerService.h"
 
+#include <climits>
 #include <cmath>
 
 #include "DevAccountService.h"
@@ -7,33 +8,55 @@
 #include "DevHandlerTable.h"
 #include "DevSaturating.h"
 #include "DevWorld.h"
+#include "core/data/CGCommonConfig.h"
 #include "core/message/AccountMessages.h"
 #include "core/message/BattleMessages.h"
 #include "core/message/ResultCode.h"
 #include "core/message/ShopMessages.h"
 #include "core/reward/CGRewardManager.h"
 #include "core/shop/CGPayManager.h"
+#include "core/table/CGVipManager.h"
 
 namespace {
 
 namespace rc = ResultCode;
 
-// The recovery of AP or PP: a potion first, else money.
-int Recover(CGPlayerBaseInfo& base, int& energy, int maxEnergy, int& potions, int& todayCount,
-            CGDateTime& day, const CGDateTime& now, int fullCode, int cost) {
-  if (energy >= maxEnergy) return fullCode;
+// How AP or PP recovers: the VIP level's limit, what a potion and a paid recovery add, the price of the day's
+// n-th paid recovery.
+struct RecoverRule {
+  int limit;
+  int potionAmount;
+  int paidAmount;
+  int (*price)(int todayCount);
+  int fullCode;
+};
+
+// Refused at or above the limit; a potion first, else money at the day's price (the count starts again on a
+// new day). The amount is added, so a recovery may pass the limit.
+int Recover(CGPlayerBaseInfo& base, int& energy, int& potions, int& todayCount, CGDateTime& day,
+            const CGDateTime& now, const RecoverRule& rule) {
+  if (energy >= rule.limit) return rule.fullCode;
   if (potions > 0) {
     --potions;
-  } else {
-    if (base.m_money < cost) return rc::E_NOT_ENOUGH_MONEY_TO_RECOVER;
-    base.m_money -= cost;
-    if (!CGDateTime::IsSameDay(day, now)) todayCount = 0;
-    ++todayCount;
-    day = now;
+    AddSaturating(energy, rule.potionAmount);
+    return rc::E_SUCCESS;
   }
-  energy = maxEnergy;
+  if (!CGDateTime::IsSameDay(day, now)) todayCount = 0;
+  const int cost = rule.price(todayCount);
+  if (base.m_money < cost) return rc::E_NOT_ENOUGH_MONEY_TO_RECOVER;
+  base.m_money -= cost;
+  ++todayCount;
+  day = now;
+  AddSaturating(energy, rule.paidAmount);
   return rc::E_SUCCESS;
 }
+
+CGVipInfo VipOf(const CGPlayerBaseInfo& base) {
+  const CGVipManager* vips = CGVipManager::GetInstance();
+  return vips ? vips->getVipInfo(base.m_vip) : CGVipInfo();
+}
+
+const CGCommonConfig& Config() { return *CGCommonConfig::Create(); }
 
 // Money paid: credited, counted into the total paid and the VIP level.
 void Credit(CGPlayerBaseInfo& base, int money) {
@@ -80,10 +103,12 @@ void DevPlayerService::Register(DevHandlerTable& table) {
       player,
       [this](const PackageMessageRecoverAP&, PackageMessageReturnRecoverAP& reply, DevContext& context) {
         CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
+        const RecoverRule rule{VipOf(base).m_maxap, Config().m_ginsengRecoverAP, Config().m_allRecoverAP,
+                               &CGCommonConfig::GetAPRecoverCost, rc::E_AP_FULL};
         int ap = base.m_AP;
-        int code = Recover(base, ap, kMaxAP, base.m_ginseng, base.m_APTodayRecoverCount, base.m_APExtraTime,
-                           m_world.Now(), rc::E_AP_FULL, kRecoverCost);
-        base.m_AP = static_cast<short>(ap);
+        int code = Recover(base, ap, base.m_ginseng, base.m_APTodayRecoverCount, base.m_APExtraTime,
+                           m_world.Now(), rule);
+        base.m_AP = static_cast<short>(ap > SHRT_MAX ? SHRT_MAX : ap);
         reply.m_baseInfo = base;
         return code;
       });
@@ -92,8 +117,10 @@ void DevPlayerService::Register(DevHandlerTable& table) {
       player,
       [this](const PackageMessageRecoverPP&, PackageMessageReturnRecoverPP& reply, DevContext& context) {
         CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
-        int code = Recover(base, base.m_PP, kMaxPP, base.m_ganoderma, base.m_PPTodayRecoverCount,
-                           base.m_PPExtraTime, m_world.Now(), rc::E_PP_FULL, kRecoverCost);
+        const RecoverRule rule{VipOf(base).m_maxpp, Config().m_ganodermaRecoverPP, Config().m_allRecoverPP,
+                               &CGCommonConfig::GetPPRecoverCost, rc::E_PP_FULL};
+        int code = Recover(base, base.m_PP, base.m_ganoderma, base.m_PPTodayRecoverCount, base.m_PPExtraTime,
+                           m_world.Now(), rule);
         reply.m_baseInfo = base;
         return code;
       });
@@ -119,13 +146,16 @@ void DevPlayerService::Register(DevHandlerTable& table) {
         return static_cast<int>(rc::E_SUCCESS);
       });
 
+  // A friend's code: another player's invite code, once per player; the friend counts one more invite.
   table.Add<PackageMessageCommitInviteKey, PackageMessageReturnCommitInviteKey>(
-      player, [](const PackageMessageCommitInviteKey& request, PackageMessageReturnCommitInviteKey& reply,
-                 DevContext& context) {
+      player, [this](const PackageMessageCommitInviteKey& request, PackageMessageReturnCommitInviteKey& reply,
+                     DevContext& context) {
         CGPlayerBaseInfo& base = context.m_player->m_info.m_baseInfo;
         if (base.m_invited) return static_cast<int>(rc::E_ALREADY_COMMIT_INVITE_KEY);
-        if (request.m_inviteKey.empty()) return static_cast<int>(rc::E_INVITE_KEY_ERROR);
+        DevPlayer* inviter = m_world.FindPlayerByInviteKey(request.m_inviteKey);
+        if (!inviter || inviter == context.m_player) return static_cast<int>(rc::E_INVITE_KEY_ERROR);
         base.m_invited = 1;
+        AddSaturating(inviter->m_info.m_baseInfo.m_inviteCount, 1);
         reply.m_baseInfo = base;
         return static_cast<int>(rc::E_SUCCESS);
       });
@@ -143,12 +173,16 @@ void DevPlayerService::Register(DevHandlerTable& table) {
         return code;
       });
 
+  // Feedback of at least 12 bytes is kept, cut as the feedback form cuts it.
   table.Add<PackageMessageSendSuggestion, PackageMessageReturnSendSuggestion>(
-      player,
-      [](const PackageMessageSendSuggestion& request, PackageMessageReturnSendSuggestion&, DevContext&) {
-        return static_cast<int>(request.m_suggestion.size() < static_cast<size_t>(kMinSuggestion)
-                                    ? rc::E_SUGGESTION_TOO_SHORT
-                                    : rc::E_SUCCESS);
+      player, [this](const PackageMessageSendSuggestion& request, PackageMessageReturnSendSuggestion&,
+                     DevContext& context) {
+        if (request.m_suggestion.size() < static_cast<size_t>(kMinSuggestion))
+          return static_cast<int>(rc::E_SUGGESTION_TOO_SHORT);
+        m_world.RecordSuggestion(context.m_player->m_info.m_baseInfo.m_playerId,
+                                 request.m_suggestion.substr(0, kMaxSuggestion),
+                                 request.m_contact.substr(0, kMaxContact));
+        return static_cast<int>(rc::E_SUCCESS);
       });
 
   table.Add<PackageMessageGetShopList, PackageMessageReturnGetShopList>(

@@ -13,15 +13,14 @@ class DevWorld;
 // activities and event rewards.
 class DevPlayerService {
  public:
-  static constexpr int kMaxAP = 50;
-  static constexpr int kMaxPP = 10;
-  static constexpr int kRecoverCost = 10;
   static constexpr int kBagCost = 10;
   static constexpr int kBagStep = 5;
   static constexpr int kCardCost = 30;
   static constexpr int kMoneyPerPrice = 10;
   static constexpr int kPayPerVipLevel = 100;
   static constexpr int kMinSuggestion = 12;
+  static constexpr size_t kMaxSuggestion = 540;
+  static constexpr size_t kMaxContact = 42;
   static constexpr int kDailyEventType = 101;  // above 100: always valid
   static constexpr int kDailyEventGold = 500;
 

@@ -1,5 +1,6 @@
 #include "DevWorld.h"
 
+#include "common/CGInviteKey.h"
 #include "common/GameClock.h"
 
 namespace {
@@ -12,6 +13,8 @@ DevWorld::DevWorld(unsigned seed) : m_random(seed), m_accounts(m_random) {
   CGNoticeData welcome;
   welcome.m_type = CGNoticeData::ENT_SYSTEM;
   welcome.m_param2 = "Welcome to the test server.";
+  // Dated when the server starts: a notice without a date is never newer than the last one a client showed.
+  welcome.m_noticeTime.SetTime_t(GameClock::nowSeconds());
   m_notices.push_back(welcome);
 }
 
@@ -58,4 +61,12 @@ bool DevWorld::RoleNameTaken(const std::string& name) const {
     if (player.m_info.m_baseInfo.m_roleName == name) return true;
   }
   return false;
+}
+
+DevPlayer* DevWorld::FindPlayerByInviteKey(const std::string& key) {
+  for (auto& [id, player] : m_players) {
+    std::string own;
+    if (CGInviteKey::GetInviteKeyFromRoleId(id, own) && own == key) return &player;
+  }
+  return nullptr;
 }

@@ -34,6 +34,8 @@ class DevWorld {
   int SessionAccount(int verification) const;
 
   DevPlayer* FindPlayer(int playerId);
+  // The player whose invite code this is, or null.
+  DevPlayer* FindPlayerByInviteKey(const std::string& key);
   DevPlayer& AddPlayer(int accountId);
   const std::map<int, DevPlayer>& Players() const { return m_players; }
   bool RoleNameTaken(const std::string& name) const;
@@ -45,6 +47,16 @@ class DevWorld {
   std::vector<CGNoticeData>& Notices() { return m_notices; }
   // True the first time a store receipt is claimed, false for one seen before.
   bool ClaimReceipt(const std::string& receipt) { return m_receipts.insert(receipt).second; }
+  // The feedback received, in order: the player id, the suggestion and the contact.
+  struct Suggestion {
+    int playerId;
+    std::string text;
+    std::string contact;
+  };
+  const std::vector<Suggestion>& Suggestions() const { return m_suggestions; }
+  void RecordSuggestion(int playerId, const std::string& text, const std::string& contact) {
+    m_suggestions.push_back({playerId, text, contact});
+  }
   // The game-open records received, in order ("count key account").
   int GameOpenCount() const { return static_cast<int>(m_gameOpens.size()); }
   const std::vector<std::string>& GameOpens() const { return m_gameOpens; }
@@ -63,6 +75,7 @@ class DevWorld {
   std::map<long long, cardbattle::CardWareInfo> m_wares;
   std::map<long long, int> m_wareSellers;  // ware id -> player id
   std::vector<CGNoticeData> m_notices;
+  std::vector<Suggestion> m_suggestions;
   std::vector<std::string> m_gameOpens;
   std::set<std::string> m_receipts;
 };

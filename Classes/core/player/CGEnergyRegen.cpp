@@ -11,3 +11,7 @@ int CGEnergyRegen::Regenerate(int value, CGDateTime& since, int limit, int perio
   since.SetTime_t(static_cast<int64_t>(now));
   return limit;
 }
+
+int CGEnergyRegen::TodayRecoverCount(int count, const CGDateTime& countDay) {
+  return CGDateTime::IsSameDay(countDay, CGDateTime::getCurrentServerDatetime()) ? count : 0;
+}

@@ -13,4 +13,6 @@ class CGEnergyRegen {
   // reaching the limit gives the limit and sets `since` to now. A value at or above the limit, or a `since`
   // in the future, changes nothing.
   static int Regenerate(int value, CGDateTime& since, int limit, int periodSeconds, long long now);
+  // Today's number of paid recoveries: `count` when `countDay` is the server's current date, else 0.
+  static int TodayRecoverCount(int count, const CGDateTime& countDay);
 };

@@ -8,6 +8,7 @@
 #include "core/net/WebClient.h"
 #include "core/platform/AccessPlatForm.h"
 #include "core/platform/CPlatformFunction.h"
+#include "core/player/CGEnergyRegen.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "core/table/CGVipManager.h"
 #include "core/update/CGUpdateFileListProcessor.h"
@@ -41,14 +42,6 @@ std::string Text(const char* format, const Args&... args) {
 }
 
 CGPlayerBaseInfo& Base() { return CGPlayerClientInfoManager::Instance()->m_playerInfo.m_baseInfo; }
-
-// Today's count of recoveries: the stored count when it belongs to today's server date, else 0.
-int TodayCount(int count, const CGDateTime& countDay) {
-  const CGDateTime today = CGDateTime::getCurrentServerDatetime();
-  const bool sameDay =
-      countDay.m_year == today.m_year && countDay.m_month == today.m_month && countDay.m_day == today.m_day;
-  return sameDay ? count : 0;
-}
 
 bool IsYes(void* answer) { return answer && *static_cast<int*>(answer) == MessageBoxLayer::s_yes; }
 
@@ -115,7 +108,7 @@ void CGDefaultErrorDisplay::ShowRecoverAP() {
   if (base.m_ginseng > 0) {
     text = Text(TextString::GetTextString("RECOVER_AP_USE_GINSENG"), base.m_ginseng);
   } else {
-    const int count = TodayCount(base.m_APTodayRecoverCount, base.m_APExtraTime);
+    const int count = CGEnergyRegen::TodayRecoverCount(base.m_APTodayRecoverCount, base.m_APExtraTime);
     text = Text(TextString::GetTextString("RECOVER_AP_USE_MONEY"), count + 1, CGCommonConfig::GetAPRecoverCost(count),
                 kAPRecovered);
   }
@@ -130,7 +123,7 @@ void CGDefaultErrorDisplay::ShowRecoverPP() {
     text = Text(TextString::GetTextString("RECOVER_PP_USE_GANODERMA"), base.m_ganoderma,
                 config ? config->m_ganodermaRecoverPP : 0);
   } else {
-    const int count = TodayCount(base.m_PPTodayRecoverCount, base.m_PPExtraTime);
+    const int count = CGEnergyRegen::TodayRecoverCount(base.m_PPTodayRecoverCount, base.m_PPExtraTime);
     text = Text(TextString::GetTextString("RECOVER_PP_USE_MONEY"), count + 1, CGCommonConfig::GetPPRecoverCost(count),
                 kMoneyRecoverPP);
   }

@@ -165,6 +165,14 @@ bool LoginScene::DefaultProcessMessage(PackageMessageReturn* reply) {
   return m_pDefaultErrorDisplay->DefaultProcessMessage(reply);
 }
 
+bool LoginScene::onRecoverAPConfirm(void* answer) {
+  return m_pDefaultErrorDisplay->onRecoverAPConfirm(answer);
+}
+
+bool LoginScene::onRecoverPPConfirm(void* answer) {
+  return m_pDefaultErrorDisplay->onRecoverPPConfirm(answer);
+}
+
 // ---- screens
 
 void LoginScene::EnterLayer(int from, int to, void* param, bool destroy) {

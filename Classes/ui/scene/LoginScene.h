@@ -119,6 +119,9 @@ class LoginScene : public zivo::Scene {
   // overlay hidden after it.
   void DefaultMessageError(PackageMessageReturn* reply);
   bool DefaultProcessMessage(PackageMessageReturn* reply);
+  // Answers of the AP and PP recovery offers: Yes sends the recovery; always true.
+  bool onRecoverAPConfirm(void* answer);
+  bool onRecoverPPConfirm(void* answer);
 
   // New content: what became reachable is announced in the new-content pop-up, each entry once. Campaigns
   // and battle fields in `after` but not in `before` (in ascending order) join the player model's new sets

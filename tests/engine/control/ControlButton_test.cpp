@@ -46,6 +46,18 @@ class ControlButtonTest : public testsupport::EngineTest {
   zivo::ControlButton* m_button = nullptr;
 };
 
+// A button that does not zoom keeps the scale it was given through its touches (an invisible button stretched
+// over a picture).
+TEST_F(ControlButtonTest, ButtonWithoutZoomKeepsItsScale) {
+  m_button->setZoomOnTouchDown(false);
+  m_button->setScale(3);
+  touchDown({320, 480});
+  EXPECT_EQ(m_button->getScale(), 3);
+  touchUp({320, 480});
+  EXPECT_EQ(m_button->getScale(), 3);
+  EXPECT_EQ(m_target->events.back(), 32u);
+}
+
 TEST_F(ControlButtonTest, StandardEventsOfATouch) {
   touchDown({320, 480});
   EXPECT_TRUE(m_button->isHighlighted());

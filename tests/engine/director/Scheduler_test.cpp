@@ -193,3 +193,30 @@ TEST_F(SchedulerTest, FunctionsFromOtherThreadsRunInTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A timer faster than the frames fires once a frame and is told one frame's time each firing, so what the
+// callbacks add up is the time that passed; a slower one keeps its cadence and is told the time between its
+// firings.
+TEST_F(SchedulerTest, ArgumentsAddUpToTheTimeThatPassed) {
+  struct Case {
+    float interval;
+    int frames;
+    int firings;
+  } cases[] = {{0.01f, 60, 60}, {0.25f, 61, 4}, {1.0f / 60, 120, 120}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.interval);
+    Node* node = addNode();
+    double told = 0;
+    int firings = 0;
+    node->schedule([&](float elapsed) { told += elapsed, ++firings; }, "tick", c.interval);
+    step(c.frames);
+    EXPECT_EQ(firings, c.firings);
+    const double firstToLast = c.interval >= kFrame ? firings * c.interval : c.frames * kFrame;
+    EXPECT_NEAR(told, firstToLast, kFrame);
+    node->removeFromParent();
+  }
+}
+
+}  // namespace
