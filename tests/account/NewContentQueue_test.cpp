@@ -67,17 +67,17 @@ TEST_F(NewContentQueueTest, NoticesPlayInOrderAndThePopupGoesAfterTheLast) {
     bool title;
   };
   const std::vector<Shown> expected = {
-      {"Log in on 1 day: reached!", "Collect it in the reward list.", true},
-      {"New battle field: Raven Marsh", "Find it on the campaign map.", true},
+      {"Log in on 1 day: ready to collect", "Collect it on the reward screen.", true},
+      {"Battle field Raven Marsh is open", "Open it on the world map.", true},
       {"<none>", "<none>", true},
-      {"A new lineup slot is open!", "Fill it in the lineup screen.", true},
+      {"A new lineup slot is open", "Put more cards into your lineup.", true},
   };
   for (size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(this->Shown());
-    EXPECT_EQ(PadText("padText"), expected[i].text);
-    EXPECT_EQ(PadText("padTip"), expected[i].tip);
-    EXPECT_EQ(findByName(popup(), "padTitle") != nullptr, expected[i].title);
+    EXPECT_EQ(PadText("text"), expected[i].text);
+    EXPECT_EQ(PadText("tip"), expected[i].tip);
+    EXPECT_EQ(findByName(popup(), "title") != nullptr, expected[i].title);
     stepSeconds(2.05);
   }
   EXPECT_FALSE(this->Shown());

@@ -297,7 +297,7 @@ class HostMainRoad : public ::testing::Test {
   ChildProcess::Result RunHost(const std::string& writable, const std::vector<std::string>& extra = {}) {
     std::vector<std::string> argv = {ProgramPath("host/game-host"),
                                      "--frames",
-                                     "200000",
+                                     "40000",
                                      "--trace-every",
                                      "0",
                                      "--config",
@@ -318,15 +318,10 @@ TEST_F(HostMainRoad, EndsWithALineWhereTheScreensEndAndKeepsDebugLinesForVerbose
   ChildProcess::Result run = RunHost("quiet");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   // The first start's road: the login, player creation, the comic, the starter card; then the home screen.
-  for (const char* screen :
-       {"screen-1 entered", "screen-47 entered", "screen-51 entered", "screen-38 entered"}) {
+  for (const char* screen : {"screen-1 entered", "screen-47 entered", "screen-51 entered", "screen-38 entered",
+                             "screen-4 entered"}) {
     EXPECT_NE(run.out.find(screen), std::string::npos) << screen << "\n" << run.out;
   }
-  EXPECT_NE(
-      run.out.find("game-host: the game went on to screen 4 (MainLayer), which is not built yet; the run "
-                   "ends at frame "),
-      std::string::npos)
-      << run.out;
   EXPECT_NE(run.err.find("lua success"), std::string::npos) << "the game's own log lines stay";
   for (const char* debug : {"FileUtils: cannot read", "start-up: ", "update: ", "platform: "}) {
     EXPECT_TRUE(run.err.find(debug) == std::string::npos && run.out.find(debug) == std::string::npos)

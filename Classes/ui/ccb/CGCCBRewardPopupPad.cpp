@@ -46,8 +46,9 @@ void CGCCBRewardPopupPad::Show(int kind, int id) {
     case CGRewardPopupLayer::E_REWARD: {
       CGRewardInfo reward;
       const CGRewardManager* rewards = CGRewardManager::GetInstance();
+      // The entry's condition, followed by the reached text.
       const std::string name =
-          rewards && rewards->GetRewardInfo(id, reward) ? reward.m_reward : std::string();
+          rewards && rewards->GetRewardInfo(id, reward) ? reward.m_require : std::string();
       AddParts(kRewardTitle, name + Text("RAWARD_POPUP_WORD"), Text("RAWARD_POPUP_TIP"));
       break;
     }
