@@ -272,7 +272,6 @@ void CGRewardIcon::onExit() {
   Close(m_cardDetail);
   Close(m_strategyDetail);
   Close(m_inscriptionDetail);
-  // The treasure list stays open in the host; the icon only lets go of it.
-  m_treasure = nullptr;
+  // The treasure list stays open in the host; its close callback still removes it.
   Node::onExit();
 }

@@ -198,6 +198,8 @@ TEST_F(CGRewardIconTest, ABundleIsAChestThatListsItsContents) {
   EXPECT_EQ(lists, 1);
   chest->removeFromParent();
   EXPECT_NE(host->getChildByName("treasureList"), nullptr) << "the list stays open in the host";
+  closers.back().invoke(nullptr);
+  EXPECT_EQ(host->getChildByName("treasureList"), nullptr) << "and its close still removes it";
 
   EXPECT_EQ(CGRewardIcon::create(CGGeneralRewards(), true, host, 0, zivo::Color3B(), 20, ""), nullptr);
   CGRewardIcon* empty = CGRewardIcon::createTreasure("Soon", host, 0, zivo::Color3B(), 20);
