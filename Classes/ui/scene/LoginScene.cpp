@@ -121,15 +121,15 @@ void LoginScene::onEnter() {
       m_pRewardMessageLayer = factory();
   }
   if (!m_pSystemMessageBoxLayer) m_pSystemMessageBoxLayer = SystemMessageBoxLayer::create();
-  if (!m_pKeypadDelegate) {
-    m_pKeypadDelegate = MyKeypadDelegate::create();
-    zivo::Director::getInstance()->getKeypadDispatcher()->addDelegate(m_pKeypadDelegate);
-  }
+  if (!m_pKeypadDelegate) m_pKeypadDelegate = MyKeypadDelegate::create();
+  zivo::Director::getInstance()->getKeypadDispatcher()->addDelegate(m_pKeypadDelegate);
   schedule(&LoginScene::execClearCache, kClearCacheInterval);
 }
 
 void LoginScene::onExit() {
   unschedule(&LoginScene::execClearCache);
+  // The dispatcher does not hold its delegates: one left behind would outlive the scene.
+  zivo::Director::getInstance()->getKeypadDispatcher()->removeDelegate(m_pKeypadDelegate);
   // The boxes' callbacks hold the scene (and often its screens); drop them so the scene can go.
   m_messageBoxes.Clear();
   if (m_pSystemMessageBoxLayer) m_pSystemMessageBoxLayer->ClearCallback();

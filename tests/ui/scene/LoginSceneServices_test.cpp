@@ -15,7 +15,9 @@
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "core/reward/CGGeneralRewardsReturn.h"
 #include "core/reward/CGRewardManager.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
+#include "engine/input/KeypadDispatcher.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
@@ -409,6 +411,16 @@ TEST_F(LoginSceneServicesTest, BackKeyOfStoresWithTheirOwnExitAsksTheStore) {
     EXPECT_EQ(scene()->GetSystemMessageBoxLayer()->getParent(), nullptr);
     EXPECT_EQ(java.describedCalls(), std::vector<std::string>{"PlatformSpecialCase(0)"});
   }
+}
+
+TEST_F(LoginSceneServicesTest, BackKeyIsTakenOnlyWhileTheSceneIsOnStage) {
+  zivo::RefPtr<LoginScene> root(scene());
+  zivo::Director::getInstance()->replaceScene(zivo::Scene::create());
+  step();
+  ASSERT_EQ(root->getParent(), nullptr);
+  ASSERT_FALSE(root->isRunning());
+  EXPECT_FALSE(zivo::Director::getInstance()->getKeypadDispatcher()->dispatchKey(zivo::E_KEY_BACK))
+      << "a scene that has left takes no key";
 }
 
 TEST_F(LoginSceneServicesTest, EndOfTheGameTellsTheStoresThatAskForIt) {
