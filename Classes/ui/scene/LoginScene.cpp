@@ -205,7 +205,16 @@ CGScreenLayer* LoginScene::GetLayer(int id) {
   if (!CGScreenTable::IsValidId(id)) return nullptr;
   CGScreenFactories::ScreenFactory factory = CGScreenFactories::GetScreen(id);
   if (!factory) return nullptr;
-  if (!m_screens[id]) m_screens[id] = factory();
+  if (!m_screens[id]) {
+    // A screen that asks for itself while it is made (an anchor layout read in its init) gets nothing.
+    if (m_making[id]) {
+      GameCommon::GameLog("LoginScene: screen %d asked for while it is made", id);
+      return nullptr;
+    }
+    m_making[id] = true;
+    m_screens[id] = factory();
+    m_making[id] = false;
+  }
   return m_screens[id];
 }
 

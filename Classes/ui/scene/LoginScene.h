@@ -245,6 +245,7 @@ class LoginScene : public zivo::Scene {
   static void ClosePopup(zivo::Layer*& popup);
 
   Zivo2dPtr<CGScreenLayer> m_screens[CGScreenTable::kCount];
+  bool m_making[CGScreenTable::kCount] = {};
   Zivo2dPtr<zivo::Layer> m_pMainBGLayer;
   Zivo2dPtr<zivo::Layer> m_pStartBGLayer;
   Zivo2dPtr<MessageBoxLayer> m_pMessageBoxLayer;

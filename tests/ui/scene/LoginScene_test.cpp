@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/ScreenCapture.h"
+#include "support/LogCapture.h"
 #include "support/ScreenTest.h"
 #include "ui/FakeScreens.h"
 #include "ui/scene/CGScreenFactories.h"
@@ -164,6 +165,25 @@ TEST_F(LoginSceneTest, ScreenWhoseCreationFailsIsTriedAgainAtTheNextRequest) {
   scene()->EnterLayer(0, 8, nullptr, false);
   settle();
   EXPECT_EQ(scene()->GetCurrentLayer(), 8);
+}
+
+TEST_F(LoginSceneTest, AScreenAskedForWhileItIsMadeIsMadeOnce) {
+  static CGScreenLayer* askedWhileMade = nullptr;
+  askedWhileMade = nullptr;
+  CGScreenFactories::SetScreen(8, []() -> CGScreenLayer* {
+    FakeScreen* screen = FakeScreen::create(8);
+    askedWhileMade = LoginScene::GetRunning()->GetLayer(8);
+    return screen;
+  });
+  runRootScene();
+  settle();
+  testsupport::LogCapture log;
+  CGScreenLayer* screen = scene()->GetLayer(8);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(askedWhileMade, nullptr);
+  EXPECT_EQ(fakes::count("create", 8), 1);
+  EXPECT_TRUE(log.contains("LoginScene: screen 8 asked for while it is made"));
+  EXPECT_EQ(scene()->GetLayer(8), screen);
 }
 
 TEST_F(LoginSceneTest, ReleaseRules) {
