@@ -161,7 +161,9 @@ void GameEffectManager::Place(GameEffect* effect, zivo::Node* target, bool above
 void GameEffectManager::exec(float dt) {
   if (m_waitTime <= 0) return;
   m_waitTime -= dt;
-  if (m_waitTime > 0) return;
+  // A wait left within the idle margin is over: the battle screen stops calling exec once IsWaiting is
+  // false, so a request still queued then would wait behind the next step's events.
+  if (m_waitTime > kWaitingAbove) return;
   m_waitTime = 0;
   if (m_waitQueue.empty()) return;
   const GameEffectData oldest = m_waitQueue.front();

@@ -175,6 +175,16 @@ TEST_F(GameEffectManagerTest, PacingFollowsTheSpeed) {
   }
 }
 
+TEST_F(GameEffectManagerTest, AWaitEndingWithinTheIdleMarginPlaysTheNextRequest) {
+  zivo::Node* target = Spot(Vec2(320, 600));
+  Player()->PlayEffect(nullptr, {target}, 0, -1);
+  Player()->PlayEffect(nullptr, {target}, 19, -1);
+  Player()->exec(Player()->GetWaitTime() - 0.00005f);
+  EXPECT_EQ(Player()->GetQueuedCount(), 0u);
+  EXPECT_TRUE(Player()->IsWaiting()) << "the stun holds the battle now";
+  EXPECT_EQ(EffectNames(target), (std::vector<std::string>{"GameEffectNormalAttack", "GameEffectStun"}));
+}
+
 TEST_F(GameEffectManagerTest, ClearDropsTheQueueAndTheWait) {
   zivo::Node* target = Spot(Vec2(320, 600));
   Player()->PlayEffect(nullptr, {target}, 0, -1);
