@@ -1097,3 +1097,36 @@ TEST_F(DevServerTest, AResentRequestGetsTheSameBytesAndIsAppliedOnce) {
   EXPECT_EQ(chosen->m_iReturnCode, rc::E_SUCCESS);
   EXPECT_EQ(chosen->m_Index, m_index);
 }
+
+namespace {
+
+// A veteran server's players start after a week of play; each first login of a day counts one more login
+// day (in a row after a login the day before) and asks for the login-reward page, a second login that day
+// does not.
+TEST_F(DevServerTest, VeteransStartAfterAWeekAndTheFirstLoginOfADayCountsOneMore) {
+  m_server->Game().Collection().SetVeteran(true);
+  NewPlayer();
+  EXPECT_EQ(m_player.m_baseInfo.m_tutorial, DevCollection::kVeteranTutorial);
+  EXPECT_EQ(m_player.m_baseInfo.m_level, DevCollection::kVeteranLevel);
+  EXPECT_EQ(m_player.m_baseInfo.m_totalLogin, 7);
+  EXPECT_GT(m_player.size_card(), DevCollection::kVeteranCards);
+
+  struct Case {
+    int dayShift;
+    bool loginReward;
+    int totalLogin, inARow;
+  } cases[] = {{0, false, 7, 7}, {1, true, 8, 8}, {1, false, 8, 8}, {3, true, 9, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dayShift);
+    m_server->Game().World().SetDayShift(c.dayShift);
+    PackageMessageLogin login;
+    login.m_sessionId = "guest-1";
+    auto reply = Send<PackageMessageReturnLogin>(login);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->m_login.m_showLoginReward, c.loginReward);
+    EXPECT_EQ(reply->m_login.m_playerInfo.m_baseInfo.m_totalLogin, c.totalLogin);
+    EXPECT_EQ(reply->m_login.m_playerInfo.m_baseInfo.m_continuousLogin, c.inARow);
+  }
+}
+
+}  // namespace

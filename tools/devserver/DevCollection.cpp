@@ -70,6 +70,16 @@ void DevCollection::SetUpNewPlayer(DevPlayer& player, const std::string& roleNam
   welcome.m_attach.PushGold(1000);
   info.m_mailInfo.m_mails.push_back(welcome);
   info.m_mailInfo.CalcUnreadCount();
+  if (!m_veteran) return;
+  base.m_tutorial = kVeteranTutorial;
+  base.m_level = kVeteranLevel;
+  base.m_totalLogin = base.m_continuousLogin = kVeteranLoginDays;
+  for (int i = 0; i < kVeteranCards; ++i) {
+    cardbattle::CardInfo card = MakeCard(2 + i * 3 % kCardCount, 1 + i * 2, 1 + i % 3);
+    info.insert_card(card.m_CardUID, card);
+    info.m_cardGuide.PushCard(card.m_CardID);
+  }
+  info.calcShowCardVectorInfo();
 }
 
 cardbattle::CardBattlePlayerInfo DevCollection::MakeOpponent(const std::string& name, int seed, int level,

@@ -24,7 +24,14 @@ class DevCollection {
   static constexpr int kDeckLimit = 10;
   static constexpr int kCardCount = 40;  // battle cards 1..40 of the sample tables
 
+  static constexpr int kVeteranTutorial = 100;  // past every tutorial milestone
+  static constexpr int kVeteranLevel = 10;
+  static constexpr int kVeteranLoginDays = 7;
+  static constexpr int kVeteranCards = 12;
+
   explicit DevCollection(DevWorld& world) : m_world(world) {}
+  // New players start as after a week of play: the tutorial done, level 10, seven login days, more cards.
+  void SetVeteran(bool veteran) { m_veteran = veteran; }
 
   cardbattle::CardInfo MakeCard(int cardId, int level, int stars);
   // The base record, starter cards, a strategy, the first lineup, a welcome mail.
@@ -48,4 +55,5 @@ class DevCollection {
 
  private:
   DevWorld& m_world;
+  bool m_veteran = false;
 };

@@ -47,6 +47,7 @@ class DevGame {
   bool Answer(const std::string& requestFrame, std::string& replyFrame);
 
   DevWorld& World() { return m_world; }
+  DevCollection& Collection() { return m_collection; }
   DevRequestHeader LastHeader();
   std::mutex& Mutex() { return m_mutex; }
 

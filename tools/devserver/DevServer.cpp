@@ -71,6 +71,7 @@ DevServer::DevServer(const DevServerOptions& options)
       m_http(std::make_unique<httplib::Server>()),
       m_faults(options.faults) {
   m_game.World().SetDayShift(options.faults.dayShift);
+  m_game.Collection().SetVeteran(options.veteran);
   // The library's default adds SO_REUSEPORT, with which a second server on a port in use binds too and the
   // two split the requests between their states. SO_REUSEADDR alone only lets a restart take the port back.
   m_http->set_socket_options([this](socket_t sock) {

@@ -39,6 +39,10 @@ int DevServerOptions::Parse(int argc, const char* const* argv) {
                  3650);
   line.addFlag("--verbose", "print the game library's log lines (default: only the server's own lines)",
                verbose);
+  line.addFlag("--veteran",
+               "new players start as after a week of play: the tutorial done, level 10, seven login days and "
+               "more cards (default: as on the first day)",
+               veteran);
   line.addNote(
       "Exit status: 0 after a stop (SIGINT, SIGTERM), 1 when the port cannot be listened on (in use),\n"
       "2 for a bad option, folder or table.");

@@ -31,6 +31,8 @@ struct DevServerOptions {
   DevFaults faults;
   // The game library's log lines (table loading, refused frames) go to stderr.
   bool verbose = false;
+  // New players start as players who have played for a week (DevCollection::SetVeteran).
+  bool veteran = false;
 
   // Reads the command line over the defaults already set and checks the folders it names. The exit code when
   // the program stops here: 0 after --help, 2 after a one-line refusal on stderr; -1 to run.
