@@ -20,6 +20,7 @@ class CGNumberBadge : public zivo::Sprite {
   static std::string Text(int count);
   // Null when the picture is missing. `labelScale` scales the number.
   static CGNumberBadge* create(int count, float labelScale = 1);
+  using zivo::Sprite::init;
   bool init(int count, float labelScale);
   // Replaces the number.
   void SetCount(int count);
