@@ -29,12 +29,15 @@ void LuaStateLimiter::enterCall(lua_State* L) {
     m_instructions = 0;
     m_memoryLogged = false;
     m_instructionsLogged = false;
+    m_stopped = false;
   }
 }
 
 void LuaStateLimiter::leaveCall(lua_State* L) {
   if (m_depth > 0) --m_depth;
-  if (m_depth == 0 && m_memoryLogged) lua_gc(L, LUA_GCCOLLECT, 0);
+  if (m_depth > 0) return;
+  m_stopped = false;
+  if (m_memoryLogged) lua_gc(L, LUA_GCCOLLECT, 0);
 }
 
 void* LuaStateLimiter::allocate(void* self, void* block, size_t oldSize, size_t newSize) {
@@ -49,6 +52,7 @@ void* LuaStateLimiter::resize(void* block, size_t oldSize, size_t newSize) {
     return nullptr;
   }
   if (newSize > oldSize) {
+    if (m_stopped) return nullptr;
     size_t cap = m_limits.memoryBytes + (m_depth == 0 ? kHostReserve : 0);
     size_t growth = newSize - oldSize;
     if (growth > cap || m_bytes > cap - growth) {
@@ -79,8 +83,11 @@ void LuaStateLimiter::countHook(lua_State* L, lua_Debug*) {
     // From now on every instruction fails, so a script that catches the error stops at its next step.
     limiter->setHook(L, 1);
   }
-  luaL_error(L, "script stopped: more than %d instructions in one call",
-             static_cast<int>(std::min<long long>(limiter->m_limits.instructionsPerCall, 0x7fffffff)));
+  // An error raised in a hook runs the script's error handler (xpcall's, "__G__TRACKBACK__") with hooks off,
+  // where a handler that loops would never be stopped. A refused allocation unwinds to the protected call
+  // without running any handler; until the outermost call ends, every allocation is refused.
+  limiter->m_stopped = true;
+  lua_newtable(L);
 }
 
 }  // namespace zivo

@@ -10,7 +10,8 @@ struct lua_State;
 namespace zivo {
 
 // Makes a script state whose allocator refuses memory past the cap (the script sees "not enough memory")
-// and whose instruction-count hook stops a host call that runs past its budget with an error. Host code
+// and whose instruction-count hook stops a host call that runs past its budget (as a refused allocation, so
+// no script error handler runs). Host code
 // that works on the stack between calls has a small reserve above the cap, so it never meets the refusal
 // outside a protected call.
 class LuaStateLimiter {
@@ -47,6 +48,7 @@ class LuaStateLimiter {
   long long m_instructions = 0;
   bool m_memoryLogged = false;
   bool m_instructionsLogged = false;
+  bool m_stopped = false;
 };
 
 }  // namespace zivo

@@ -369,8 +369,14 @@ TEST_F(LuaLimitsTest, ARunawayCallIsStoppedWithALogLineAndTheNextCallRuns) {
   testsupport::EngineLogCapture log;
   EXPECT_NE(engine()->executeString("while true do end"), 0);
   EXPECT_TRUE(log.contains("script stopped after 2000000 instructions in one call"));
-  // Catching the stop does not buy more time.
+  // Catching the stop does not buy more time, nor does an error handler that loops (the stop runs none).
   EXPECT_NE(engine()->executeString("while true do pcall(function() while true do end end) end"), 0);
+  EXPECT_NE(
+      engine()->executeString("xpcall(function() while true do end end, function() while true do end end)"),
+      0);
+  run("function __G__TRACKBACK__() while true do end end");
+  EXPECT_NE(engine()->executeString("while true do end"), 0);
+  run("__G__TRACKBACK__ = nil");
   run("function loop() local n = 0 while true do n = n + 1 end end");
   Array* results = Array::create();
   EXPECT_EQ(engine()->executeGlobalFunctionWithArgs("loop", args({zivo::Integer::create(1)}), 1, results), 0);
