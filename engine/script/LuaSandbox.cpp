@@ -1,5 +1,7 @@
 #include "engine/script/LuaSandbox.h"
 
+#include <tolua++.h>
+
 #include <cstdio>
 #include <lua.hpp>
 #include <string>
@@ -21,6 +23,9 @@ const char* const kOsKept[] = {"time", "clock", nullptr};
 const char* const kDebugKept[] = {"traceback", nullptr};
 const char* const kBaseRemoved[] = {"newproxy", "setfenv", nullptr};
 const char* const kStringRemoved[] = {"dump", nullptr};
+// Taking ownership attaches tolua++'s default collector, which frees a host object (made with new, held by
+// the host) when the script drops it.
+const char* const kToluaRemoved[] = {"takeownership", "releaseownership", nullptr};
 
 void removeFields(lua_State* L, const char* table, const char* const* fields) {
   lua_getglobal(L, table);
@@ -59,6 +64,9 @@ void LuaSandbox::openLibraries(lua_State* L) {
   keepOnly(L, LUA_DBLIBNAME, kDebugKept);
   removeFields(L, "_G", kBaseRemoved);
   removeFields(L, LUA_STRLIBNAME, kStringRemoved);
+  // Opened once per state: the bindings opened later keep this table.
+  tolua_open(L);
+  removeFields(L, "tolua", kToluaRemoved);
   installLoaders(L);
 }
 

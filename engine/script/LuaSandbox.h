@@ -7,9 +7,10 @@ struct lua_State;
 namespace zivo {
 
 // The powers a downloaded script gets: the base, table, string, math and coroutine libraries, the time and
-// clock of the os library, `debug.traceback`, and modules through `require`. Nothing reaches files,
-// processes, the environment, native code, the debug interface, other functions' environments or precompiled
-// chunks:
+// clock of the os library, `debug.traceback`, tolua++'s `tolua` table but for `takeownership` and
+// `releaseownership`, and modules through `require`. Nothing reaches files, processes, the environment,
+// native code, the debug interface, other functions' environments, the host's ownership of its objects or
+// precompiled chunks:
 // - `dofile`, `loadfile` and `require` find scripts only through the file utilities' lookup in the resource
 //   roots; an absolute name or one with a ".." part is refused;
 // - every load (theirs, `loadstring`, `load` and the engine's own) takes text chunks only.

@@ -120,6 +120,8 @@ TEST_F(CGLuaScriptBridgeTest, AProbeScriptMeetsTheSandbox) {
     end
     note('dump', string.dump)
     note('setfenv', setfenv)
+    note('takeownership', tolua.takeownership)
+    note('releaseownership', tolua.releaseownership)
     note('newproxy', newproxy)
     refused('getfenv(print)', getfenv, print)
     refused('getfenv(require)', getfenv, require)
@@ -142,12 +144,14 @@ TEST_F(CGLuaScriptBridgeTest, AProbeScriptMeetsTheSandbox) {
     probe = table.concat(report, ' ')
     function LoadConfig(x) return x == 1 end
   )"));
-  EXPECT_EQ(global("probe"),
-            "io=nil debug=nil traceback=function os.remove=nil os.rename=nil os.exit=nil os.getenv=nil "
-            "os.tmpname=nil os.execute=nil os.date=nil dump=nil setfenv=nil newproxy=nil getfenv(print)=refused "
-            "getfenv(require)=refused getfenv(1)=true bytecode=true dofile absolute=refused dofile parent=refused "
-            "dofile none=refused loadfile parent=true require absolute=refused escaped=nil require=42 dofile=2 "
-            "loadstring=42 time=true string=5aaxy2 tolua=true");
+  EXPECT_EQ(
+      global("probe"),
+      "io=nil debug=nil traceback=function os.remove=nil os.rename=nil os.exit=nil os.getenv=nil "
+      "os.tmpname=nil os.execute=nil os.date=nil dump=nil setfenv=nil takeownership=nil releaseownership=nil "
+      "newproxy=nil getfenv(print)=refused "
+      "getfenv(require)=refused getfenv(1)=true bytecode=true dofile absolute=refused dofile parent=refused "
+      "dofile none=refused loadfile parent=true require absolute=refused escaped=nil require=42 dofile=2 "
+      "loadstring=42 time=true string=5aaxy2 tolua=true");
   EXPECT_TRUE(log.contains("lua success"));
 }
 
