@@ -18,6 +18,7 @@
 #include "account/menu/CGInviteKeyLayer.h"
 #include "account/menu/CGMenuLayer.h"
 #include "account/menu/CGSuggestionLayer.h"
+#include "battle/CardBattleLayer.h"
 #include "startup/update/CGUpdateLayer.h"
 #include "ui/detail/CGCardDetailLayer.h"
 #include "ui/detail/CGInscriptionDetailLayer.h"
@@ -56,6 +57,7 @@ void CGGameScreens::Register() {
   const std::vector<std::pair<int, CGScreenFactories::ScreenFactory>> screens = {
       {0, &CGScreenFactories::Make<CGUpdateLayer>},
       {1, &CGScreenFactories::Make<LoginLayer>},
+      {2, &CGScreenFactories::Make<CardBattleLayer>},
       {4, &CGScreenFactories::Make<MainLayer>},
       {38, &CGScreenFactories::Make<ChooseStartCardLayer>},
       {47, &CGScreenFactories::Make<CreatePlayerLayer>},
