@@ -19,6 +19,7 @@
 #include "account/menu/CGMenuLayer.h"
 #include "account/menu/CGSuggestionLayer.h"
 #include "battle/CardBattleLayer.h"
+#include "battle/RewardMessageLayer.h"
 #include "startup/update/CGUpdateLayer.h"
 #include "ui/detail/CGCardDetailLayer.h"
 #include "ui/detail/CGInscriptionDetailLayer.h"
@@ -76,4 +77,5 @@ void CGGameScreens::Register() {
   CGScreenFactories::SetHubFrame(&CGScreenFactories::MakeLayer<MainBGLayer>);
   CGScreenFactories::SetBattleFieldIntro(
       []() -> zivo::Node* { return CGTutorialBattleFieldIntro::create(); });
+  CGScreenFactories::SetRewardMessageLayer(&CGScreenFactories::MakeLayer<RewardMessageLayer>);
 }
