@@ -58,7 +58,9 @@ int DevBattleService::CheckEnd(DevPlayer& player, int kind, int id, short result
   replay.m_randInfo = battle.m_randInfo;
   replay.m_specialInfo = battle.m_specialInfo;
   replay.m_listTurnOfStrategyUsed = strategyTurns;
+  if (battle.m_bigWalls) replay.m_player1.m_playerHP = replay.m_player2.m_playerHP = kBigWallHp;
   auto rerun = cardbattle::ReplayRunner::Build(replay, battle.m_bossIndex, battle.m_bossHp, battle.m_bossMaxHp);
+  if (battle.m_maxTurn > 0) rerun->SetMaxTurn(battle.m_maxTurn);
   cardbattle::ReplayRunner::Outcome outcome = cardbattle::ReplayRunner::Run(*rerun);
   if (rerunOutcome) *rerunOutcome = outcome;
   if (!outcome.finished) return rc::E_BATTLE_TIME_TOO_LONG;
@@ -115,6 +117,18 @@ void DevBattleService::Register(DevHandlerTable& table) {
         int difficulty = me.m_battle.m_difficulty;
         if (me.m_battle.m_kind == DevPendingBattle::E_STORY && difficulty != request.m_difficulty)
           me.m_battle.m_kind = DevPendingBattle::E_NONE;
+        if (request.m_result == kGiveUpResult) {
+          // A battle given up ends lost, unfinished: there is nothing to re-run.
+          const bool pending =
+              me.m_battle.m_kind == DevPendingBattle::E_STORY && me.m_battle.m_id == request.m_battleInfoId;
+          me.m_battle = DevPendingBattle();
+          if (!pending) return static_cast<int>(rc::E_BATTLE_ERROR);
+          CGPlayerLevelProcess::SLevelProcess& level = me.m_info.m_levelProcess.m_levels[request.m_battleInfoId];
+          level.m_levelId = request.m_battleInfoId;
+          reply.m_baseInfo = me.m_info.m_baseInfo;
+          reply.m_levelProcess = level;
+          return static_cast<int>(rc::E_SUCCESS);
+        }
         int code = CheckEnd(me, DevPendingBattle::E_STORY, request.m_battleInfoId, request.m_result,
                             request.m_randInfo, request.m_strategyTurns, true);
         if (code != rc::E_SUCCESS) return code;

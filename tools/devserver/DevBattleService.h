@@ -20,6 +20,8 @@ class DevBattleService {
   static constexpr int kCampaignAPCost = 3;
   static constexpr int kEventPPCost = 1;
   static constexpr int kOpponentCount = 3;
+  static constexpr int kGiveUpResult = 3;  // a story battle given up
+  static constexpr int kBigWallHp = 999999;
 
   DevBattleService(DevWorld& world, DevCollection& collection) : m_world(world), m_collection(collection) {}
   void Register(DevHandlerTable& table);

@@ -131,6 +131,7 @@ void DevBossService::Register(DevHandlerTable& table) {
         me.m_battle.m_bossIndex = boss->m_bossPos;
         me.m_battle.m_bossHp = hp;
         me.m_battle.m_bossMaxHp = boss->m_baseHp;
+        if (boss->m_limitTurn > 0) me.m_battle.m_maxTurn = 2 * boss->m_limitTurn;
         --event.m_chance;
         event.m_lastbossid = request.m_bossId;
         event.m_boss.m_eventid = event.m_eventid;

@@ -30,6 +30,8 @@ struct DevPendingBattle {
   int m_bossIndex = -1;  // boss battles: the boss card of the opponent and its HP when the battle started
   int m_bossHp = -1;
   int m_bossMaxHp = -1;
+  int m_maxTurn = 0;         // half-turns; 0 keeps the rules engine's limit (boss battles with a turn limit)
+  bool m_bigWalls = false;   // compete type 1: both walls have 999999 HP
   cardbattle::CardBattlePlayerInfo m_own;
   cardbattle::CardBattlePlayerInfo m_opponent;
   cardbattle::CardBattleRandInfo m_randInfo;

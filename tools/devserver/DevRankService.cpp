@@ -176,6 +176,7 @@ void DevRankService::Register(DevHandlerTable& table) {
                    me.m_info.m_PlayerDeckInfo.m_currentDeck, it->second.m_pvpOpponents[request.m_opponentIndex]))
           return static_cast<int>(rc::E_COMPETE_DECK_ERROR);
         me.m_battle.m_difficulty = request.m_competeType;
+        me.m_battle.m_bigWalls = request.m_competeType == 1;
         base.m_PP -= kCompetePPCost;
         reply.m_competeType = request.m_competeType;
         reply.m_baseInfo = base;
