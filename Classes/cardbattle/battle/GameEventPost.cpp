@@ -5,7 +5,7 @@
 
 namespace GameCommon {
 
-cardbattle::Delegate* pEvent = nullptr;
+thread_local cardbattle::Delegate* pEvent = nullptr;
 
 void GameEventPost(cardbattle::GameEvent* event) {
   if (event != nullptr) GameEventPost(*event);

@@ -10,8 +10,8 @@ class GameEvent;
 namespace GameCommon {
 
 // The one installed battle-event sink, or null. The battle screen installs and removes it; the engine never
-// does.
-extern cardbattle::Delegate* pEvent;
+// does. One per thread: a battle run on another thread (the in-process stand-in server's check) posts to no sink.
+extern thread_local cardbattle::Delegate* pEvent;
 
 // Hands the event to the sink (when one is installed) and then destroys it.
 void GameEventPost(cardbattle::GameEvent* event);
