@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "CommandLine.h"
+#include "HostBattleEntry.h"
 #include "PathCheck.h"
 
 namespace {
@@ -78,6 +79,17 @@ int HostOptions::parse(int argc, const char* const* argv, HostOptions& options) 
                options.inputScript);
   line.addText("--screenshot", "DIR", "write a picture of each screen entered and of the end (default: none)",
                options.screenshotDir);
+  line.addValue("--battle", "demo|story",
+                "where the game asks for the login screen, enter the battle screen instead: the demo battle\n"
+                "of FirstBattle.xml, or a story battle of a new guest at the stand-in server (default: none)",
+                [&options](const std::string& value, std::string& error) {
+                  if (HostBattleEntry::IsKind(value)) {
+                    options.battle = value;
+                    return true;
+                  }
+                  error = "--battle " + value + ": not demo or story";
+                  return false;
+                });
   line.addFlag("--realtime", "pace the frames to the wall clock (default: as fast as they run)",
                options.realtime);
   line.addFlag("--window",

@@ -17,6 +17,7 @@ struct HostOptions {
   std::string inputScript;
   // Where pictures of the screen go (ScreenshotRecorder); empty: none.
   std::string screenshotDir;
+  std::string battle;  // "demo" or "story": the host enters the battle screen where the road asks for screen 1
   // A resource root searched after all others, for placeholder art; empty: none.
   std::string placeholderArt;
   // A folder searched before the resources (a ClientConfig.xml naming a local server, say); empty: none.

@@ -81,6 +81,10 @@ bool HostRunner::start() {
     if (!m_screenshots->start()) return false;
   }
 
+  if (!m_options.battle.empty()) {
+    m_battle = zivo::RefPtr<HostBattleEntry>(new HostBattleEntry(m_options.battle));
+    m_battle->release();
+  }
   if (!startRenderer()) {
     std::printf("game-host: the application did not start\n");
     return false;
@@ -113,6 +117,7 @@ bool HostRunner::playFrame() {
     m_over = true;
     return false;
   }
+  if (m_battle) m_battle->afterFrame(frame);
   if (m_screenshots) m_screenshots->afterFrame(frame);
   if (m_options.traceEvery > 0 && frame % m_options.traceEvery == 0) trace(frame);
   if (m_window) m_window->present(director->getRenderer()->renderFrame());
@@ -121,6 +126,10 @@ bool HostRunner::playFrame() {
 
 bool HostRunner::endsAtMissingScreen() {
   if (m_missingScreen.empty() || m_missingReported) return false;
+  if (m_battle && m_battle->TakeOver(m_missingScreen)) {
+    m_missingScreen.clear();
+    return false;
+  }
   m_missingReported = true;
   if (!m_options.quiet) {
     // A window stays for the person looking at it until it is closed.

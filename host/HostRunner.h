@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "HostBattleEntry.h"
 #include "HostOptions.h"
 #include "HostWindow.h"
 #include "InputScript.h"
 #include "ScreenshotRecorder.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 
 namespace zivo {
@@ -65,6 +67,7 @@ class HostRunner {
   zivo::Vec2 m_waitingTapPlace;  // where the waiting tap's node stands, since m_waitingTapSince
   int m_waitingTapSince = 0;
   std::unique_ptr<ScreenshotRecorder> m_screenshots;
+  zivo::RefPtr<HostBattleEntry> m_battle;
   std::unique_ptr<HostWindow> m_window;
   int m_frame = 0;
   bool m_over = false;

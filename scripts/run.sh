@@ -7,8 +7,11 @@
 # battles, holds a new player on the home screen; so a third run plays the first start against a second
 # server whose new players start as after a week of play (devserver --veteran): the home screen then shows
 # the login-reward pop-up and the new-content notices of the rewards reached. Every screen entered is printed
-# and pictured in build/run/shots-1, shots-2 and shots-3. Extra arguments go to game-host (for example
-# --verbose for every step, or --window to play the first run in a desktop window, where the taps are yours).
+# and pictured in build/run/shots-1, shots-2 and shots-3. Then two runs go from the login screen straight into
+# a battle (game-host --battle): the demo battle of FirstBattle.xml and a story battle of a new guest at speed
+# 3, each printing the battle's events by turn, its result and the screen entered next, pictured in
+# build/run/shots-battle-demo and shots-battle-story. Extra arguments go to game-host (for example --verbose
+# for every step, or --window to play the first run in a desktop window, where the taps are yours).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -75,3 +78,7 @@ play 1 config host-data --frames 2400 --realtime --input scripts/roads/first-run
 play 2 config host-data --frames 900 --realtime --input scripts/roads/second-run.txt "$@"
 start_server veteran-config --veteran
 play 3 veteran-config veteran-data --frames 2400 --realtime --input scripts/roads/veteran-run.txt "$@"
+for battle in demo story; do
+  play "battle-$battle" config "battle-$battle-data" --frames 2700 --realtime --input scripts/roads/battle.txt \
+    --battle "$battle" "$@"
+done
