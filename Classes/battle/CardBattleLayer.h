@@ -207,6 +207,8 @@ class CardBattleLayer : public CGScreenLayer {
   void startEnterEffect();
   void battleStartLater(float delta);
   void startVsEffect();
+  CGControlButton* AddButton(const char* images, const zivo::Vec2& place, const char* name,
+                             void (CardBattleLayer::*handler)(zivo::Ref*, unsigned), zivo::Node* parent);
   void SetSpeedImages();
   void SetSkipImages(bool giveUp);
   void ShowRoundNumber();

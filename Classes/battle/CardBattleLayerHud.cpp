@@ -218,28 +218,28 @@ void CardBattleLayer::InitButtons() {
   model->m_battleSpeed = zivo::UserDefault::getInstance()->getIntegerForKey("speed_new", 1);
   if (model->m_battleSpeed < 1) model->m_battleSpeed = 1;
   if (model->m_battleSpeed > 3) model->m_battleSpeed = 3;
-  m_speedButton = CardBattleButton::Create("UI/BattleMenu/BtnSpeed");
-  m_skipButton = CardBattleButton::Create("UI/BattleMenu/BtnSkip");
-  m_autoButton = CardBattleButton::Create("UI/BattleMenu/BtnAuto");
-  const struct {
-    CGControlButton* button;
-    zivo::Vec2 place;
-    const char* name;
-    void (CardBattleLayer::*handler)(zivo::Ref*, unsigned);
-  } buttons[] = {
-      {m_speedButton, zivo::Vec2(103, 34), "speedButton", &CardBattleLayer::onBtnSpeed},
-      {m_skipButton, zivo::Vec2(536, 34), "skipButton", &CardBattleLayer::onBtnSkip},
-      {m_autoButton, zivo::Vec2(536, 34), "autoButton", &CardBattleLayer::onBtnAuto},
-  };
-  for (const auto& entry : buttons) {
-    if (!entry.button) continue;
-    entry.button->setPosition(entry.place);
-    entry.button->setName(entry.name);
-    entry.button->setVisible(false);
-    entry.button->addTargetWithActionForControlEvents(this, entry.handler, zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
-    m_rootNode->addChild(entry.button);
+  m_speedButton = AddButton("UI/BattleMenu/BtnSpeed", zivo::Vec2(103, 34), "speedButton", &CardBattleLayer::onBtnSpeed,
+                            m_rootNode);
+  m_skipButton = AddButton("UI/BattleMenu/BtnSkip", zivo::Vec2(536, 34), "skipButton", &CardBattleLayer::onBtnSkip,
+                           m_rootNode);
+  m_autoButton = AddButton("UI/BattleMenu/BtnAuto", zivo::Vec2(536, 34), "autoButton", &CardBattleLayer::onBtnAuto,
+                           m_rootNode);
+  for (CGControlButton* button : {m_speedButton, m_skipButton, m_autoButton}) {
+    if (button) button->setVisible(false);
   }
   SetSpeedImages();
+}
+
+CGControlButton* CardBattleLayer::AddButton(const char* images, const zivo::Vec2& place, const char* name,
+                                            void (CardBattleLayer::*handler)(zivo::Ref*, unsigned),
+                                            zivo::Node* parent) {
+  CGControlButton* button = CardBattleButton::Create(images);
+  if (!button) return nullptr;
+  button->setPosition(place);
+  button->setName(name);
+  button->addTargetWithActionForControlEvents(this, handler, zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
+  parent->addChild(button);
+  return button;
 }
 
 void CardBattleLayer::SetSpeedImages() {
@@ -264,25 +264,14 @@ void CardBattleLayer::InitStrategyDialog() {
   m_strategyDialog->setVisible(false);
   m_strategyDialog->setName("strategyDialog");
   m_rootNode->addChild(m_strategyDialog, 9);
-  m_castButton = CardBattleButton::Create("UI/BattleMenu/BtnCast");
-  m_nextButton = CardBattleButton::Create("UI/BattleMenu/BtnNext");
-  const struct {
-    CGControlButton* button;
-    zivo::Vec2 place;
-    const char* name;
-    void (CardBattleLayer::*handler)(zivo::Ref*, unsigned);
-  } buttons[] = {
-      {m_castButton, zivo::Vec2(45, 33), "castButton", &CardBattleLayer::onBtnStrategyOK},
-      {m_nextButton, zivo::Vec2(140, 33), "nextButton", &CardBattleLayer::onBtnStrategyCancel},
-  };
-  for (const auto& entry : buttons) {
-    if (!entry.button) continue;
-    entry.button->setPosition(entry.place);
-    entry.button->setName(entry.name);
-    entry.button->setTouchPriority(-1);
-    entry.button->setTouchEnabled(false);
-    entry.button->addTargetWithActionForControlEvents(this, entry.handler, zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
-    m_strategyDialog->addChild(entry.button);
+  m_castButton = AddButton("UI/BattleMenu/BtnCast", zivo::Vec2(45, 33), "castButton",
+                           &CardBattleLayer::onBtnStrategyOK, m_strategyDialog);
+  m_nextButton = AddButton("UI/BattleMenu/BtnNext", zivo::Vec2(140, 33), "nextButton",
+                           &CardBattleLayer::onBtnStrategyCancel, m_strategyDialog);
+  for (CGControlButton* button : {m_castButton, m_nextButton}) {
+    if (!button) continue;
+    button->setTouchPriority(-1);
+    button->setTouchEnabled(false);
   }
   CGCCBLayouts::Read halo = CGCCBLayouts::ReadLayout(kHaloLayout, m_rootNode);
   m_strategyHalo = halo.root;

@@ -18,6 +18,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "support/GuestLogin.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenTest.h"
 #include "support/TestPaths.h"
@@ -84,39 +85,12 @@ class BattleScreenTest : public testsupport::ScreenTest {
     zivo::UserDefault::getInstance()->setBoolForKey("auto", automatic);
   }
 
-  struct Reply : zivo::Ref {
-    bool on(PackageMessageReturn* reply) {
-      code = reply->m_iReturnCode;
-      if (auto* login = dynamic_cast<PackageMessageReturnLogin*>(reply)) this->login = *login;
-      if (auto* created = dynamic_cast<PackageMessageReturnCreatePlayer*>(reply)) player = created->m_playerInfo;
-      return true;
-    }
-    int code = -1;
-    PackageMessageReturnLogin login;
-    CGPlayerInfo player;
-  };
-  zivo::RefPtr<Reply> Send(PackageMessage& request) {
-    zivo::RefPtr<Reply> reply(new Reply());
-    reply->release();
-    EXPECT_TRUE(WebClient::GetInstance()->send(&request, reply.get(), &Reply::on));
-    EXPECT_TRUE(stepUntil([&] { return !WebClient::GetInstance()->IsSending(); }));
-    return reply;
+  using Reply = testsupport::KeptReply;
+  testsupport::StepUntil Stepper() {
+    return [this](const std::function<bool()>& done) { return stepUntil(done); };
   }
-  void LogIn() {
-    PackageMessageLogin login;
-    login.m_sessionId = "guest-battle";
-    auto logged = Send(login);
-    ASSERT_EQ(logged->code, 0);
-    Model()->m_verification = logged->login.m_login.m_verification;
-    Model()->m_accountId = logged->login.m_login.m_accountId;
-    WebClient::GetInstance()->SetMessageIndex(logged->login.m_login.m_verification);
-    PackageMessageCreatePlayer create;
-    create.m_accountId = logged->login.m_login.m_accountId;
-    create.m_roleName = "Fighter";
-    auto created = Send(create);
-    ASSERT_EQ(created->code, 0);
-    Model()->m_playerInfo = created->player;
-  }
+  zivo::RefPtr<Reply> Send(PackageMessage& request) { return testsupport::SendAndWait(request, Stepper()); }
+  void LogIn() { ASSERT_TRUE(testsupport::LogInNewPlayer("guest-battle", "Fighter", Stepper())); }
   // Puts the player's first strategy into lineup 0, on the server too.
   void EquipStrategy() {
     cardbattle::PlayerDeckInfo decks = Model()->m_playerInfo.m_PlayerDeckInfo;

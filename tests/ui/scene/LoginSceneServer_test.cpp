@@ -9,6 +9,7 @@
 #include "core/net/WebClient.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "engine/base/RefPtr.h"
+#include "support/GuestLogin.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenTest.h"
 #include "support/TestPaths.h"
@@ -43,41 +44,13 @@ class LoginSceneServerTest : public testsupport::ScreenTest {
     ScreenTest::TearDown();
   }
 
-  // Keeps the reply of one request.
-  struct Reply : zivo::Ref {
-    bool on(PackageMessageReturn* reply) {
-      code = reply->m_iReturnCode;
-      if (auto* login = dynamic_cast<PackageMessageReturnLogin*>(reply)) this->login = *login;
-      if (auto* created = dynamic_cast<PackageMessageReturnCreatePlayer*>(reply))
-        player = created->m_playerInfo;
-      return true;
-    }
-    int code = -1;
-    PackageMessageReturnLogin login;
-    CGPlayerInfo player;
-  };
-  zivo::RefPtr<Reply> Send(PackageMessage& request) {
-    zivo::RefPtr<Reply> reply(new Reply());
-    reply->release();
-    EXPECT_TRUE(WebClient::GetInstance()->send(&request, reply.get(), &Reply::on));
-    EXPECT_TRUE(stepUntil([&] { return !WebClient::GetInstance()->IsSending(); }));
-    return reply;
+  testsupport::StepUntil Stepper() {
+    return [this](const std::function<bool()>& done) { return stepUntil(done); };
   }
-  void CreatePlayer() {
-    PackageMessageLogin login;
-    login.m_sessionId = "guest-scene";
-    auto logged = Send(login);
-    ASSERT_EQ(logged->code, 0);
-    model()->m_verification = logged->login.m_login.m_verification;
-    model()->m_accountId = logged->login.m_login.m_accountId;
-    WebClient::GetInstance()->SetMessageIndex(logged->login.m_login.m_verification);
-    PackageMessageCreatePlayer create;
-    create.m_accountId = logged->login.m_login.m_accountId;
-    create.m_roleName = "Scene";
-    auto created = Send(create);
-    ASSERT_EQ(created->code, 0);
-    model()->m_playerInfo = created->player;
+  zivo::RefPtr<testsupport::KeptReply> Send(PackageMessage& request) {
+    return testsupport::SendAndWait(request, Stepper());
   }
+  void CreatePlayer() { ASSERT_TRUE(testsupport::LogInNewPlayer("guest-scene", "Scene", Stepper())); }
   bool idle() {
     return !WebClient::GetInstance()->IsSending() && !WebClient::GetInstance()->IsSendingBackGround();
   }
