@@ -33,7 +33,7 @@ TEST_F(CardBattleLayerServerTest, StoryBattleRunsFromTheStartRequestToTheNextScr
 
   // The replay file of the end: both sides, the table, and the strategy turns sent ([99999] when unused).
   cardbattle::CardBattleReplayInfo saved;
-  ASSERT_TRUE(saved.LoadFromXml(CardBattleLayer::kReplayFile));
+  ASSERT_TRUE(saved.LoadFromXml(writablePath() + CardBattleLayer::kReplayFile));
   EXPECT_EQ(saved.m_listTurnOfStrategyUsed, battle->m_player1->m_strategyTurns);
   EXPECT_FALSE(saved.m_listTurnOfStrategyUsed.empty());
   auto rerun = cardbattle::ReplayRunner::Build(saved);
@@ -57,7 +57,7 @@ TEST_F(CardBattleLayerServerTest, ReplayOfTheLastBattleShowsTheSameEvents) {
 
   effects.clear();
   cardbattle::CardBattleReplayInfo saved;
-  ASSERT_TRUE(saved.LoadFromXml(CardBattleLayer::kReplayFile));
+  ASSERT_TRUE(saved.LoadFromXml(writablePath() + CardBattleLayer::kReplayFile));
   Model()->m_currentReplayInfo = saved;
   Model()->m_currentBattleMode = CGPlayerClientInfoManager::ECBM_REPLAY;
   Model()->m_bStoryBattleReplay = true;
