@@ -47,7 +47,7 @@ bool HostBattleEntry::TakeOver(const std::string& missingScreen) {
 
 void HostBattleEntry::Start() {
   m_started = true;
-  std::printf("battle: the login road is not built; the host enters the battle screen (%s)\n", m_kind.c_str());
+  std::printf("battle: at the login screen the host enters the battle screen (%s)\n", m_kind.c_str());
   std::fflush(stdout);
   if (m_kind == "demo") {
     cardbattle::CardBattleReplayInfo demo;
@@ -130,7 +130,6 @@ void HostBattleEntry::Moment(const std::string& name) { zivo::ScreenCapture::scr
 void HostBattleEntry::afterFrame(int) {
   LoginScene* scene = LoginScene::GetRunning();
   if (!scene) return;
-  // Once the login screen exists the road reaches it; the host still takes over there.
   if (!m_started && scene->GetCurrentLayer() == kLoginScreen) Start();
   const bool onBattle = scene->GetCurrentLayer() == LoginScene::kBattleScreen;
   if (onBattle && !m_inBattle) m_battleFrames = 0;

@@ -80,7 +80,7 @@ int HostOptions::parse(int argc, const char* const* argv, HostOptions& options) 
   line.addText("--screenshot", "DIR", "write a picture of each screen entered and of the end (default: none)",
                options.screenshotDir);
   line.addValue("--battle", "demo|story",
-                "where the game asks for the login screen, enter the battle screen instead: the demo battle\n"
+                "at the login screen, enter the battle screen instead: the demo battle\n"
                 "of FirstBattle.xml, or a story battle of a new guest at the stand-in server (default: none)",
                 [&options](const std::string& value, std::string& error) {
                   if (HostBattleEntry::IsKind(value)) {
