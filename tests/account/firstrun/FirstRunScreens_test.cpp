@@ -6,6 +6,8 @@
 #include "account/firstrun/CGIntroductoryLayer.h"
 #include "account/firstrun/CGTutorialBattleFieldIntro.h"
 #include "account/firstrun/ChooseStartCardLayer.h"
+#include "battle/CardBattleLayer.h"
+#include "cardbattle/battle/CardBattle.h"
 #include "core/message/ResultCode.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "engine/scene/LabelTTF.h"
@@ -154,6 +156,40 @@ TEST_F(FirstRunScreensTest, ThePreludePlaysFrameByFrameIntoTheDemoBattleOfTheShi
   EXPECT_EQ(model->m_currentReplayInfo.m_player1.m_roleName, shipped.m_player1.m_roleName);
   EXPECT_FALSE(model->m_currentReplayInfo.m_player1.m_vectorCardInfo.empty());
   EXPECT_EQ(named("prelude"), nullptr);
+}
+
+TEST_F(FirstRunScreensTest, ThePreludesDemoBattlePlaysToItsEndAndGoesOnToTheStarterCards) {
+  CGScreenFactories::SetScreen(2, &CGScreenFactories::Make<CardBattleLayer>);
+  CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::Instance();
+  model->m_battleSpeed = 1;
+  runRootScene()->EnterLayer(-1, CGIntroductoryLayer::kScreenId, nullptr, false);
+  ASSERT_TRUE(waitForScreen(CGIntroductoryLayer::kScreenId));
+  EXPECT_EQ(readDialog(), CGIntroductoryLayer::kDialog);
+  ASSERT_TRUE(waitForScreen(2));
+
+  bool over = false;
+  int speedInBattle = 0;
+  const auto battle = [&] {
+    auto* screen = dynamic_cast<CardBattleLayer*>(rootScene()->GetLayer(2));
+    return screen ? screen->GetBattle() : nullptr;
+  };
+  ASSERT_TRUE(stepUntil(
+      [&] {
+        if (cardbattle::CardBattle* played = battle()) {
+          if (played->m_turn > 0 && !played->m_isOver) speedInBattle = model->m_battleSpeed;
+          over = over || played->m_isOver;
+        }
+        return rootScene()->GetCurrentLayer() != 2;
+      },
+      600));
+  EXPECT_TRUE(over);
+  EXPECT_EQ(speedInBattle, 2);
+  // The road goes on: the starter cards with their dialog, the demo's speed and mode left behind.
+  ASSERT_TRUE(waitForScreen(ChooseStartCardLayer::kScreenId));
+  EXPECT_EQ(readDialog(), ChooseStartCardLayer::kIntroDialog);
+  EXPECT_EQ(model->m_battleSpeed, 1);
+  EXPECT_EQ(model->m_currentBattleMode, CGPlayerClientInfoManager::ECBM_NORMAL);
+  EXPECT_FALSE(WebClient::GetInstance()->IsSending());
 }
 
 TEST_F(FirstRunScreensTest, TheBattleFieldIntroNamesTheAreas) {
