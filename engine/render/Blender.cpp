@@ -61,8 +61,15 @@ uint32_t load32(const uint8_t* p) {
   return v;
 }
 
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels are read as little-endian words");
+
 // Whether both of two pixels are opaque.
-bool bothOpaque(const uint8_t* p) { return p[3] == 255 && p[7] == 255; }
+bool bothOpaque(const uint8_t* p) {
+  constexpr uint64_t kAlphas = 0xff000000ff000000ull;
+  uint64_t pixels;
+  std::memcpy(&pixels, p, sizeof pixels);
+  return (pixels & kAlphas) == kAlphas;
+}
 
 }  // namespace
 
@@ -71,13 +78,8 @@ void Blender::blendSpan(const uint8_t* src, uint8_t* dst, int count, bool skipCl
   if (m_kind == E_SOURCE_OVER) {
     for (; i + 2 <= count; i += 2, src += 8, dst += 8) {
       if (bothOpaque(src)) {
-        // Opaque fragments replace their pixels: the whole run of them in one copy.
-        int run = 2;
-        while (i + run + 2 <= count && bothOpaque(src + run * 4)) run += 2;
-        std::memcpy(dst, src, static_cast<size_t>(run) * 4);
-        i += run - 2;
-        src += (run - 2) * 4;
-        dst += (run - 2) * 4;
+        // Opaque fragments replace their pixels.
+        std::memcpy(dst, src, 8);
         continue;
       }
       if (skipClear && (load32(src) | load32(src + 4)) == 0) continue;

@@ -24,6 +24,11 @@ struct PixelLanes {
     Bytes bytes = __builtin_convertvector(cut, Bytes);
     std::memcpy(pixels, &bytes, sizeof bytes);
   }
+  // Lanes known to hold 0..255.
+  static void storeBytes(Lanes lanes, uint8_t* pixels) {
+    Bytes bytes = __builtin_convertvector(lanes, Bytes);
+    std::memcpy(pixels, &bytes, sizeof bytes);
+  }
   // Each pixel's alpha in all four of its lanes.
   static Lanes alphas(Lanes lanes) { return __builtin_shufflevector(lanes, lanes, 3, 3, 3, 3, 7, 7, 7, 7); }
   // Rounded x / 255 for x in 0..65025, as Blender::div255.
@@ -32,6 +37,32 @@ struct PixelLanes {
     return (t + (t >> 8)) >> 8;
   }
   static Lanes splat(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { return Lanes{r, g, b, a, r, g, b, a}; }
+  // Two pixels from two places.
+  static Lanes pair(const uint8_t* first, const uint8_t* second) {
+    uint8_t pixels[8];
+    std::memcpy(pixels, first, 4);
+    std::memcpy(pixels + 4, second, 4);
+    return load(pixels);
+  }
+  // One weight for each of the two pixels, in all four of its lanes.
+  static Lanes weights(uint16_t first, uint16_t second) {
+    return Lanes{first, first, first, first, second, second, second, second};
+  }
+  // Rounded (from (256 - w) + to w) / 256, for weights w in 0..256 and values up to 255.
+  static Lanes lerp(Lanes from, Lanes to, Lanes w) { return (from * (256 - w) + to * w + 128) >> 8; }
+  // The weights of lerpPairs() for one pixel: 256 - w in the first four lanes, w in the others.
+  static Lanes pairWeights(uint16_t w) {
+    const uint16_t rest = static_cast<uint16_t>(256 - w);
+    return Lanes{rest, rest, rest, rest, w, w, w, w};
+  }
+  // lerp() of two pixels, each given as its (from, to) pair with its pairWeights(): the first pixel's
+  // result, then the second's.
+  static Lanes lerpPairs(Lanes a, Lanes weightsA, Lanes b, Lanes weightsB) {
+    Lanes pa = a * weightsA, pb = b * weightsB;
+    Lanes from = __builtin_shufflevector(pa, pb, 0, 1, 2, 3, 8, 9, 10, 11);
+    Lanes to = __builtin_shufflevector(pa, pb, 4, 5, 6, 7, 12, 13, 14, 15);
+    return (from + to + 128) >> 8;
+  }
 };
 
 }  // namespace zivo

@@ -33,30 +33,123 @@ struct SolidSampler {
   }
 };
 
+// Texel coordinates in 16.16 fixed point.
+int32_t toFixed(float texels) {
+  return static_cast<int32_t>(std::lround(std::clamp(texels, -16384.0f, 16384.0f) * 65536.0f));
+}
+
+// Samples between the four nearest texel centres, in whole numbers: coordinates in 16.16 fixed point,
+// weights in 1/256 of a texel, a row blend of each texel pair and then a blend of the two rows, each
+// rounded. Runs of pixels step their coordinates by fixed increments and are sampled two pixels at a time;
+// a run whose pixels lie one texel apart along a texel row (a quad only moved, by any fraction of a pixel)
+// keeps the same weights along the row and reads its texels in pairs.
 struct BilinearSampler {
   const Image* image;
   TexelBounds bounds;
 
-  void sample(float u, float v, uint8_t* out) const {
-    u = std::clamp(u - 0.5f, static_cast<float>(bounds.x0), static_cast<float>(bounds.x1 - 1));
-    v = std::clamp(v - 0.5f, static_cast<float>(bounds.y0), static_cast<float>(bounds.y1 - 1));
-    int x0 = static_cast<int>(u);
-    int y0 = static_cast<int>(v);
-    unsigned fx = static_cast<unsigned>((u - static_cast<float>(x0)) * 256.0f + 0.5f);
-    unsigned fy = static_cast<unsigned>((v - static_cast<float>(y0)) * 256.0f + 0.5f);
-    int x1 = std::min(x0 + 1, bounds.x1 - 1);
+  // The four texels and the weights at (u, v), fixed point, shifted by half a texel (whole values are
+  // texel centres), clamped into the bounds.
+  struct Taps {
+    const uint8_t* top;
+    const uint8_t* bottom;
+    int right;  // bytes from the left texel to the right one: 4, or 0 at the last column
+    uint16_t fx, fy;
+  };
+  // The weight of the next texel for a fixed-point coordinate, 0..256.
+  static uint16_t weight(int32_t fixed) { return static_cast<uint16_t>(((fixed & 0xffff) + 128) >> 8); }
+  Taps taps(int32_t u, int32_t v) const {
+    u = std::clamp(u, bounds.x0 * 65536, (bounds.x1 - 1) * 65536);
+    v = std::clamp(v, bounds.y0 * 65536, (bounds.y1 - 1) * 65536);
+    int x0 = u >> 16, y0 = v >> 16;
     int y1 = std::min(y0 + 1, bounds.y1 - 1);
-    const uint8_t* r0 = image->row(y0);
-    const uint8_t* r1 = image->row(y1);
-    const uint8_t* p00 = r0 + x0 * 4;
-    const uint8_t* p10 = r0 + x1 * 4;
-    const uint8_t* p01 = r1 + x0 * 4;
-    const uint8_t* p11 = r1 + x1 * 4;
-    unsigned w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+    return {image->row(y0) + x0 * 4, image->row(y1) + x0 * 4, x0 + 1 < bounds.x1 ? 4 : 0, weight(u),
+            weight(v)};
+  }
+
+  static unsigned lerp(unsigned from, unsigned to, unsigned w) {
+    return (from * (256 - w) + to * w + 128) >> 8;
+  }
+
+  void sample(float u, float v, uint8_t* out) const {
+    sampleTaps(taps(toFixed(u - 0.5f), toFixed(v - 0.5f)), out);
+  }
+
+  static void sampleTaps(const Taps& t, uint8_t* out) {
     for (int c = 0; c < 4; ++c) {
-      out[c] =
-          static_cast<uint8_t>((p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11 + 32768) >> 16);
+      out[c] = static_cast<uint8_t>(lerp(lerp(t.top[c], t.top[c + t.right], t.fx),
+                                         lerp(t.bottom[c], t.bottom[c + t.right], t.fx), t.fy));
     }
+  }
+
+  // `count` pixels from texel point (u, v), each (du, dv) on from the one before.
+  void sampleRun(float u, float v, float du, float dv, int count, uint8_t* out) const {
+    const int32_t u0 = toFixed(u - 0.5f), v0 = toFixed(v - 0.5f);
+    const int32_t stepU = toFixed(du), stepV = toFixed(dv);
+    // The pixels whose four texels all lie inside the bounds are one run (u and v are linear along it);
+    // only the few outside it need clamping.
+    int begin = 0, end = count;
+    while (begin < end && !isInterior(u0 + stepU * begin, v0 + stepV * begin)) ++begin;
+    while (end > begin && !isInterior(u0 + stepU * (end - 1), v0 + stepV * (end - 1))) --end;
+    sampleClamped(u0, v0, stepU, stepV, 0, begin, out);
+    if (stepU == 65536 && stepV == 0) {
+      sampleAlongRow(u0 + stepU * begin, v0, end - begin, out + begin * 4);
+    } else {
+      sampleInterior(u0 + stepU * begin, v0 + stepV * begin, stepU, stepV, end - begin, out + begin * 4);
+    }
+    sampleClamped(u0, v0, stepU, stepV, end, count, out);
+  }
+
+ private:
+  bool isInterior(int32_t u, int32_t v) const {
+    return u >= bounds.x0 * 65536 && u < (bounds.x1 - 1) * 65536 && v >= bounds.y0 * 65536 &&
+           v < (bounds.y1 - 1) * 65536;
+  }
+
+  // Pixels first..last - 1 of a run, each clamped into the bounds.
+  void sampleClamped(int32_t u, int32_t v, int32_t stepU, int32_t stepV, int first, int last,
+                     uint8_t* out) const {
+    for (int i = first; i < last; ++i) sampleTaps(taps(u + stepU * i, v + stepV * i), out + i * 4);
+  }
+
+  // A run inside the bounds: each pixel's two texel pairs are read in one go each, two pixels at a time.
+  void sampleInterior(int32_t u, int32_t v, int32_t stepU, int32_t stepV, int count, uint8_t* out) const {
+    const uint8_t* texels = image->data();
+    const size_t stride = static_cast<size_t>(image->getWidth()) * 4;
+    auto at = [&](int32_t pu, int32_t pv) {
+      return texels + static_cast<size_t>(pv >> 16) * stride + static_cast<size_t>(pu >> 16) * 4;
+    };
+    int i = 0;
+    for (; i + 2 <= count; i += 2, out += 8) {
+      const int32_t ua = u, va = v, ub = u + stepU, vb = v + stepV;
+      u += 2 * stepU;
+      v += 2 * stepV;
+      const uint8_t* a = at(ua, va);
+      const uint8_t* b = at(ub, vb);
+      const PixelLanes::Lanes wa = PixelLanes::pairWeights(weight(ua)),
+                              wb = PixelLanes::pairWeights(weight(ub));
+      const PixelLanes::Lanes top = PixelLanes::lerpPairs(PixelLanes::load(a), wa, PixelLanes::load(b), wb);
+      const PixelLanes::Lanes bottom =
+          PixelLanes::lerpPairs(PixelLanes::load(a + stride), wa, PixelLanes::load(b + stride), wb);
+      PixelLanes::storeBytes(PixelLanes::lerp(top, bottom, PixelLanes::weights(weight(va), weight(vb))), out);
+    }
+    if (i < count) sampleTaps(taps(u, v), out);
+  }
+
+  // A run inside the bounds whose pixels lie one texel apart along one texel row: the same weights for every
+  // pixel, and each pair of pixels reads its three texels of each row in two loads.
+  void sampleAlongRow(int32_t u, int32_t v, int count, uint8_t* out) const {
+    if (count <= 0) return;
+    Taps t = taps(u, v);
+    const PixelLanes::Lanes wx = PixelLanes::weights(t.fx, t.fx), wy = PixelLanes::weights(t.fy, t.fy);
+    const uint8_t* top = t.top;
+    const uint8_t* bottom = t.bottom;
+    int i = 0;
+    for (; i + 2 <= count; i += 2, top += 8, bottom += 8, out += 8) {
+      PixelLanes::Lanes upper = PixelLanes::lerp(PixelLanes::load(top), PixelLanes::load(top + 4), wx);
+      PixelLanes::Lanes lower = PixelLanes::lerp(PixelLanes::load(bottom), PixelLanes::load(bottom + 4), wx);
+      PixelLanes::storeBytes(PixelLanes::lerp(upper, lower, wy), out);
+    }
+    if (i < count) sampleTaps(taps(u + 65536 * i, v), out);
   }
 };
 
@@ -131,9 +224,14 @@ void fillSpan(const Sampler& sampler, const AffineTransform& toTexel, float uRow
   uint8_t fragments[kSpanPixels * 4];
   for (int x = x0; x < x1; x += kSpanPixels) {
     int count = std::min(kSpanPixels, x1 - x);
-    for (int i = 0; i < count; ++i) {
-      float cx = static_cast<float>(x + i) + 0.5f;
-      sampler.sample(toTexel.a * cx + uRow, toTexel.b * cx + vRow, fragments + i * 4);
+    if constexpr (std::is_same_v<Sampler, BilinearSampler>) {
+      float cx = static_cast<float>(x) + 0.5f;
+      sampler.sampleRun(toTexel.a * cx + uRow, toTexel.b * cx + vRow, toTexel.a, toTexel.b, count, fragments);
+    } else {
+      for (int i = 0; i < count; ++i) {
+        float cx = static_cast<float>(x + i) + 0.5f;
+        sampler.sample(toTexel.a * cx + uRow, toTexel.b * cx + vRow, fragments + i * 4);
+      }
     }
     if (modulated) modulateSpan(fragments, count, color);
     blender.blendSpan(fragments, out + x * 4, count, skipClear);
