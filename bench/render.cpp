@@ -1,6 +1,6 @@
 // One 640 x 960 picture of a typical screen (a background, 200 sprites, 50 labels) drawn by the software
-// renderer, against a plain per-pixel blend of as many pixels as the picture's draws cover, and against one
-// full-screen picture of the background alone, all measured in the same run.
+// renderer, against a plain per-pixel blend of as many pixels as the picture's draws cover (the two taken in
+// turns), and against one full-screen picture of the background alone, all measured in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -92,40 +92,53 @@ double framePixels() {
 // Source over, premultiplied, one pixel and one channel at a time, as the plainest software renderer blends:
 // a screen-size layer of varied alpha over a screen-size picture, as many pixels as the typical screen
 // covers.
-void BM_PlainBlend(benchmark::State& state) {
-  const size_t screen = 640 * 960;
-  std::vector<uint8_t> layer(screen * 4), picture(screen * 4);
-  for (size_t i = 0; i < screen; ++i) {
-    uint8_t alpha = static_cast<uint8_t>(i * 7 % 256);
-    for (size_t c = 0; c < 3; ++c) layer[i * 4 + c] = static_cast<uint8_t>((i * (c + 3)) % (alpha + 1u));
-    layer[i * 4 + 3] = alpha;
-    for (size_t c = 0; c < 4; ++c) picture[i * 4 + c] = static_cast<uint8_t>(i * (c + 5));
+class PlainBlend {
+ public:
+  explicit PlainBlend(size_t pixels) : m_pixels(pixels), m_layer(kScreen * 4), m_picture(kScreen * 4) {
+    for (size_t i = 0; i < kScreen; ++i) {
+      uint8_t alpha = static_cast<uint8_t>(i * 7 % 256);
+      for (size_t c = 0; c < 3; ++c) m_layer[i * 4 + c] = static_cast<uint8_t>((i * (c + 3)) % (alpha + 1u));
+      m_layer[i * 4 + 3] = alpha;
+      for (size_t c = 0; c < 4; ++c) m_picture[i * 4 + c] = static_cast<uint8_t>(i * (c + 5));
+    }
   }
-  const size_t pixels = static_cast<size_t>(framePixels());
-  for (auto _ : state) {
-    for (size_t done = 0; done < pixels;) {
-      size_t count = std::min(screen, pixels - done);
+
+  void run() {
+    for (size_t done = 0; done < m_pixels;) {
+      size_t count = std::min(kScreen, m_pixels - done);
       for (size_t i = 0; i < count * 4; i += 4) {
-        unsigned keep = 255u - layer[i + 3];
+        unsigned keep = 255u - m_layer[i + 3];
         for (size_t c = 0; c < 4; ++c) {
-          unsigned t = picture[i + c] * keep + 128;
-          unsigned value = layer[i + c] + ((t + (t >> 8)) >> 8);
-          picture[i + c] = static_cast<uint8_t>(value > 255 ? 255 : value);
+          unsigned t = m_picture[i + c] * keep + 128;
+          unsigned value = m_layer[i + c] + ((t + (t >> 8)) >> 8);
+          m_picture[i + c] = static_cast<uint8_t>(value > 255 ? 255 : value);
         }
       }
       done += count;
     }
-    benchmark::DoNotOptimize(picture.data());
+    benchmark::DoNotOptimize(m_picture.data());
     benchmark::ClobberMemory();
   }
-  state.counters["pixels"] = static_cast<double>(pixels);
-}
-BENCHMARK(BM_PlainBlend)->Unit(benchmark::kMillisecond);
 
+ private:
+  static constexpr size_t kScreen = 640 * 960;
+  size_t m_pixels;
+  std::vector<uint8_t> m_layer, m_picture;
+};
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+// Each iteration draws one picture and then runs one plain blend of as many pixels, each timed, so that both
+// meet the same load on the machine; the medians over the iterations are kept.
 void BM_RenderTypicalScreen(benchmark::State& state) {
   if (auto face = zivo::FontLibrary::getInstance().getDefaultFace()) {
     zivo::TextMetrics::setInstance(std::make_unique<zivo::FreeTypeTextMetrics>(face));
   }
+  PlainBlend blend(static_cast<size_t>(framePixels()));
   buildScreen(false);
   nanosecondsPerPicture(2);
   double baselineNs = nanosecondsPerPicture(10);
@@ -133,12 +146,21 @@ void BM_RenderTypicalScreen(benchmark::State& state) {
   buildScreen(true);
   zivo::Renderer* renderer = zivo::Director::getInstance()->getRenderer();
   renderer->renderFrame();  // the labels' pictures are made once, as on the device
-  auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(renderer->renderFrame().data());
-  double frameNs =
-      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-      static_cast<double>(state.iterations());
+  blend.run();
+  std::vector<double> frames, blends;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(renderer->renderFrame().data());
+    auto drawn = std::chrono::steady_clock::now();
+    blend.run();
+    auto blended = std::chrono::steady_clock::now();
+    frames.push_back(std::chrono::duration<double, std::nano>(drawn - start).count());
+    blends.push_back(std::chrono::duration<double, std::nano>(blended - drawn).count());
+  }
+  double frameNs = median(frames);
   state.counters["ms_per_frame"] = frameNs / 1e6;
+  state.counters["ms_plain_blend"] = median(blends) / 1e6;
+  state.counters["pixels"] = framePixels();
   state.counters["ms_background_only"] = baselineNs / 1e6;
   state.counters["frame_to_background"] = frameNs / baselineNs;
   zivo::Director::getInstance()->reset();
@@ -152,10 +174,9 @@ void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
   printer.Heading(
       "a typical screen's picture, as a ratio to a plain blend of the pixels it covers in this run:");
   std::optional<double> frame = printer.Value({"BM_RenderTypicalScreen", "ms_per_frame"});
-  std::optional<double> blend = printer.Value({"BM_PlainBlend", ""});
-  std::optional<double> pixels = printer.Value({"BM_PlainBlend", "pixels"});
+  std::optional<double> blend = printer.Value({"BM_RenderTypicalScreen", "ms_plain_blend"});
+  std::optional<double> pixels = printer.Value({"BM_RenderTypicalScreen", "pixels"});
   if (frame && blend && pixels && *blend > 0) {
-    // The run's time is in its unit, milliseconds.
     char note[96];
     std::snprintf(note, sizeof note, "%.2f ms against %.2f ms for %.0f pixels", *frame, *blend, *pixels);
     printer.PrintRatio("frame", "a plain blend, same pixels", *frame / *blend, kMaxFrameToPlainBlend, note);

@@ -9,8 +9,9 @@ Image::Image(int width, int height, Color4B fill) {
   if (!isAllowedSize(width, height)) return;
   m_width = width;
   m_height = height;
+  // Filled once: the bytes are left unset by the resize.
   m_pixels.resize(static_cast<size_t>(width) * height * 4);
-  if (fill.r | fill.g | fill.b | fill.a) this->fill(fill);
+  this->fill(fill);
 }
 
 bool Image::isAllowedSize(int width, int height) {

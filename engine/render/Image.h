@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Color4B.h"
+#include "engine/render/UninitializedBytes.h"
 
 namespace zivo {
 
@@ -40,7 +41,7 @@ class Image {
  private:
   int m_width = 0;
   int m_height = 0;
-  std::vector<uint8_t> m_pixels;
+  std::vector<uint8_t, UninitializedBytes<uint8_t>> m_pixels;
 };
 
 }  // namespace zivo

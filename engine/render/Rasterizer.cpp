@@ -38,11 +38,15 @@ int32_t toFixed(float texels) {
   return static_cast<int32_t>(std::lround(std::clamp(texels, -16384.0f, 16384.0f) * 65536.0f));
 }
 
+// Fragments of a run of pixels are made and blended this many at a time.
+constexpr int kSpanPixels = 256;
+
 // Samples between the four nearest texel centres, in whole numbers: coordinates in 16.16 fixed point,
-// weights in 1/256 of a texel, a row blend of each texel pair and then a blend of the two rows, each
-// rounded. Runs of pixels step their coordinates by fixed increments and are sampled two pixels at a time;
-// a run whose pixels lie one texel apart along a texel row (a quad only moved, by any fraction of a pixel)
-// keeps the same weights along the row and reads its texels in pairs.
+// weights in 1/256 of a texel, a blend of the two texel rows for each column and then a blend of the two
+// columns, each rounded. Runs of pixels step their coordinates by fixed increments and are sampled two
+// pixels at a time. In a run along a texel row (a quad not turned, only moved or scaled) the two rows are
+// blended once for every texel the run reads, and a run one texel apart along a texel row (a quad only
+// moved, by any fraction of a pixel) also keeps its column weights.
 struct BilinearSampler {
   const Image* image;
   TexelBounds bounds;
@@ -76,8 +80,8 @@ struct BilinearSampler {
 
   static void sampleTaps(const Taps& t, uint8_t* out) {
     for (int c = 0; c < 4; ++c) {
-      out[c] = static_cast<uint8_t>(lerp(lerp(t.top[c], t.top[c + t.right], t.fx),
-                                         lerp(t.bottom[c], t.bottom[c + t.right], t.fx), t.fy));
+      out[c] = static_cast<uint8_t>(lerp(lerp(t.top[c], t.bottom[c], t.fy),
+                                         lerp(t.top[c + t.right], t.bottom[c + t.right], t.fy), t.fx));
     }
   }
 
@@ -91,15 +95,17 @@ struct BilinearSampler {
     while (begin < end && !isInterior(u0 + stepU * begin, v0 + stepV * begin)) ++begin;
     while (end > begin && !isInterior(u0 + stepU * (end - 1), v0 + stepV * (end - 1))) --end;
     sampleClamped(u0, v0, stepU, stepV, 0, begin, out);
-    if (stepU == 65536 && stepV == 0) {
-      sampleAlongRow(u0 + stepU * begin, v0, end - begin, out + begin * 4);
-    } else {
+    if (begin < end &&
+        (stepV != 0 || !sampleAlongRow(u0 + stepU * begin, v0, stepU, end - begin, out + begin * 4))) {
       sampleInterior(u0 + stepU * begin, v0 + stepV * begin, stepU, stepV, end - begin, out + begin * 4);
     }
     sampleClamped(u0, v0, stepU, stepV, end, count, out);
   }
 
  private:
+  // The most texels one run along a texel row reads.
+  static constexpr int kRowTexels = 2 * kSpanPixels + 2;
+
   bool isInterior(int32_t u, int32_t v) const {
     return u >= bounds.x0 * 65536 && u < (bounds.x1 - 1) * 65536 && v >= bounds.y0 * 65536 &&
            v < (bounds.y1 - 1) * 65536;
@@ -118,38 +124,67 @@ struct BilinearSampler {
     auto at = [&](int32_t pu, int32_t pv) {
       return texels + static_cast<size_t>(pv >> 16) * stride + static_cast<size_t>(pu >> 16) * 4;
     };
+    auto columns = [&](const uint8_t* pair, uint16_t fy) {
+      return PixelLanes::lerp(PixelLanes::load(pair), PixelLanes::load(pair + stride),
+                              PixelLanes::weights(fy, fy));
+    };
     int i = 0;
     for (; i + 2 <= count; i += 2, out += 8) {
       const int32_t ua = u, va = v, ub = u + stepU, vb = v + stepV;
       u += 2 * stepU;
       v += 2 * stepV;
-      const uint8_t* a = at(ua, va);
-      const uint8_t* b = at(ub, vb);
-      const PixelLanes::Lanes wa = PixelLanes::pairWeights(weight(ua)),
-                              wb = PixelLanes::pairWeights(weight(ub));
-      const PixelLanes::Lanes top = PixelLanes::lerpPairs(PixelLanes::load(a), wa, PixelLanes::load(b), wb);
-      const PixelLanes::Lanes bottom =
-          PixelLanes::lerpPairs(PixelLanes::load(a + stride), wa, PixelLanes::load(b + stride), wb);
-      PixelLanes::storeBytes(PixelLanes::lerp(top, bottom, PixelLanes::weights(weight(va), weight(vb))), out);
+      PixelLanes::storeBytes(
+          PixelLanes::lerpPairs(columns(at(ua, va), weight(va)), PixelLanes::pairWeights(weight(ua)),
+                                columns(at(ub, vb), weight(vb)), PixelLanes::pairWeights(weight(ub))),
+          out);
     }
     if (i < count) sampleTaps(taps(u, v), out);
   }
 
-  // A run inside the bounds whose pixels lie one texel apart along one texel row: the same weights for every
-  // pixel, and each pair of pixels reads its three texels of each row in two loads.
-  void sampleAlongRow(int32_t u, int32_t v, int count, uint8_t* out) const {
-    if (count <= 0) return;
-    Taps t = taps(u, v);
-    const PixelLanes::Lanes wx = PixelLanes::weights(t.fx, t.fx), wy = PixelLanes::weights(t.fy, t.fy);
-    const uint8_t* top = t.top;
-    const uint8_t* bottom = t.bottom;
-    int i = 0;
-    for (; i + 2 <= count; i += 2, top += 8, bottom += 8, out += 8) {
-      PixelLanes::Lanes upper = PixelLanes::lerp(PixelLanes::load(top), PixelLanes::load(top + 4), wx);
-      PixelLanes::Lanes lower = PixelLanes::lerp(PixelLanes::load(bottom), PixelLanes::load(bottom + 4), wx);
-      PixelLanes::storeBytes(PixelLanes::lerp(upper, lower, wy), out);
+  // A run inside the bounds along one texel row: its texel rows blended once into a row of columns, which
+  // its pixels then blend. False, and nothing sampled, when the run reads more texels than that row holds.
+  bool sampleAlongRow(int32_t u, int32_t v, int32_t stepU, int count, uint8_t* out) const {
+    const int32_t last = u + stepU * (count - 1);
+    const int first = std::min(u, last) >> 16;
+    const int texels = (std::max(u, last) >> 16) + 2 - first;
+    if (texels > kRowTexels) return false;
+    const Taps t = taps(first * 65536, v);
+    const PixelLanes::Lanes wy = PixelLanes::weights(t.fy, t.fy);
+    uint8_t columns[kRowTexels * 4];
+    int k = 0;
+    for (; k + 2 <= texels; k += 2) {
+      PixelLanes::storeBytes(
+          PixelLanes::lerp(PixelLanes::load(t.top + k * 4), PixelLanes::load(t.bottom + k * 4), wy),
+          columns + k * 4);
     }
-    if (i < count) sampleTaps(taps(u + 65536 * i, v), out);
+    for (; k < texels; ++k) {
+      for (int c = 0; c < 4; ++c) {
+        columns[k * 4 + c] = static_cast<uint8_t>(lerp(t.top[k * 4 + c], t.bottom[k * 4 + c], t.fy));
+      }
+    }
+    int i = 0;
+    if (stepU == 65536) {
+      const uint8_t* column = columns + ((u >> 16) - first) * 4;
+      const PixelLanes::Lanes wx = PixelLanes::weights(weight(u), weight(u));
+      for (; i + 2 <= count; i += 2, column += 8, out += 8) {
+        PixelLanes::storeBytes(PixelLanes::lerp(PixelLanes::load(column), PixelLanes::load(column + 4), wx),
+                               out);
+      }
+    } else {
+      auto at = [&](int32_t pu) { return columns + ((pu >> 16) - first) * 4; };
+      for (; i + 2 <= count; i += 2, u += 2 * stepU, out += 8) {
+        const int32_t ub = u + stepU;
+        PixelLanes::storeBytes(
+            PixelLanes::lerpPairs(PixelLanes::load(at(u)), PixelLanes::pairWeights(weight(u)),
+                                  PixelLanes::load(at(ub)), PixelLanes::pairWeights(weight(ub))),
+            out);
+      }
+    }
+    if (i < count) {
+      const uint8_t* column = columns + ((u >> 16) - first) * 4;
+      for (int c = 0; c < 4; ++c) out[c] = static_cast<uint8_t>(lerp(column[c], column[c + 4], weight(u)));
+    }
+    return true;
   }
 };
 
@@ -196,9 +231,6 @@ void modulateSpan(uint8_t* fragments, int count, const Color4B& color) {
   }
   for (; i < count; ++i, fragments += 4) modulate(fragments, color);
 }
-
-// Fragments of a run of pixels are made and blended this many at a time.
-constexpr int kSpanPixels = 256;
 
 // Draws pixels x0..x1 of one row that no mask or coverage limits: the fragments of a whole run at once, so
 // that modulating and blending run over spans.
@@ -327,6 +359,17 @@ struct FragmentWriter {
   }
 };
 
+// Rows of the target lie apart in memory, where the hardware does not fetch ahead: the row a few rows below
+// the one being drawn is fetched while it is drawn.
+constexpr int kPrefetchRows = 2;
+
+void prefetchPixels(Image& target, int y, int x0, int x1, int y1) {
+  if (y >= y1) return;
+  const uint8_t* row = target.row(y);
+  for (int x = x0; x < x1; x += 16) __builtin_prefetch(row + x * 4, 1);
+  __builtin_prefetch(row + (x1 - 1) * 4, 1);
+}
+
 template <class Sampler, bool kCapture>
 void fill(const Setup& setup, const Sampler& sampler) {
   const QuadDraw& quad = setup.quad;
@@ -353,6 +396,7 @@ void fill(const Setup& setup, const Sampler& sampler) {
     float vRow = toTexel.d * cy + toTexel.ty;
     const uint8_t* mask = setup.canvas.getMaskRow(y);
     uint8_t* out = target.row(y);
+    if constexpr (!kCapture) prefetchPixels(target, y + kPrefetchRows, x0, x1, setup.bounds.y1);
     uint8_t* capture = kCapture ? setup.canvas.getCaptureRow(y) : nullptr;
     if constexpr (!kCapture) {
       setup.canvas.countCoveredPixels(static_cast<size_t>(x1 - x0));
