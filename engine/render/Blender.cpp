@@ -61,8 +61,6 @@ uint32_t load32(const uint8_t* p) {
   return v;
 }
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels are read as little-endian words");
-
 // Whether both of two pixels are opaque.
 bool bothOpaque(const uint8_t* p) {
   constexpr uint64_t kAlphas = 0xff000000ff000000ull;

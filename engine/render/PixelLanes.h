@@ -5,17 +5,25 @@
 
 namespace zivo {
 
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels are read as little-endian words");
+
 // Two RGBA pixels as eight 16-bit lanes: the width at which the span loops of the renderer compute. Written
 // with the compiler's vector types, so the same code becomes SSE2 on the desktop and NEON on the phone; every
 // lane does exactly the arithmetic of the scalar form, so results are bit for bit the same.
 struct PixelLanes {
   using Lanes = uint16_t __attribute__((vector_size(16)));
   using Bytes = uint8_t __attribute__((vector_size(8)));
+  using Wide = uint8_t __attribute__((vector_size(16)));
+  using Words = uint64_t __attribute__((vector_size(16)));
 
   static Lanes load(const uint8_t* pixels) {
-    Bytes bytes;
-    std::memcpy(&bytes, pixels, sizeof bytes);
-    return __builtin_convertvector(bytes, Lanes);
+    // The eight bytes interleaved with zero bytes (lanes are little-endian): one unpack, where converting an
+    // 8-byte vector takes several shuffles.
+    uint64_t word;
+    std::memcpy(&word, pixels, sizeof word);
+    Wide bytes = reinterpret_cast<Wide>(Words{word, 0});
+    return reinterpret_cast<Lanes>(
+        __builtin_shufflevector(bytes, Wide{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
   }
   // Values above 255 are cut to 255 first.
   static void store(Lanes lanes, uint8_t* pixels) {
