@@ -1,50 +1,53 @@
 #include "engine/actions/ActionGroup.h"
 
+#include <algorithm>
+
 namespace zivo {
 
 ActionGroup::~ActionGroup() {
-  for (FiniteTimeAction* action : m_actions) action->release();
+  for (Part& part : m_parts) part.action->release();
 }
 
-bool ActionGroup::initWithActions(const std::vector<FiniteTimeAction*>& actions, float duration) {
+bool ActionGroup::initWithActions(const std::vector<FiniteTimeAction*>& actions, bool oneAfterAnother) {
   if (actions.empty()) return false;
   for (FiniteTimeAction* action : actions) {
     if (!action) return false;
   }
-  for (FiniteTimeAction* action : actions) action->retain();
-  m_actions = actions;
-  m_started.assign(actions.size(), false);
-  m_finished.assign(actions.size(), false);
-  setDuration(duration);
+  double last = 0;
+  for (FiniteTimeAction* action : actions) {
+    action->retain();
+    double end = oneAfterAnother ? last + action->getDuration() : action->getDuration();
+    m_parts.push_back({action, end, action->getDuration(), false, false});
+    last = oneAfterAnother ? end : std::max(last, end);
+  }
+  setDuration(static_cast<float>(last));
   return true;
 }
 
 void ActionGroup::startWithTarget(Node* target) {
   IntervalAction::startWithTarget(target);
-  m_started.assign(m_actions.size(), false);
-  m_finished.assign(m_actions.size(), false);
+  for (Part& part : m_parts) part.started = part.finished = false;
 }
 
 void ActionGroup::advance(size_t i, float t) {
-  if (m_finished[i]) return;
-  FiniteTimeAction* action = m_actions[i];
-  if (!getTarget()) return;
-  if (!m_started[i]) {
-    m_started[i] = true;
-    action->startWithTarget(getTarget());
+  Part& part = m_parts[i];
+  if (part.finished || !getTarget()) return;
+  if (!part.started) {
+    part.started = true;
+    part.action->startWithTarget(getTarget());
   }
-  action->update(t);
+  part.action->update(t);
   if (t >= 1) {
-    m_finished[i] = true;
-    action->stop();
+    part.finished = true;
+    part.action->stop();
   }
 }
 
 void ActionGroup::stop() {
-  for (size_t i = 0; i < m_actions.size(); ++i) {
-    if (m_started[i] && !m_finished[i]) {
-      m_finished[i] = true;
-      m_actions[i]->stop();
+  for (Part& part : m_parts) {
+    if (part.started && !part.finished) {
+      part.finished = true;
+      part.action->stop();
     }
   }
   IntervalAction::stop();

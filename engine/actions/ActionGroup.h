@@ -14,21 +14,28 @@ class ActionGroup : public IntervalAction {
   ~ActionGroup() override;
   void startWithTarget(Node* target) override;
   void stop() override;
-  const std::vector<FiniteTimeAction*>& getActions() const { return m_actions; }
 
  protected:
+  // One child action: its timing within the group and how far it is in the current run. Side by side in one
+  // array, as every step reads them.
+  struct Part {
+    FiniteTimeAction* action;
+    double end;      // when it ends, from the group's start
+    float duration;  // the action's
+    bool started;
+    bool finished;
+  };
+
   ActionGroup() = default;
-  // False for an empty list or a null action.
-  bool initWithActions(const std::vector<FiniteTimeAction*>& actions, float duration);
+  // One after the other (a sequence) or all at once (a spawn), the group lasting until the last ends. False
+  // for an empty list or a null action.
+  bool initWithActions(const std::vector<FiniteTimeAction*>& actions, bool oneAfterAnother);
   // Runs child i at progress t (starting it first); t of 1 also stops it.
   void advance(size_t i, float t);
-  bool isFinished(size_t i) const { return m_finished[i] != 0; }
+  const std::vector<Part>& getParts() const { return m_parts; }
 
  private:
-  std::vector<FiniteTimeAction*> m_actions;
-  // Bytes rather than bits: read for every child on every step.
-  std::vector<unsigned char> m_started;
-  std::vector<unsigned char> m_finished;
+  std::vector<Part> m_parts;
 };
 
 }  // namespace zivo

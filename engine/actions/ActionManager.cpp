@@ -11,15 +11,20 @@ namespace zivo {
 ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() { removeAllActions(); }
 
-ActionManager::TargetActions* ActionManager::find(const Node* target) const {
+ActionManager::TargetActions* ActionManager::find(const Node* target) {
   auto it = m_index.find(target);
-  return it == m_index.end() ? nullptr : it->second;
+  return it == m_index.end() ? nullptr : &m_targets[it->second];
+}
+
+const ActionManager::TargetActions* ActionManager::find(const Node* target) const {
+  auto it = m_index.find(target);
+  return it == m_index.end() ? nullptr : &m_targets[it->second];
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
-  for (const auto& targetActions : m_targets) {
-    for (const Entry& entry : targetActions->actions) {
+  for (const TargetActions& targetActions : m_targets) {
+    for (const Entry& entry : targetActions.actions) {
       if (entry.action == action && !entry.removed) {
         log("ActionManager: refused an action that is already running");
         return;
@@ -28,11 +33,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   }
   TargetActions* actions = find(target);
   if (!actions) {
-    auto created = std::make_unique<TargetActions>();
-    created->target = target;
-    actions = created.get();
-    m_targets.push_back(std::move(created));
-    m_index[target] = actions;
+    m_index[target] = m_targets.size();
+    m_targets.push_back(TargetActions{target, paused, {}});
+    actions = &m_targets.back();
   }
   actions->paused = paused;
   action->retain();
@@ -50,8 +53,8 @@ void ActionManager::drop(Entry& entry) {
 }
 
 void ActionManager::removeAction(Action* action) {
-  for (auto& targetActions : m_targets) {
-    for (Entry& entry : targetActions->actions) {
+  for (TargetActions& targetActions : m_targets) {
+    for (Entry& entry : targetActions.actions) {
       if (entry.action == action && !entry.removed) {
         drop(entry);
         collect();
@@ -90,14 +93,14 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-  for (auto& targetActions : m_targets) {
-    for (Entry& entry : targetActions->actions) drop(entry);
+  for (TargetActions& targetActions : m_targets) {
+    for (Entry& entry : targetActions.actions) drop(entry);
   }
   collect();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-  if (TargetActions* actions = find(target)) {
+  if (const TargetActions* actions = find(target)) {
     for (const Entry& entry : actions->actions) {
       if (!entry.removed && entry.action->getTag() == tag) return entry.action;
     }
@@ -106,7 +109,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-  TargetActions* actions = find(target);
+  const TargetActions* actions = find(target);
   if (!actions) return 0;
   return static_cast<unsigned>(std::count_if(actions->actions.begin(), actions->actions.end(),
                                              [](const Entry& e) { return !e.removed; }));
@@ -122,24 +125,26 @@ void ActionManager::resumeTarget(const Node* target) {
 
 void ActionManager::update(float dt) {
   m_updating = true;
+  // Steps may add targets, which moves the records: each is found again by its place after every step.
   size_t targetCount = m_targets.size();
   for (size_t t = 0; t < targetCount; ++t) {
-    prefetchAhead(t, targetCount);
-    TargetActions* actions = m_targets[t].get();
-    if (actions->paused) continue;
-    Node* target = actions->target;
+    prefetchAhead(t);
+    if (m_targets[t].paused) continue;
+    Node* target = m_targets[t].target;
     bool retained = false;
-    size_t actionCount = actions->actions.size();
-    for (size_t i = 0; i < actionCount && !actions->paused; ++i) {
-      if (actions->actions[i].removed || actions->actions[i].fresh) continue;
+    size_t actionCount = m_targets[t].actions.size();
+    for (size_t i = 0; i < actionCount && !m_targets[t].paused; ++i) {
+      const Entry& entry = m_targets[t].actions[i];
+      if (entry.removed || entry.fresh) continue;
       if (!retained) {
         target->retain();
         retained = true;
       }
-      Action* action = actions->actions[i].action;
+      Action* action = entry.action;
       action->retain();
       action->step(dt);
-      if (!actions->actions[i].removed && action->isDone()) drop(actions->actions[i]);
+      Entry& after = m_targets[t].actions[i];
+      if (!after.removed && action->isDone()) drop(after);
       action->release();
     }
     if (retained) target->release();
@@ -147,20 +152,18 @@ void ActionManager::update(float dt) {
   m_updating = false;
   if (m_freshAdded) {
     m_freshAdded = false;
-    for (auto& actions : m_targets) {
-      for (Entry& entry : actions->actions) entry.fresh = false;
+    for (TargetActions& actions : m_targets) {
+      for (Entry& entry : actions.actions) entry.fresh = false;
     }
   }
   collect();
 }
 
-// The targets' records, actions and nodes lie apart in memory; each is fetched a few targets ahead, each
-// step of the chain one target later than the one it is read from.
-void ActionManager::prefetchAhead(size_t t, size_t count) const {
-  if (t + 3 < count) __builtin_prefetch(m_targets[t + 3].get());
-  if (t + 2 < count) __builtin_prefetch(m_targets[t + 2]->actions.data());
-  if (t + 1 < count) {
-    const TargetActions& next = *m_targets[t + 1];
+// The targets' actions and nodes lie apart in memory; each is fetched a target or two ahead.
+void ActionManager::prefetchAhead(size_t t) const {
+  if (t + 2 < m_targets.size()) __builtin_prefetch(m_targets[t + 2].actions.data());
+  if (t + 1 < m_targets.size()) {
+    const TargetActions& next = m_targets[t + 1];
     __builtin_prefetch(next.target);
     if (!next.actions.empty()) __builtin_prefetch(next.actions.front().action);
   }
@@ -169,17 +172,24 @@ void ActionManager::prefetchAhead(size_t t, size_t count) const {
 void ActionManager::collect() {
   if (m_updating || !m_dirty) return;
   m_dirty = false;
-  for (auto& actions : m_targets) {
-    actions->actions.erase(std::remove_if(actions->actions.begin(), actions->actions.end(),
-                                          [](const Entry& e) { return e.removed; }),
-                           actions->actions.end());
+  for (TargetActions& actions : m_targets) {
+    actions.actions.erase(std::remove_if(actions.actions.begin(), actions.actions.end(),
+                                         [](const Entry& e) { return e.removed; }),
+                          actions.actions.end());
   }
-  for (auto& actions : m_targets) {
-    if (actions->actions.empty()) m_index.erase(actions->target);
+  size_t kept = 0;
+  for (size_t t = 0; t < m_targets.size(); ++t) {
+    if (m_targets[t].actions.empty()) {
+      m_index.erase(m_targets[t].target);
+      continue;
+    }
+    if (kept != t) {
+      m_targets[kept] = std::move(m_targets[t]);
+      m_index[m_targets[kept].target] = kept;
+    }
+    ++kept;
   }
-  m_targets.erase(std::remove_if(m_targets.begin(), m_targets.end(),
-                                 [](const std::unique_ptr<TargetActions>& a) { return a->actions.empty(); }),
-                  m_targets.end());
+  m_targets.resize(kept);
 }
 
 }  // namespace zivo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -48,13 +47,17 @@ class ActionManager {
     std::vector<Entry> actions;
   };
 
-  TargetActions* find(const Node* target) const;
+  // The target's record, or null. Valid until a target is added or collected.
+  TargetActions* find(const Node* target);
+  const TargetActions* find(const Node* target) const;
   void drop(Entry& entry);
   void collect();
-  void prefetchAhead(size_t t, size_t count) const;
+  void prefetchAhead(size_t t) const;
 
-  std::vector<std::unique_ptr<TargetActions>> m_targets;
-  std::unordered_map<const Node*, TargetActions*> m_index;
+  // In the order the targets got their first action; kept by value, so that stepping reads them in a row.
+  std::vector<TargetActions> m_targets;
+  // Each target's place in m_targets.
+  std::unordered_map<const Node*, size_t> m_index;
   bool m_updating = false;
   // Something was removed since the last collect.
   bool m_dirty = false;

@@ -12,8 +12,8 @@ class IntervalAction : public FiniteTimeAction {
   static constexpr double kTimeEpsilon = 1e-6;
 
   void startWithTarget(Node* target) override;
-  bool isDone() const override { return progressAt(m_elapsed, m_duration) >= 1; }
-  void step(float dt) override {
+  bool isDone() const final { return progressAt(m_elapsed, m_duration) >= 1; }
+  void step(float dt) final {
     m_elapsed += dt;
     update(progressAt(m_elapsed, m_duration));
   }

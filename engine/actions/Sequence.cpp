@@ -6,23 +6,18 @@ namespace zivo {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
   auto* sequence = new Sequence();
-  double total = 0;
-  for (FiniteTimeAction* action : actions) {
-    if (action) total += action->getDuration();
-    sequence->m_ends.push_back(total);
-  }
-  return finishCreate(sequence, sequence->initWithActions(actions, static_cast<float>(total)));
+  return finishCreate(sequence, sequence->initWithActions(actions, true));
 }
 
 void Sequence::update(float t) {
-  double now = t >= 1 ? m_ends.back() : t * getDuration();
-  const auto& actions = getActions();
-  for (size_t i = 0; i < actions.size(); ++i) {
-    if (isFinished(i)) continue;
-    double start = i == 0 ? 0 : m_ends[i - 1];
+  const std::vector<Part>& parts = getParts();
+  double now = t >= 1 ? parts.back().end : t * getDuration();
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].finished) continue;
+    double start = i == 0 ? 0 : parts[i - 1].end;
     if (now < start) break;
-    advance(i, progressAt(now - start, actions[i]->getDuration()));
-    if (!isFinished(i) || !getTarget()) break;
+    advance(i, progressAt(now - start, parts[i].duration));
+    if (!parts[i].finished || !getTarget()) break;
   }
 }
 

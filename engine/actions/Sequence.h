@@ -21,7 +21,6 @@ class Sequence : public ActionGroup {
 
  private:
   Sequence() = default;
-  std::vector<double> m_ends;
 };
 
 }  // namespace zivo
