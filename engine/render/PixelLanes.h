@@ -54,23 +54,18 @@ struct PixelLanes {
   }
   // One weight for each of the two pixels, in all four of its lanes.
   static Lanes weights(uint16_t first, uint16_t second) {
-    return Lanes{first, first, first, first, second, second, second, second};
+    constexpr uint64_t kFourLanes = 0x0001000100010001ull;
+    return reinterpret_cast<Lanes>(Words{first * kFourLanes, second * kFourLanes});
+  }
+  // The first pixel of each of two pairs, and the second.
+  static Lanes firstPixels(Lanes a, Lanes b) {
+    return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);
+  }
+  static Lanes secondPixels(Lanes a, Lanes b) {
+    return __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15);
   }
   // Rounded (from (256 - w) + to w) / 256, for weights w in 0..256 and values up to 255.
   static Lanes lerp(Lanes from, Lanes to, Lanes w) { return (from * (256 - w) + to * w + 128) >> 8; }
-  // The weights of lerpPairs() for one pixel: 256 - w in the first four lanes, w in the others.
-  static Lanes pairWeights(uint16_t w) {
-    const uint16_t rest = static_cast<uint16_t>(256 - w);
-    return Lanes{rest, rest, rest, rest, w, w, w, w};
-  }
-  // lerp() of two pixels, each given as its (from, to) pair with its pairWeights(): the first pixel's
-  // result, then the second's.
-  static Lanes lerpPairs(Lanes a, Lanes weightsA, Lanes b, Lanes weightsB) {
-    Lanes pa = a * weightsA, pb = b * weightsB;
-    Lanes from = __builtin_shufflevector(pa, pb, 0, 1, 2, 3, 8, 9, 10, 11);
-    Lanes to = __builtin_shufflevector(pa, pb, 4, 5, 6, 7, 12, 13, 14, 15);
-    return (from + to + 128) >> 8;
-  }
 };
 
 }  // namespace zivo

@@ -124,19 +124,23 @@ struct BilinearSampler {
     auto at = [&](int32_t pu, int32_t pv) {
       return texels + static_cast<size_t>(pv >> 16) * stride + static_cast<size_t>(pu >> 16) * 4;
     };
-    auto columns = [&](const uint8_t* pair, uint16_t fy) {
-      return PixelLanes::lerp(PixelLanes::load(pair), PixelLanes::load(pair + stride),
-                              PixelLanes::weights(fy, fy));
-    };
     int i = 0;
     for (; i + 2 <= count; i += 2, out += 8) {
       const int32_t ua = u, va = v, ub = u + stepU, vb = v + stepV;
       u += 2 * stepU;
       v += 2 * stepV;
-      PixelLanes::storeBytes(
-          PixelLanes::lerpPairs(columns(at(ua, va), weight(va)), PixelLanes::pairWeights(weight(ua)),
-                                columns(at(ub, vb), weight(vb)), PixelLanes::pairWeights(weight(ub))),
-          out);
+      const uint8_t* a = at(ua, va);
+      const uint8_t* b = at(ub, vb);
+      // Each load holds a pixel's left and right texel; regrouped into the two pixels' left texels and
+      // their right ones.
+      const PixelLanes::Lanes aTop = PixelLanes::load(a), bTop = PixelLanes::load(b);
+      const PixelLanes::Lanes aBottom = PixelLanes::load(a + stride), bBottom = PixelLanes::load(b + stride);
+      const PixelLanes::Lanes wy = PixelLanes::weights(weight(va), weight(vb));
+      const PixelLanes::Lanes left = PixelLanes::lerp(PixelLanes::firstPixels(aTop, bTop),
+                                                      PixelLanes::firstPixels(aBottom, bBottom), wy);
+      const PixelLanes::Lanes right = PixelLanes::lerp(PixelLanes::secondPixels(aTop, bTop),
+                                                       PixelLanes::secondPixels(aBottom, bBottom), wy);
+      PixelLanes::storeBytes(PixelLanes::lerp(left, right, PixelLanes::weights(weight(ua), weight(ub))), out);
     }
     if (i < count) sampleTaps(taps(u, v), out);
   }
@@ -174,10 +178,10 @@ struct BilinearSampler {
       auto at = [&](int32_t pu) { return columns + ((pu >> 16) - first) * 4; };
       for (; i + 2 <= count; i += 2, u += 2 * stepU, out += 8) {
         const int32_t ub = u + stepU;
-        PixelLanes::storeBytes(
-            PixelLanes::lerpPairs(PixelLanes::load(at(u)), PixelLanes::pairWeights(weight(u)),
-                                  PixelLanes::load(at(ub)), PixelLanes::pairWeights(weight(ub))),
-            out);
+        const PixelLanes::Lanes a = PixelLanes::load(at(u)), b = PixelLanes::load(at(ub));
+        PixelLanes::storeBytes(PixelLanes::lerp(PixelLanes::firstPixels(a, b), PixelLanes::secondPixels(a, b),
+                                                PixelLanes::weights(weight(u), weight(ub))),
+                               out);
       }
     }
     if (i < count) {
@@ -313,18 +317,37 @@ bool liesTexelOnPixel(const AffineTransform& pixelToTexel) {
   return (fx < 1e-3f || fx > 1 - 1e-3f) && (fy < 1e-3f || fy > 1 - 1e-3f);
 }
 
+// floor and ceil for values that may lie far outside the canvas, in whole pixels: no library call where
+// the processor has no rounding instruction.
+int floorToPixel(float v) {
+  v = std::clamp(v, -1e7f, 1e7f);
+  int i = static_cast<int>(v);
+  return i - (static_cast<float>(i) > v ? 1 : 0);
+}
+int ceilToPixel(float v) {
+  v = std::clamp(v, -1e7f, 1e7f);
+  int i = static_cast<int>(v);
+  return i + (static_cast<float>(i) < v ? 1 : 0);
+}
+
+// One coordinate of the unit square along a row, k (x + 0.5) + m, with 1 / k (0 where k is about 0).
+struct RowSlope {
+  explicit RowSlope(float k) : k(k), inverse(std::fabs(k) < 1e-12f ? 0 : 1 / k) {}
+  float k, inverse;
+};
+
 // The range of x (pixel centres x + 0.5) where 0 <= k (x + 0.5) + m < 1, widened by a pixel; the exact
 // test is made per pixel.
-void narrowSpan(float k, float m, int& x0, int& x1) {
-  if (std::fabs(k) < 1e-12f) {
+void narrowSpan(const RowSlope& slope, float m, int& x0, int& x1) {
+  if (slope.inverse == 0) {
     if (m < 0 || m >= 1) x1 = x0;
     return;
   }
-  float a = (0 - m) / k - 0.5f;
-  float b = (1 - m) / k - 0.5f;
+  float a = -m * slope.inverse - 0.5f;
+  float b = (1 - m) * slope.inverse - 0.5f;
   if (a > b) std::swap(a, b);
-  x0 = std::max(x0, static_cast<int>(std::floor(a)) - 1);
-  x1 = std::min(x1, static_cast<int>(std::ceil(b)) + 1);
+  x0 = std::max(x0, floorToPixel(a) - 1);
+  x1 = std::min(x1, ceilToPixel(b) + 1);
 }
 
 struct Setup {
@@ -381,13 +404,14 @@ void fill(const Setup& setup, const Sampler& sampler) {
                                   setup.canvas.getStencilAlphaCut()};
   const AffineTransform& toUnit = setup.pixelToUnit;
   const AffineTransform& toTexel = setup.pixelToTexel;
+  const RowSlope slopeS(toUnit.a), slopeT(toUnit.b);
   for (int y = setup.bounds.y0; y < setup.bounds.y1; ++y) {
     float cy = static_cast<float>(y) + 0.5f;
     float sRow = toUnit.c * cy + toUnit.tx;
     float tRow = toUnit.d * cy + toUnit.ty;
     int x0 = setup.bounds.x0, x1 = setup.bounds.x1;
-    narrowSpan(toUnit.a, sRow, x0, x1);
-    narrowSpan(toUnit.b, tRow, x0, x1);
+    narrowSpan(slopeS, sRow, x0, x1);
+    narrowSpan(slopeT, tRow, x0, x1);
     // The quad is convex: its pixels in a row are one run.
     while (x0 < x1 && !inside(toUnit, sRow, tRow, x0)) ++x0;
     while (x1 > x0 && !inside(toUnit, sRow, tRow, x1 - 1)) --x1;
