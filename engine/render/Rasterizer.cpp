@@ -35,7 +35,8 @@ struct SolidSampler {
 
 // Texel coordinates in 16.16 fixed point.
 int32_t toFixed(float texels) {
-  return static_cast<int32_t>(std::lround(std::clamp(texels, -16384.0f, 16384.0f) * 65536.0f));
+  float scaled = std::clamp(texels, -16384.0f, 16384.0f) * 65536.0f;
+  return static_cast<int32_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
 }
 
 // Fragments of a run of pixels are made and blended this many at a time.
