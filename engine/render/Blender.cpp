@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "engine/render/PixelLanes.h"
-
 namespace zivo {
 
 namespace {
@@ -61,29 +59,15 @@ uint32_t load32(const uint8_t* p) {
   return v;
 }
 
-// Whether both of two pixels are opaque.
-bool bothOpaque(const uint8_t* p) {
-  constexpr uint64_t kAlphas = 0xff000000ff000000ull;
-  uint64_t pixels;
-  std::memcpy(&pixels, p, sizeof pixels);
-  return (pixels & kAlphas) == kAlphas;
-}
-
 }  // namespace
 
 void Blender::blendSpan(const uint8_t* src, uint8_t* dst, int count, bool skipClear) const {
   int i = 0;
   if (m_kind == E_SOURCE_OVER) {
     for (; i + 2 <= count; i += 2, src += 8, dst += 8) {
-      if (bothOpaque(src)) {
-        // Opaque fragments replace their pixels.
-        std::memcpy(dst, src, 8);
-        continue;
-      }
-      if (skipClear && (load32(src) | load32(src + 4)) == 0) continue;
-      PixelLanes::Lanes s = PixelLanes::load(src);
-      PixelLanes::Lanes keep = 255 - PixelLanes::alphas(s);
-      PixelLanes::store(s + PixelLanes::div255(PixelLanes::load(dst) * keep), dst);
+      uint64_t bytes;
+      std::memcpy(&bytes, src, sizeof bytes);
+      sourceOverPair(bytes, PixelLanes::load(src), dst, skipClear);
     }
   } else if (m_kind == E_ADD) {
     for (; i + 2 <= count; i += 2, src += 8, dst += 8) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/base/BlendFunc.h"
+#include "engine/render/PixelLanes.h"
 
 namespace zivo {
 
@@ -38,6 +40,20 @@ class Blender {
   // no pixel under any of the blend functions the engine draws with, and are skipped where `skipClear` says
   // so.
   void blendSpan(const uint8_t* src, uint8_t* dst, int count, bool skipClear) const;
+
+  bool isSourceOver() const { return m_kind == E_SOURCE_OVER; }
+  // Source over of two fragments, given as their eight bytes and as lanes, into two pixels, as blendSpan
+  // blends them: opaque fragments replace their pixels.
+  static void sourceOverPair(uint64_t bytes, PixelLanes::Lanes fragments, uint8_t* dst, bool skipClear) {
+    constexpr uint64_t kAlphas = 0xff000000ff000000ull;
+    if ((bytes & kAlphas) == kAlphas) {
+      std::memcpy(dst, &bytes, sizeof bytes);
+      return;
+    }
+    if (skipClear && bytes == 0) return;
+    PixelLanes::Lanes keep = 255 - PixelLanes::alphas(fragments);
+    PixelLanes::store(fragments + PixelLanes::div255(PixelLanes::load(dst) * keep), dst);
+  }
 
   // Rounded x / 255 for x in 0..65025.
   static unsigned div255(unsigned x) {

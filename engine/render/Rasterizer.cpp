@@ -42,6 +42,49 @@ int32_t toFixed(float texels) {
 // Fragments of a run of pixels are made and blended this many at a time.
 constexpr int kSpanPixels = 256;
 
+void modulate(uint8_t* fragment, const Color4B& color);
+
+// Where the samplers put the fragments of a run, fragment i of the run at place i: two at a time as lanes
+// (each value 0..255) or one at a time as bytes.
+struct FragmentBuffer {
+  uint8_t* out;
+  void pair(PixelLanes::Lanes fragments, int i) const { PixelLanes::storeBytes(fragments, out + i * 4); }
+  void one(const uint8_t* fragment, int i) const { std::memcpy(out + i * 4, fragment, 4); }
+};
+
+// Fragments modulated by the quad's colour, if it has one, and blended source over straight into the row,
+// as modulateSpan and Blender::blendSpan would do them from a FragmentBuffer.
+struct SourceOverPixels {
+  uint8_t* row;
+  const Blender& blender;
+  bool modulated;
+  bool skipClear;
+  Color4B color;
+  PixelLanes::Lanes factor;
+
+  SourceOverPixels(uint8_t* row, const Blender& blender, bool modulated, bool skipClear, const Color4B& color)
+      : row(row),
+        blender(blender),
+        modulated(modulated),
+        skipClear(skipClear),
+        color(color),
+        factor(PixelLanes::splat(color.r, color.g, color.b, color.a)) {}
+
+  void pair(PixelLanes::Lanes fragments, int i) const {
+    if (modulated) fragments = PixelLanes::div255(fragments * factor);
+    PixelLanes::Bytes narrow = __builtin_convertvector(fragments, PixelLanes::Bytes);
+    uint64_t bytes;
+    std::memcpy(&bytes, &narrow, sizeof bytes);
+    Blender::sourceOverPair(bytes, fragments, row + i * 4, skipClear);
+  }
+  void one(const uint8_t* fragment, int i) const {
+    uint8_t f[4] = {fragment[0], fragment[1], fragment[2], fragment[3]};
+    if (modulated) modulate(f, color);
+    if (skipClear && (f[0] | f[1] | f[2] | f[3]) == 0) return;
+    blender.blend(f, row + i * 4);
+  }
+};
+
 // Samples between the four nearest texel centres, in whole numbers: coordinates in 16.16 fixed point,
 // weights in 1/256 of a texel, a blend of the two texel rows for each column and then a blend of the two
 // columns, each rounded. Runs of pixels step their coordinates by fixed increments and are sampled two
@@ -79,6 +122,12 @@ struct BilinearSampler {
     sampleTaps(taps(toFixed(u - 0.5f), toFixed(v - 0.5f)), out);
   }
 
+  template <class Out>
+  static void sampleTaps(const Taps& t, const Out& out, int i) {
+    uint8_t fragment[4];
+    sampleTaps(t, fragment);
+    out.one(fragment, i);
+  }
   static void sampleTaps(const Taps& t, uint8_t* out) {
     for (int c = 0; c < 4; ++c) {
       out[c] = static_cast<uint8_t>(lerp(lerp(t.top[c], t.bottom[c], t.fy),
@@ -87,7 +136,8 @@ struct BilinearSampler {
   }
 
   // `count` pixels from texel point (u, v), each (du, dv) on from the one before.
-  void sampleRun(float u, float v, float du, float dv, int count, uint8_t* out) const {
+  template <class Out>
+  void sampleRun(float u, float v, float du, float dv, int count, const Out& out) const {
     const int32_t u0 = toFixed(u - 0.5f), v0 = toFixed(v - 0.5f);
     const int32_t stepU = toFixed(du), stepV = toFixed(dv);
     // The pixels whose four texels all lie inside the bounds are one run (u and v are linear along it);
@@ -96,9 +146,8 @@ struct BilinearSampler {
     while (begin < end && !isInterior(u0 + stepU * begin, v0 + stepV * begin)) ++begin;
     while (end > begin && !isInterior(u0 + stepU * (end - 1), v0 + stepV * (end - 1))) --end;
     sampleClamped(u0, v0, stepU, stepV, 0, begin, out);
-    if (begin < end &&
-        (stepV != 0 || !sampleAlongRow(u0 + stepU * begin, v0, stepU, end - begin, out + begin * 4))) {
-      sampleInterior(u0 + stepU * begin, v0 + stepV * begin, stepU, stepV, end - begin, out + begin * 4);
+    if (begin < end && (stepV != 0 || !sampleAlongRow(u0 + stepU * begin, v0, stepU, begin, end, out))) {
+      sampleInterior(u0 + stepU * begin, v0 + stepV * begin, stepU, stepV, begin, end, out);
     }
     sampleClamped(u0, v0, stepU, stepV, end, count, out);
   }
@@ -113,20 +162,24 @@ struct BilinearSampler {
   }
 
   // Pixels first..last - 1 of a run, each clamped into the bounds.
+  template <class Out>
   void sampleClamped(int32_t u, int32_t v, int32_t stepU, int32_t stepV, int first, int last,
-                     uint8_t* out) const {
-    for (int i = first; i < last; ++i) sampleTaps(taps(u + stepU * i, v + stepV * i), out + i * 4);
+                     const Out& out) const {
+    for (int i = first; i < last; ++i) sampleTaps(taps(u + stepU * i, v + stepV * i), out, i);
   }
 
-  // A run inside the bounds: each pixel's two texel pairs are read in one go each, two pixels at a time.
-  void sampleInterior(int32_t u, int32_t v, int32_t stepU, int32_t stepV, int count, uint8_t* out) const {
+  // Pixels first..last - 1 of a run, inside the bounds, from (u, v) on: each pixel's two texel pairs are
+  // read in one go each, two pixels at a time.
+  template <class Out>
+  void sampleInterior(int32_t u, int32_t v, int32_t stepU, int32_t stepV, int first, int last,
+                      const Out& out) const {
     const uint8_t* texels = image->data();
     const size_t stride = static_cast<size_t>(image->getWidth()) * 4;
     auto at = [&](int32_t pu, int32_t pv) {
       return texels + static_cast<size_t>(pv >> 16) * stride + static_cast<size_t>(pu >> 16) * 4;
     };
-    int i = 0;
-    for (; i + 2 <= count; i += 2, out += 8) {
+    int i = first;
+    for (; i + 2 <= last; i += 2) {
       const int32_t ua = u, va = v, ub = u + stepU, vb = v + stepV;
       u += 2 * stepU;
       v += 2 * stepV;
@@ -141,19 +194,22 @@ struct BilinearSampler {
                                                       PixelLanes::firstPixels(aBottom, bBottom), wy);
       const PixelLanes::Lanes right = PixelLanes::lerp(PixelLanes::secondPixels(aTop, bTop),
                                                        PixelLanes::secondPixels(aBottom, bBottom), wy);
-      PixelLanes::storeBytes(PixelLanes::lerp(left, right, PixelLanes::weights(weight(ua), weight(ub))), out);
+      out.pair(PixelLanes::lerp(left, right, PixelLanes::weights(weight(ua), weight(ub))), i);
     }
-    if (i < count) sampleTaps(taps(u, v), out);
+    if (i < last) sampleTaps(taps(u, v), out, i);
   }
 
-  // A run inside the bounds along one texel row: its texel rows blended once into a row of columns, which
-  // its pixels then blend. False, and nothing sampled, when the run reads more texels than that row holds.
-  bool sampleAlongRow(int32_t u, int32_t v, int32_t stepU, int count, uint8_t* out) const {
-    const int32_t last = u + stepU * (count - 1);
-    const int first = std::min(u, last) >> 16;
-    const int texels = (std::max(u, last) >> 16) + 2 - first;
+  // Pixels first..last - 1 of a run, inside the bounds along one texel row, from (u, v) on: its texel rows
+  // blended once into a row of columns, which its pixels then blend. False, and nothing sampled, when the
+  // run reads more texels than that row holds.
+  template <class Out>
+  bool sampleAlongRow(int32_t u, int32_t v, int32_t stepU, int first, int last, const Out& out) const {
+    const int count = last - first;
+    const int32_t lastU = u + stepU * (count - 1);
+    const int firstTexel = std::min(u, lastU) >> 16;
+    const int texels = (std::max(u, lastU) >> 16) + 2 - firstTexel;
     if (texels > kRowTexels) return false;
-    const Taps t = taps(first * 65536, v);
+    const Taps t = taps(firstTexel * 65536, v);
     const PixelLanes::Lanes wy = PixelLanes::weights(t.fy, t.fy);
     uint8_t columns[kRowTexels * 4];
     int k = 0;
@@ -167,33 +223,33 @@ struct BilinearSampler {
         columns[k * 4 + c] = static_cast<uint8_t>(lerp(t.top[k * 4 + c], t.bottom[k * 4 + c], t.fy));
       }
     }
-    int i = 0;
+    int i = first;
     if (stepU == 65536) {
-      const uint8_t* column = columns + ((u >> 16) - first) * 4;
+      const uint8_t* column = columns + ((u >> 16) - firstTexel) * 4;
       const PixelLanes::Lanes wx = PixelLanes::weights(weight(u), weight(u));
-      for (; i + 2 <= count; i += 2, column += 8, out += 8) {
-        PixelLanes::storeBytes(PixelLanes::lerp(PixelLanes::load(column), PixelLanes::load(column + 4), wx),
-                               out);
+      for (; i + 2 <= last; i += 2, column += 8) {
+        out.pair(PixelLanes::lerp(PixelLanes::load(column), PixelLanes::load(column + 4), wx), i);
       }
     } else {
-      auto at = [&](int32_t pu) { return columns + ((pu >> 16) - first) * 4; };
-      for (; i + 2 <= count; i += 2, u += 2 * stepU, out += 8) {
+      auto at = [&](int32_t pu) { return columns + ((pu >> 16) - firstTexel) * 4; };
+      for (; i + 2 <= last; i += 2, u += 2 * stepU) {
         const int32_t ub = u + stepU;
         const PixelLanes::Lanes a = PixelLanes::load(at(u)), b = PixelLanes::load(at(ub));
-        PixelLanes::storeBytes(PixelLanes::lerp(PixelLanes::firstPixels(a, b), PixelLanes::secondPixels(a, b),
-                                                PixelLanes::weights(weight(u), weight(ub))),
-                               out);
+        out.pair(PixelLanes::lerp(PixelLanes::firstPixels(a, b), PixelLanes::secondPixels(a, b),
+                                  PixelLanes::weights(weight(u), weight(ub))),
+                 i);
       }
     }
-    if (i < count) {
-      const uint8_t* column = columns + ((u >> 16) - first) * 4;
-      for (int c = 0; c < 4; ++c) out[c] = static_cast<uint8_t>(lerp(column[c], column[c + 4], weight(u)));
+    if (i < last) {
+      const uint8_t* column = columns + ((u >> 16) - firstTexel) * 4;
+      uint8_t fragment[4];
+      for (int c = 0; c < 4; ++c)
+        fragment[c] = static_cast<uint8_t>(lerp(column[c], column[c + 4], weight(u)));
+      out.one(fragment, i);
     }
     return true;
   }
 };
-
-void modulate(uint8_t* fragment, const Color4B& color);
 
 // The quad lies texel on pixel: each pixel centre is a texel centre.
 struct ExactSampler {
@@ -248,6 +304,14 @@ void fillSpan(const Sampler& sampler, const AffineTransform& toTexel, float uRow
         blender.blendSpan(in, out + x0 * 4, x1 - x0, skipClear);
         return;
       }
+      if (blender.isSourceOver()) {
+        const SourceOverPixels pixels(out + x0 * 4, blender, true, skipClear, color);
+        const int count = x1 - x0;
+        int i = 0;
+        for (; i + 2 <= count; i += 2) pixels.pair(PixelLanes::load(in + i * 4), i);
+        if (i < count) pixels.one(in + i * 4, i);
+        return;
+      }
       uint8_t fragments[kSpanPixels * 4];
       for (int x = x0; x < x1; x += kSpanPixels) {
         int count = std::min(kSpanPixels, x1 - x);
@@ -263,7 +327,13 @@ void fillSpan(const Sampler& sampler, const AffineTransform& toTexel, float uRow
     int count = std::min(kSpanPixels, x1 - x);
     if constexpr (std::is_same_v<Sampler, BilinearSampler>) {
       float cx = static_cast<float>(x) + 0.5f;
-      sampler.sampleRun(toTexel.a * cx + uRow, toTexel.b * cx + vRow, toTexel.a, toTexel.b, count, fragments);
+      const float u = toTexel.a * cx + uRow, v = toTexel.b * cx + vRow;
+      if (blender.isSourceOver()) {
+        sampler.sampleRun(u, v, toTexel.a, toTexel.b, count,
+                          SourceOverPixels(out + x * 4, blender, modulated, skipClear, color));
+        continue;
+      }
+      sampler.sampleRun(u, v, toTexel.a, toTexel.b, count, FragmentBuffer{fragments});
     } else {
       for (int i = 0; i < count; ++i) {
         float cx = static_cast<float>(x + i) + 0.5f;
