@@ -34,7 +34,8 @@ void ApplyReply(const PackageMessageReturnPlayerRename& reply, CGPlayerInfo& pla
 void ApplyReply(const PackageMessageReturnChooseStartCard& reply, CGPlayerInfo& player) {
   for (const cardbattle::CardInfoWithState& card : reply.m_cards) {
     if (card.m_state != cardbattle::CardInfoWithState::E_NORMAL) continue;
-    player.m_vectorCardsInfo[card.m_CardUID] = card;
+    // A card already owned under that id keeps its record.
+    player.insert_card(card.m_CardUID, card);
     player.m_cardGuide.PushCard(card.m_CardID);
   }
   player.m_PlayerDeckInfo = reply.m_deckInfo;

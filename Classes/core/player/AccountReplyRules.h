@@ -16,5 +16,6 @@ void ApplyReply(const PackageMessageReturnChangeHeadIcon& reply, CGPlayerInfo& p
 void ApplyReply(const PackageMessageReturnCommitInviteKey& reply, CGPlayerInfo& player);
 // The new name and rename demand go into the player's base record.
 void ApplyReply(const PackageMessageReturnPlayerRename& reply, CGPlayerInfo& player);
-// Cards in state E_NORMAL join the player's cards and card guide; the lineups are replaced.
+// Cards in state E_NORMAL join the player's cards (an id already owned keeps its record) and card guide; the
+// lineups are replaced.
 void ApplyReply(const PackageMessageReturnChooseStartCard& reply, CGPlayerInfo& player);

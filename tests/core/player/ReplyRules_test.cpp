@@ -244,6 +244,12 @@ TEST(ReplyApply, StarterCardsJoinAndTheLineupsAreReplacedEvenWithoutCards) {
   EXPECT_FALSE(player.find_card(6));
   EXPECT_EQ(player.m_cardGuide.m_cards, (std::set<int>{50}));
   EXPECT_EQ(player.m_PlayerDeckInfo.m_deckCards[0], (std::vector<long long>{5}));
+
+  // A card the player already owns under that id is left as it is.
+  player.m_vectorCardsInfo[5].m_Level = 7;
+  start.m_cards = {rewardCard(5, 50, 1)};
+  ApplyReply(start, player);
+  EXPECT_EQ(player.m_vectorCardsInfo.at(5).m_Level, 7);
 }
 
 TEST(ReplyApply, ProgressRecordsAreStoredUnderTheirIds) {
