@@ -136,7 +136,7 @@ TEST_F(MainBGLayerTest, BadgesShowTheCountUpToNineAndNFromTen) {
   struct Case {
     int count;
     const char* text;  // null: no badge
-  } cases[] = {{0, nullptr}, {1, "1"}, {9, "9"}, {10, "N"}, {12, "N"}};
+  } cases[] = {{0, nullptr}, {1, "1"}, {9, "9"}, {10, "N"}, {12, "N"}, {0, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     model()->m_playerInfo.m_mailInfo.m_mailUnreadCount = c.count;

@@ -43,6 +43,7 @@ constexpr float kFarRight = -10000;
 constexpr float kRingJump = 50;
 constexpr float kBannerX = 153.5f;
 constexpr float kBannerY = 89.5f;
+const zivo::Vec2 kBadgePosition(57, 45);
 
 const zivo::Color3B kDarkText(39, 36, 35);
 const zivo::Color3B kMultiplierColor(255, 255, 0);
@@ -363,27 +364,18 @@ void MainLayer::RemoveCardDetail() { RemoveNode(m_cardDetail); }
 
 // ---- badges
 
-void MainLayer::ShowBadge(CGNumberBadge*& badge, CGControlButton* button, int count, const char* name) {
-  RemoveNode(badge);
-  if (count < 1 || !button) return;
-  badge = CGNumberBadge::create(count);
-  if (!badge) return;
-  badge->setAnchorPoint(zivo::Vec2(0, 0));
-  badge->setPosition(57, 45);
-  badge->setName(name);
-  button->addChild(badge);
-}
-
 void MainLayer::InitJiangli() {
   CGPlayerClientInfoManager* model = Model();
   if (const CGRewardManager* rewards = CGRewardManager::GetInstance()) {
     rewards->CheckAllNextReward(model->m_playerInfo, model->m_nextRewards);
   }
-  ShowBadge(m_rewardBadge, m_rewardButton, model->size_achievedReward(), "rewardBadge");
+  CGNumberBadge::Show(m_rewardBadge, m_rewardButton, model->size_achievedReward(), kBadgePosition, 1,
+                      "rewardBadge");
 }
 
 void MainLayer::RefreshCanExchangeNumber() {
-  ShowBadge(m_strategyBadge, m_strategyButton, Model()->CheckCanExchangeStrategyNumber(), "strategyBadge");
+  CGNumberBadge::Show(m_strategyBadge, m_strategyButton, Model()->CheckCanExchangeStrategyNumber(), kBadgePosition,
+                      1, "strategyBadge");
 }
 
 // ---- event banner

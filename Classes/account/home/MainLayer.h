@@ -97,7 +97,6 @@ class MainLayer : public CGScreenLayer {
   void EnterFromLevel(int screen, int openLevel);
   void CheckCreateCard(int index);
   void RemoveCards();
-  void ShowBadge(CGNumberBadge*& badge, CGControlButton* button, int count, const char* name);
   void RemoveLoginReward();
   void RemoveCardDetail();
   void RemoveActivityLabels();

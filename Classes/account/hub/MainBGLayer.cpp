@@ -40,6 +40,7 @@ constexpr int kShopScreen = 73;
 constexpr size_t kOfferTextSize = 256;
 constexpr int kBackgroundZ = -4;
 constexpr int kFrameZ = -2;
+const zivo::Vec2 kBadgePosition(60, 70);
 
 const zivo::Color3B kBarText(234, 240, 196);
 const zivo::Color3B kPaleText(227, 215, 163);
@@ -89,13 +90,8 @@ zivo::Sprite* AddSprite(zivo::Node* parent, const char* image, const zivo::Vec2&
   return sprite;
 }
 
-void Remove(zivo::Node*& node) {
-  if (node) node->removeFromParent();
-  node = nullptr;
-}
-
 template <class Node>
-void RemoveTyped(Node*& node) {
+void Remove(Node*& node) {
   if (node) node->removeFromParent();
   node = nullptr;
 }
@@ -116,24 +112,6 @@ std::string Offer(const char* key, const Args&... args) {
   char text[kOfferTextSize];
   CGTextFormatter::FormatTo(text, sizeof text, TextString::GetTextString(key), args...);
   return text;
-}
-
-// One badge of a count on a button: created once, its number replaced; removed below 1.
-void ShowCountBadge(CGNumberBadge*& badge, zivo::Node* button, int count, float x, float y,
-                    const char* name) {
-  if (count < 1) {
-    RemoveTyped(badge);
-    return;
-  }
-  if (!badge && button) {
-    badge = CGNumberBadge::create(count, 0.7f);
-    if (!badge) return;
-    badge->setAnchorPoint(zivo::Vec2(0, 0));
-    badge->setPosition(x, y);
-    badge->setName(name);
-    button->addChild(badge);
-  }
-  if (badge) badge->SetCount(count);
 }
 
 }  // namespace
@@ -185,9 +163,12 @@ bool MainBGLayer::init() {
             zivo::E_CONTROL_EVENT_TOUCH_DOWN, "ppButton");
   m_mailButton =
       AddButton("UI/MainMenu/YouJianBtn", 0, 545, 819, &MainBGLayer::onClickYouJian, upInside, "mailButton");
-  if (m_mailButton) {
-    m_mailBadge = AddSprite(m_mailButton, CGNumberBadge::kImage, zivo::Vec2(0, 0), 49, 0, 0, "mailBadge");
-    if (m_mailBadge) m_mailBadge->setVisible(false);
+  if (m_mailButton && (m_mailBadge = CGNumberBadge::create(0, 0.7f))) {
+    m_mailBadge->setAnchorPoint(zivo::Vec2(0, 0));
+    m_mailBadge->setPosition(49, 0);
+    m_mailBadge->setName("mailBadge");
+    m_mailBadge->setVisible(false);
+    m_mailButton->addChild(m_mailBadge);
   }
   AddSprite(this, "UI/MainMenu/LV.png", zivo::Vec2(0, 0), 14, 825, 0);
 
@@ -231,7 +212,7 @@ void MainBGLayer::onExit() {
 // ---- backgrounds
 
 void MainBGLayer::ShowBackground(const char* image) {
-  RemoveTyped(m_background);
+  Remove(m_background);
   m_background = AddSprite(this, image, zivo::Vec2(0, 0), 0, 100, kBackgroundZ, "background");
 }
 
@@ -264,7 +245,7 @@ void MainBGLayer::UpdatePlayerInfo() {
 void MainBGLayer::RemoveTopBar() {
   for (zivo::Node** node : {&m_headIcon, &m_vipSprite, &m_levelLabel, &m_expLabels[0], &m_expLabels[1],
                             &m_expLabels[2], &m_nameLabel, &m_goldLabel, &m_moneyLabel, &m_ticketLabel,
-                            &m_maxAPLabel, &m_maxPPLabel, &m_mailNumber}) {
+                            &m_maxAPLabel, &m_maxPPLabel}) {
     Remove(*node);
   }
   RemovePayButton();
@@ -327,10 +308,7 @@ void MainBGLayer::UpdateMailBadge() {
   if (!m_mailBadge) return;
   const int unread = Model()->m_playerInfo.m_mailInfo.m_mailUnreadCount;
   m_mailBadge->setVisible(unread > 0);
-  if (unread <= 0) return;
-  m_mailNumber = Place(zivo::LabelBMFont::create(CGNumberBadge::Text(unread), kNumber1Font), m_mailBadge,
-                       zivo::Vec2(0.5f, 0.5f), CGNumberBadge::kLabelX, CGNumberBadge::kLabelY,
-                       CGNumberBadge::kColor, 0.7f, "badgeNumber");
+  m_mailBadge->SetCount(unread);
 }
 
 void MainBGLayer::AddPayButton() {
@@ -365,7 +343,7 @@ void MainBGLayer::AddPayButton() {
 }
 
 void MainBGLayer::RemovePayButton() {
-  RemoveTyped(m_payButton);
+  Remove(m_payButton);
   if (m_payAnimation) m_payAnimation->setCompletionCallback(nullptr);
   m_payAnimation = nullptr;
   Remove(m_payNode);
@@ -452,20 +430,21 @@ void MainBGLayer::UpdateBuzhenNum() {
   CGPlayerClientInfoManager* model = Model();
   const int oldSlots = model->m_oldSlotNum;
   const int slots = Base().m_slot;
-  ShowCountBadge(m_lineupBadge, m_lineupButton, slots - oldSlots, 60, 70, "lineupBadge");
+  CGNumberBadge::Show(m_lineupBadge, m_lineupButton, slots - oldSlots, kBadgePosition, 0.7f, "lineupBadge");
   if (slots - oldSlots < 1) return;
   if (LoginScene* scene = Scene()) scene->CheckNewDeck(oldSlots, slots);
 }
 
 void MainBGLayer::UpdateZhengzhanNum() {
   CGPlayerClientInfoManager* model = Model();
-  ShowCountBadge(m_campaignBadge, m_campaignButton, model->m_newBattleFieldCount + model->m_newCampaignCount,
-                 60, 70, "campaignBadge");
+  CGNumberBadge::Show(m_campaignBadge, m_campaignButton,
+                      model->m_newBattleFieldCount + model->m_newCampaignCount, kBadgePosition, 0.7f,
+                      "campaignBadge");
 }
 
 void MainBGLayer::UpdateSaleBadge() {
   if (!CGPlayerClientInfoManager::LimitShopItemInsale()) {
-    RemoveTyped(m_saleBadge);
+    Remove(m_saleBadge);
     return;
   }
   if (m_saleBadge || !m_shopButton) return;
@@ -539,7 +518,7 @@ void MainBGLayer::UpdateTips() {
 }
 
 void MainBGLayer::SetTip(const std::string& text) {
-  RemoveTyped(m_tipLabel);
+  Remove(m_tipLabel);
   const float width = text.size() > 80 ? 12.0f * static_cast<float>(text.size()) : 1024.0f;
   m_tipLabel = CLabelRichText::create(text, kFontName, 24, zivo::Size(width, 24));
   if (!m_tipLabel) return;
@@ -586,7 +565,7 @@ void MainBGLayer::onClickShouYe(zivo::Ref*, unsigned) { Enter(kHomeScreen); }
 
 void MainBGLayer::onClickBuZhen(zivo::Ref*, unsigned) {
   Enter(kLineupScreen);
-  RemoveTyped(m_lineupBadge);
+  Remove(m_lineupBadge);
 }
 
 void MainBGLayer::onClickZhengZhan(zivo::Ref*, unsigned) {

@@ -127,8 +127,7 @@ class MainBGLayer : public zivo::Layer, public CGHubFrame {
   CGControlButton* m_shopButton = nullptr;
   CGControlButton* m_menuButton = nullptr;
   CGControlButton* m_mailButton = nullptr;
-  zivo::Sprite* m_mailBadge = nullptr;
-  zivo::Node* m_mailNumber = nullptr;
+  CGNumberBadge* m_mailBadge = nullptr;
   CGControlButton* m_payButton = nullptr;
   zivo::Node* m_payNode = nullptr;
   Zivo2dPtr<zivo::LayoutAnimationManager> m_payAnimation;

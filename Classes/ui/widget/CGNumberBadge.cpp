@@ -36,3 +36,21 @@ void CGNumberBadge::SetCount(int count) {
   addChild(label);
   m_label = label;
 }
+
+void CGNumberBadge::Show(CGNumberBadge*& badge, zivo::Node* parent, int count, const zivo::Vec2& position,
+                         float labelScale, const char* name) {
+  if (count < 1) {
+    if (badge) badge->removeFromParent();
+    badge = nullptr;
+    return;
+  }
+  if (badge) {
+    badge->SetCount(count);
+    return;
+  }
+  if (!parent || !(badge = create(count, labelScale))) return;
+  badge->setAnchorPoint(zivo::Vec2(0, 0));
+  badge->setPosition(position);
+  badge->setName(name);
+  parent->addChild(badge);
+}

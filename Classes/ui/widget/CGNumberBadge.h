@@ -24,6 +24,10 @@ class CGNumberBadge : public zivo::Sprite {
   bool init(int count, float labelScale);
   // Replaces the number.
   void SetCount(int count);
+  // Keeps `badge` on `parent` showing `count`: made on first need, anchored at its lower left corner at
+  // `position`, its number replaced afterwards, removed (and `badge` cleared) for a count below 1.
+  static void Show(CGNumberBadge*& badge, zivo::Node* parent, int count, const zivo::Vec2& position,
+                   float labelScale, const char* name);
 
  private:
   CGNumberBadge() = default;
