@@ -61,6 +61,16 @@ zivo::LabelTTF* MakeLabel(const std::string& text, float size, const zivo::Color
 
 int WidthOf(const zivo::Node* node) { return node ? static_cast<int>(node->getContentSize().width) : 0; }
 
+// The name and the state label side by side, centred together in `width` points from `left` (whole points,
+// as the server bar has always placed them).
+void PlaceSideBySide(zivo::Node* name, zivo::Node* state, int width, int left, float y) {
+  const int w1 = WidthOf(name);
+  const int w2 = WidthOf(state);
+  const int start = (width - w1 - w2) / 2 + left;
+  name->setPosition(static_cast<float>(start + w1 / 2), y);
+  state->setPosition(static_cast<float>(start + w1 + w2 / 2), y);
+}
+
 const char* Presence(const std::string& value) { return value.empty() ? "none" : "stored"; }
 
 }  // namespace
@@ -580,34 +590,27 @@ void LoginLayer::UpdateCurrentServerInfo(bool withSelectButton) {
   }
   if (m_serverNameLabel) m_serverNameLabel->removeFromParentAndCleanup(true);
   if (m_serverStateLabel) m_serverStateLabel->removeFromParentAndCleanup(true);
-  m_serverNameLabel = MakeLabel(CGTextFormatter::Format(Text("SERVER_ID"), server.m_id, server.m_name.c_str())
-                                    .substr(0, kMaxServerText),
-                                34, kServerNameColour);
-  const CGServerChoice::Colour colour = CGServerChoice::StateColour(server.m_status);
-  m_serverStateLabel = MakeLabel(Text(CGServerChoice::StateTextKey(server.m_status)), 36,
-                                 zivo::Color3B(colour.r, colour.g, colour.b));
+  MakeServerLabels(m_serverNameLabel, m_serverStateLabel, m_serverBar, server, 34, 36);
   if (!m_serverNameLabel || !m_serverStateLabel) return;
   m_serverNameLabel->setName("serverName");
   m_serverStateLabel->setName("serverState");
-  m_serverBar->addChild(m_serverNameLabel);
-  m_serverBar->addChild(m_serverStateLabel);
-  const int w1 = WidthOf(m_serverNameLabel);
-  const int w2 = WidthOf(m_serverStateLabel);
   const bool button = m_selectServerButton != nullptr;
-  const int free = (button ? 300 : 549) - w1 - w2;
-  const int left = free / 2 + (button ? 50 : 0);
-  m_serverNameLabel->setPosition(static_cast<float>(left + w1 / 2), 50);
-  m_serverStateLabel->setPosition(static_cast<float>(left + w1 + w2 / 2), 50);
+  PlaceSideBySide(m_serverNameLabel, m_serverStateLabel, button ? 300 : 549, button ? 50 : 0, 50);
 }
 
 void LoginLayer::CreateServerNameLabel(zivo::LabelTTF*& nameLabel, zivo::LabelTTF*& stateLabel,
                                        zivo::Node* parent, const CGServerChoice::Server& server,
                                        float fontSize) {
+  MakeServerLabels(nameLabel, stateLabel, parent, server, fontSize, fontSize);
+}
+
+void LoginLayer::MakeServerLabels(zivo::LabelTTF*& nameLabel, zivo::LabelTTF*& stateLabel, zivo::Node* parent,
+                                  const CGServerChoice::Server& server, float nameSize, float stateSize) {
   nameLabel = MakeLabel(CGTextFormatter::Format(Text("SERVER_ID"), server.m_id, server.m_name.c_str())
                             .substr(0, kMaxServerText),
-                        fontSize, kServerNameColour);
+                        nameSize, kServerNameColour);
   const CGServerChoice::Colour colour = CGServerChoice::StateColour(server.m_status);
-  stateLabel = MakeLabel(Text(CGServerChoice::StateTextKey(server.m_status)), fontSize,
+  stateLabel = MakeLabel(Text(CGServerChoice::StateTextKey(server.m_status)), stateSize,
                          zivo::Color3B(colour.r, colour.g, colour.b));
   if (nameLabel) parent->addChild(nameLabel);
   if (stateLabel) parent->addChild(stateLabel);
@@ -677,11 +680,7 @@ void LoginLayer::onClickSelectServer(zivo::Ref*, unsigned) {
     zivo::LabelTTF* state = nullptr;
     CreateServerNameLabel(name, state, row, m_servers[i], 32);
     if (!name || !state) continue;
-    const int w1 = WidthOf(name);
-    const int w2 = WidthOf(state);
-    const int free = (static_cast<int>(kScrollWidth) - w1 - w2) / 2;
-    name->setPosition(static_cast<float>(free + w1 / 2), 33);
-    state->setPosition(static_cast<float>(free + w1 + w2 / 2), 33);
+    PlaceSideBySide(name, state, static_cast<int>(kScrollWidth), 0, 33);
   }
 }
 

@@ -127,6 +127,9 @@ class LoginLayer : public CGScreenLayer, public CGLayoutAnchorHost {
   // What the login and registration replies both do (steps 1 to 6).
   void ApplyLogin(const char* what, const LoginReplyInfo& login);
   void ReportRole();
+  // The name and state labels of a server on `parent`, the name and the state each in its own font size.
+  void MakeServerLabels(zivo::LabelTTF*& nameLabel, zivo::LabelTTF*& stateLabel, zivo::Node* parent,
+                        const CGServerChoice::Server& server, float nameSize, float stateSize);
   void CloseServerList();
   void RemoveAll();
 

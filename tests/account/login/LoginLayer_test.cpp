@@ -388,6 +388,15 @@ TEST_F(LoginLayerTest, TheServerListIsSizedByItsServersAndAChoiceIsSaved) {
     EXPECT_EQ(config.m_server.m_status, 2);
     EXPECT_EQ(login->GetServerStateLabel()->getString(), TextString::GetTextString("SERVER_CLOSE"));
     EXPECT_EQ(CGUserConfig::Create()->m_server.m_code, "code-C");
+    // The bar's name and state stand side by side, centred together between x 50 and 350, left of the select
+    // button.
+    const zivo::LabelTTF* name = login->GetServerNameLabel();
+    const zivo::LabelTTF* state = login->GetServerStateLabel();
+    const float nameWidth = name->getContentSize().width;
+    const float stateWidth = state->getContentSize().width;
+    EXPECT_NEAR(name->getPositionX() + nameWidth / 2, state->getPositionX() - stateWidth / 2, 1);
+    EXPECT_NEAR(name->getPositionX() - nameWidth / 2 - 50, 350 - state->getPositionX() - stateWidth / 2, 2);
+    EXPECT_EQ(name->getPositionY(), 50);
   }
   // A touch elsewhere closes an open list.
   tapNamed("selectServerButton");
