@@ -102,6 +102,10 @@ void CGRoleNameLayer::AddNamePad(zivo::Node* panel, float nameY, const zivo::Vec
 void CGRoleNameLayer::Choose(bool male) {
   if (m_maleButton) m_maleButton->setEnabled(!male);
   if (m_femaleButton) m_femaleButton->setEnabled(male);
+  FillRandomName(male);
+}
+
+void CGRoleNameLayer::FillRandomName(bool male) {
   const CGPlayerRandomName* names = CGPlayerRandomName::Create();
   if (m_nameField) m_nameField->setString(male ? names->GetRandomMaleName() : names->GetRandomFemaleName());
 }
@@ -110,11 +114,7 @@ void CGRoleNameLayer::onClickMale(zivo::Ref*, unsigned) { Choose(true); }
 
 void CGRoleNameLayer::onClickFemale(zivo::Ref*, unsigned) { Choose(false); }
 
-void CGRoleNameLayer::onRandomName(zivo::Ref*, unsigned) {
-  const CGPlayerRandomName* names = CGPlayerRandomName::Create();
-  if (m_nameField)
-    m_nameField->setString(IsMaleChosen() ? names->GetRandomMaleName() : names->GetRandomFemaleName());
-}
+void CGRoleNameLayer::onRandomName(zivo::Ref*, unsigned) { FillRandomName(IsMaleChosen()); }
 
 bool CGRoleNameLayer::IsMaleChosen() const { return !m_maleButton || !m_maleButton->isEnabled(); }
 

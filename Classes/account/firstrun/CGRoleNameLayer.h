@@ -46,4 +46,5 @@ class CGRoleNameLayer : public CGScreenLayer {
 
  private:
   void Choose(bool male);
+  void FillRandomName(bool male);
 };
