@@ -20,6 +20,12 @@
 #include "account/menu/CGSuggestionLayer.h"
 #include "battle/CardBattleLayer.h"
 #include "battle/RewardMessageLayer.h"
+#include "collection/lineup/EditPlayerDeckLayer.h"
+#include "collection/list/CGExpCardSelectLayer.h"
+#include "collection/list/CardSelectLayer.h"
+#include "collection/list/InscriptionSelectLayer.h"
+#include "collection/list/StrategySelectLayer.h"
+#include "collection/sell/CGSellLayer.h"
 #include "startup/update/CGUpdateLayer.h"
 #include "ui/detail/CGCardDetailLayer.h"
 #include "ui/detail/CGInscriptionDetailLayer.h"
@@ -60,6 +66,10 @@ void CGGameScreens::Register() {
       {1, &CGScreenFactories::Make<LoginLayer>},
       {2, &CGScreenFactories::Make<CardBattleLayer>},
       {4, &CGScreenFactories::Make<MainLayer>},
+      {12, &CGScreenFactories::Make<CardSelectLayer>},
+      {13, &CGScreenFactories::Make<CGExpCardSelectLayer>},
+      {15, &CGScreenFactories::Make<StrategySelectLayer>},
+      {21, &CGScreenFactories::Make<EditPlayerDeckLayer>},
       {38, &CGScreenFactories::Make<ChooseStartCardLayer>},
       {47, &CGScreenFactories::Make<CreatePlayerLayer>},
       {48, &CGScreenFactories::Make<CGMenuLayer>},
@@ -67,9 +77,11 @@ void CGGameScreens::Register() {
       {50, &CGScreenFactories::Make<CGIntroductoryLayer>},
       {51, &CGScreenFactories::Make<CGTutorialComicLayer>},
       {52, &CGScreenFactories::Make<CGSuggestionLayer>},
+      {58, &CGScreenFactories::Make<CGSellLayer>},
       {69, &CGScreenFactories::Make<CGContactUsLayer>},
       {72, &CGScreenFactories::Make<CGInviteKeyLayer>},
       {77, &CGScreenFactories::Make<RenamePlayerLayer>},
+      {90, &CGScreenFactories::Make<InscriptionSelectLayer>},
   };
   for (const auto& [id, factory] : screens) CGScreenFactories::SetScreen(id, factory);
   InstallDetailPopups();

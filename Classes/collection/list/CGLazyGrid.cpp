@@ -1,0 +1,104 @@
+#include "collection/list/CGLazyGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/player/CGPlayerClientInfoManager.h"
+#include "ui/scene/LoginScene.h"
+#include "ui/widget/CGPressControl.h"
+
+bool CGLazyGrid::init() {
+  if (!initWithViewSize(m_geometry.view, nullptr)) return false;
+  setTouchPriority(kTouchPriority);
+  return true;
+}
+
+float CGLazyGrid::ContentHeight() const {
+  const size_t columns = static_cast<size_t>(m_geometry.columns);
+  const size_t rows = (m_created.size() + columns - 1) / columns;
+  return static_cast<float>(rows) * m_geometry.rowHeight;
+}
+
+zivo::Rect CGLazyGrid::CellRect(size_t index) const {
+  const size_t columns = static_cast<size_t>(m_geometry.columns);
+  const float column = static_cast<float>(index % columns);
+  const float row = static_cast<float>(index / columns);
+  return zivo::Rect(column * m_geometry.pitch, ContentHeight() - row * m_geometry.rowHeight - m_geometry.rowHeight,
+                    m_geometry.pitch, m_geometry.rowHeight);
+}
+
+void CGLazyGrid::onEnter() {
+  zivo::ScrollView::onEnter();
+  m_created.assign(TakeShownItems(), false);
+  Refresh();
+}
+
+void CGLazyGrid::onExit() {
+  ReleaseCells();
+  zivo::ScrollView::onExit();
+}
+
+void CGLazyGrid::ReleaseCells() {
+  for (CGPressControl* widget : m_sprites) widget->removeFromParentAndCleanup(true);
+  m_sprites.clear();
+  OnCellsReleased();
+}
+
+void CGLazyGrid::Refresh() {
+  setViewSize(m_geometry.view);
+  const float contentHeight = ContentHeight();
+  setContentSize(zivo::Size(m_geometry.view.width, contentHeight));
+  setBounceable(false);
+  setContentOffset(zivo::Vec2(0, m_geometry.view.height - contentHeight));
+  if (CGPlayerClientInfoManager::Instance()->IsTutorialFinished()) return;
+  LoginScene* scene = LoginScene::GetRunning();
+  const size_t listeners = std::min(TutorialListenerCount(), m_sprites.size());
+  for (size_t i = 0; scene && i < listeners; ++i) scene->AddTutorialListener(m_sprites[i]);
+}
+
+void CGLazyGrid::setContentOffset(const zivo::Vec2& offset, bool) {
+  zivo::ScrollView::setContentOffset(offset, false);
+  CheckSprites();
+}
+
+void CGLazyGrid::CheckSprites() {
+  const size_t count = m_created.size();
+  if (count == 0) return;
+  const zivo::Vec2 offset = getContentOffset();
+  const zivo::Rect visible(-offset.x, -offset.y, m_geometry.view.width, m_geometry.view.height);
+  // Only the rows about the view are tested; the cell test itself decides.
+  const size_t columns = static_cast<size_t>(m_geometry.columns);
+  const long rows = static_cast<long>((count + columns - 1) / columns);
+  const float fromTop = ContentHeight() - visible.getMaxY();
+  const long first = std::max(0L, static_cast<long>(std::floor(fromTop / m_geometry.rowHeight)) - 1);
+  const long last =
+      std::min(rows - 1, static_cast<long>(std::floor((fromTop + visible.size.height) / m_geometry.rowHeight)) + 1);
+  for (long row = first; row <= last; ++row) {
+    for (size_t i = static_cast<size_t>(row) * columns; i < std::min(count, (static_cast<size_t>(row) + 1) * columns);
+         ++i) {
+      if (m_created[i]) continue;
+      const zivo::Rect cell = CellRect(i);
+      if (!cell.intersectsRect(visible)) continue;
+      m_created[i] = true;
+      CGPressControl* widget = CreateCell(i);
+      if (widget == nullptr) continue;
+      widget->setAnchorPoint(zivo::Vec2(0, 0));
+      widget->setPosition(cell.origin);
+      widget->setScale(m_geometry.widgetScale);
+      widget->addTargetWithActionForControlEvents(this, &CGLazyGrid::onCellClicked,
+                                                  zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
+      widget->addTargetWithActionForControlEvents(this, &CGLazyGrid::onCellLongPressed,
+                                                  CGPressControl::E_CONTROL_EVENT_LONG_PRESS);
+      addChild(widget);
+      m_sprites.push_back(widget);
+    }
+  }
+}
+
+void CGLazyGrid::onCellClicked(zivo::Ref* sender, unsigned) {
+  if (auto* widget = dynamic_cast<CGPressControl*>(sender)) m_tapCallback.invoke(PayloadOf(widget));
+}
+
+void CGLazyGrid::onCellLongPressed(zivo::Ref* sender, unsigned) {
+  if (auto* widget = dynamic_cast<CGPressControl*>(sender)) m_longPressCallback.invoke(PayloadOf(widget));
+}
