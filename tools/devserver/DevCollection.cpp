@@ -118,7 +118,6 @@ bool DevCollection::MakeOwnSide(const DevPlayer& player, int deckIndex, cardbatt
   const CGPlayerInfo& info = player.m_info;
   if (deckIndex < 0 || deckIndex >= cardbattle::PlayerDeckInfo::kDeckCount) return false;
   const cardbattle::PlayerDeckInfo& decks = info.m_PlayerDeckInfo;
-  if (decks.m_deckCards[deckIndex].empty()) return false;
   side = cardbattle::CardBattlePlayerInfo();
   side.m_roleName = info.m_baseInfo.m_roleName;
   side.m_headIcon = info.m_baseInfo.m_headIcon;
@@ -128,11 +127,12 @@ bool DevCollection::MakeOwnSide(const DevPlayer& player, int deckIndex, cardbatt
   if (strategy != info.m_mapStrategyInfo.end()) side.m_strategyInfo = strategy->second;
   side.m_StrategyStartTurn = decks.m_strategyStartTurn[deckIndex];
   for (long long uid : decks.m_deckCards[deckIndex]) {
+    if (uid == 0) continue;  // an empty slot
     auto card = info.m_vectorCardsInfo.find(uid);
     if (card == info.m_vectorCardsInfo.end()) return false;
     side.m_vectorCardInfo.push_back(card->second);
   }
-  return true;
+  return !side.m_vectorCardInfo.empty();
 }
 
 void DevCollection::GrantGold(DevPlayer& player, int gold, CGGeneralRewardsReturn& granted) {

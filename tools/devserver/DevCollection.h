@@ -21,7 +21,7 @@ class DevCollection {
   static constexpr int kStarterCards[] = {1, 9, 17, 25};
   // The starter cards the first-run screen offers, by position 1 to 3.
   static constexpr int kStartCardChoices[] = {27, 28, 32};
-  static constexpr int kDeckLimit = 10;
+  static constexpr int kDeckSlots = 8;  // entries of a saved lineup, empty slots (0) included
   static constexpr int kCardCount = 40;  // battle cards 1..40 of the sample tables
 
   static constexpr int kVeteranTutorial = 100;  // past every tutorial milestone
@@ -41,8 +41,8 @@ class DevCollection {
   // The enemy side the level table gives a story difficulty: its name, icon, level, HP, strategy and start
   // turn, and its cards at their levels and stars.
   cardbattle::CardBattlePlayerInfo MakeLevelOpponent(const CGLevelDifficulty& difficulty);
-  // The player's side as the battle screen builds it from lineup `deckIndex`; false when that lineup has no
-  // card or names a card the player does not own.
+  // The player's side as the battle screen builds it from lineup `deckIndex` (its empty slots, 0, left out);
+  // false when that lineup has no card or names a card the player does not own.
   bool MakeOwnSide(const DevPlayer& player, int deckIndex, cardbattle::CardBattlePlayerInfo& side) const;
 
   // Grants: the player's record changes and `granted` lists what was given.

@@ -44,6 +44,33 @@ int CheckMaterials(const CGPlayerInfo& info, long long grown, const long long (&
   return chosen.empty() ? rc::E_CARD_INFO_ERROR : rc::E_SUCCESS;
 }
 
+// A lineup the player may fight with: a battle lineup of 0..3; in each lineup at most eight entries, cards only
+// in the usable slots (0 is an empty slot), each an owned card, no card and no card definition twice, the
+// cost within the player's limit; a strategy the player owns, or none.
+int CheckLineups(const CGPlayerInfo& info, const cardbattle::PlayerDeckInfo& decks) {
+  if (decks.m_currentDeck < 0 || decks.m_currentDeck >= cardbattle::PlayerDeckInfo::kDeckCount)
+    return rc::E_UPDATE_DECK_ERROR;
+  for (int d = 0; d < cardbattle::PlayerDeckInfo::kDeckCount; ++d) {
+    const std::vector<long long>& lineup = decks.m_deckCards[d];
+    if (lineup.size() > static_cast<size_t>(DevCollection::kDeckSlots)) return rc::E_UPDATE_DECK_ERROR;
+    std::set<long long> seen;
+    std::set<int> definitions;
+    int cost = 0;
+    for (size_t slot = 0; slot < lineup.size(); ++slot) {
+      const long long uid = lineup[slot];
+      if (uid == 0) continue;
+      auto card = info.m_vectorCardsInfo.find(uid);
+      if (card == info.m_vectorCardsInfo.end() || static_cast<int>(slot) >= info.m_baseInfo.m_slot ||
+          !seen.insert(uid).second || !definitions.insert(card->second.m_CardID).second)
+        return rc::E_UPDATE_DECK_ERROR;
+      cost += card->second.GetCost();
+    }
+    if (cost > info.m_baseInfo.m_cost) return rc::E_UPDATE_DECK_COST_ERROR;
+    if (decks.m_deckStrategy[d] != 0 && !info.find_strategy(decks.m_deckStrategy[d])) return rc::E_UPDATE_DECK_ERROR;
+  }
+  return rc::E_SUCCESS;
+}
+
 int SpendGold(CGPlayerBaseInfo& base, int gold) {
   if (base.m_gold < gold) return rc::E_NOT_ENOUGH_GOLD;
   base.m_gold -= gold;
@@ -59,26 +86,9 @@ void DevCollectionService::Register(DevHandlerTable& table) {
       player, [](const PackageMessageUpdatePlayerDeck& request, PackageMessageReturnUpdatePlayerDeck&,
                  DevContext& context) {
         CGPlayerInfo& info = context.m_player->m_info;
-        const cardbattle::PlayerDeckInfo& decks = request.m_deckInfo;
-        if (decks.m_currentDeck < 0 || decks.m_currentDeck >= cardbattle::PlayerDeckInfo::kDeckCount)
-          return static_cast<int>(rc::E_UPDATE_DECK_ERROR);
-        for (int d = 0; d < cardbattle::PlayerDeckInfo::kDeckCount; ++d) {
-          if (decks.m_deckCards[d].size() > static_cast<size_t>(DevCollection::kDeckLimit))
-            return static_cast<int>(rc::E_UPDATE_DECK_ERROR);
-          std::set<long long> seen;
-          int cost = 0;
-          for (long long uid : decks.m_deckCards[d]) {
-            auto card = info.m_vectorCardsInfo.find(uid);
-            if (card == info.m_vectorCardsInfo.end() || !seen.insert(uid).second)
-              return static_cast<int>(rc::E_UPDATE_DECK_ERROR);
-            cost += card->second.GetCost();
-          }
-          if (cost > info.m_baseInfo.m_cost) return static_cast<int>(rc::E_UPDATE_DECK_COST_ERROR);
-          if (decks.m_deckStrategy[d] != 0 && !info.find_strategy(decks.m_deckStrategy[d]))
-            return static_cast<int>(rc::E_UPDATE_DECK_ERROR);
-        }
-        info.m_PlayerDeckInfo = decks;
-        return static_cast<int>(rc::E_SUCCESS);
+        const int code = CheckLineups(info, request.m_deckInfo);
+        if (code == rc::E_SUCCESS) info.m_PlayerDeckInfo = request.m_deckInfo;
+        return code;
       });
 
   table.Add<PackageMessageCardLock, PackageMessageReturnCardLock>(
