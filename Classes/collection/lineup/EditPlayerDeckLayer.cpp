@@ -70,9 +70,12 @@ CGControlButton* AddButton(zivo::Node* host, const std::string& normal, const st
   return button;
 }
 
+// The background is named after its picture.
 void SetNormalImage(CGControlButton* button, const char* image) {
-  if (zivo::Scale9Sprite* background = zivo::Scale9Sprite::create(image))
-    button->setBackgroundSpriteForState(background, zivo::E_CONTROL_STATE_NORMAL);
+  zivo::Scale9Sprite* background = zivo::Scale9Sprite::create(image);
+  if (background == nullptr) return;
+  background->setName(image);
+  button->setBackgroundSpriteForState(background, zivo::E_CONTROL_STATE_NORMAL);
 }
 
 template <class T>
