@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "DevCollection.h"
+#include "DevPlayer.h"
 #include "cardbattle/battle/CardBattle.h"
 #include "cardbattle/data/CardBaseInfo.h"
 #include "cardbattle/replay/ReplayRunner.h"
@@ -301,6 +303,51 @@ TEST_F(DevServerTest, CollectionChangesKeepLineupCardsAndRefuseForeignOnes) {
   auto foreign = Send<PackageMessageReturnUpdatePlayerDeck>(deck);
   ASSERT_TRUE(foreign);
   EXPECT_EQ(foreign->m_iReturnCode, rc::E_UPDATE_DECK_ERROR);
+}
+
+TEST_F(DevServerTest, LineupSavesAreCheckedAsTheGameServerChecksThem) {
+  NewPlayer();
+  DevPlayer& player = *m_server->Game().World().FindPlayer(m_playerId);
+  DevCollection collection(m_server->Game().World());
+  const cardbattle::CardInfo twin = collection.MakeCard(player.m_info.m_vectorCardsInfo.begin()->second.m_CardID, 1, 1);
+  player.m_info.insert_card(twin.m_CardUID, twin);
+  const std::vector<long long> starters = m_player.m_PlayerDeckInfo.m_deckCards[0];  // four cards, 19 cost
+  const long long strategy = m_player.m_mapStrategyInfo.begin()->first;
+  struct Case {
+    const char* what;
+    std::vector<long long> lineup;
+    short battleLineup;
+    long long strategy;
+    int cost;
+    int code;
+  };
+  const Case cases[] = {
+      {"eight entries, empty slots as 0", {starters[0], 0, starters[1], 0, 0, 0, 0, 0}, 0, strategy, 60, rc::E_SUCCESS},
+      {"an empty lineup", {}, 1, 0, 60, rc::E_SUCCESS},
+      {"over the cost limit", starters, 0, 0, 18, rc::E_UPDATE_DECK_COST_ERROR},
+      {"exactly the cost limit", starters, 0, 0, 19, rc::E_SUCCESS},
+      {"a card the player does not own", {starters[0], 424242}, 0, 0, 60, rc::E_UPDATE_DECK_ERROR},
+      {"a card twice", {starters[0], starters[0]}, 0, 0, 60, rc::E_UPDATE_DECK_ERROR},
+      {"the same card twice", {starters[0], twin.m_CardUID}, 0, 0, 60, rc::E_UPDATE_DECK_ERROR},
+      {"a card past the usable slots", {0, 0, 0, 0, 0, starters[0]}, 0, 0, 60, rc::E_UPDATE_DECK_ERROR},
+      {"more than eight entries", std::vector<long long>(9, 0), 0, 0, 60, rc::E_UPDATE_DECK_ERROR},
+      {"a strategy the player does not own", starters, 0, strategy + 1000, 60, rc::E_UPDATE_DECK_ERROR},
+      {"a battle lineup outside 0..3", starters, 4, 0, 60, rc::E_UPDATE_DECK_ERROR},
+  };
+  for (const Case& c : cases) {
+    player.m_info.m_baseInfo.m_cost = c.cost;
+    const cardbattle::PlayerDeckInfo before = player.m_info.m_PlayerDeckInfo;
+    PackageMessageUpdatePlayerDeck deck;
+    deck.m_deckInfo.m_deckCards[0] = c.lineup;
+    deck.m_deckInfo.m_deckCards[2] = {starters[3]};
+    deck.m_deckInfo.m_currentDeck = c.battleLineup;
+    deck.m_deckInfo.m_deckStrategy[0] = c.strategy;
+    auto reply = Send<PackageMessageReturnUpdatePlayerDeck>(deck);
+    ASSERT_TRUE(reply) << c.what;
+    EXPECT_EQ(reply->m_iReturnCode, c.code) << c.what;
+    const cardbattle::PlayerDeckInfo& after = player.m_info.m_PlayerDeckInfo;
+    EXPECT_EQ(after.m_deckCards[0], c.code == rc::E_SUCCESS ? c.lineup : before.m_deckCards[0]) << c.what;
+  }
 }
 
 TEST_F(DevServerTest, UpdateFolderIsServedWithAListOfItsFilesAndNothingOutsideIt) {
