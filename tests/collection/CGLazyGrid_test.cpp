@@ -40,6 +40,13 @@ class CGLazyGridTest : public CollectionScreenTest {
     for (size_t i = 0; i < grid->GetShownCount(); ++i) ASSERT_EQ(grid->IsCreated(i), seen.count(i) != 0) << i;
     ASSERT_EQ(grid->GetSprites().size(), seen.size());
   }
+  // The made widgets show exactly while their cell is in view (the widgets were made in entry order).
+  static void expectOnlyTheViewShown(const CGLazyGrid* grid) {
+    std::set<size_t> now;
+    noteVisible(grid, now);
+    for (size_t i = 0; i < grid->GetSprites().size(); ++i)
+      ASSERT_EQ(grid->GetSprites()[i]->isVisible(), now.count(i) != 0) << i;
+  }
 };
 
 TEST_F(CGLazyGridTest, ScrollingAThousandCardsEndToEndBuildsOnlyTheCellsThatCameIntoView) {
@@ -56,6 +63,7 @@ TEST_F(CGLazyGridTest, ScrollingAThousandCardsEndToEndBuildsOnlyTheCellsThatCame
     grid->setContentOffset(grid->getContentOffset() + zivo::Vec2(0, 80));
     noteVisible(grid, seen);
     expectBuiltExactly(grid, seen);
+    expectOnlyTheViewShown(grid);
   }
   EXPECT_EQ(seen.size(), 1000u);
   const auto* last = static_cast<CardSprite*>(grid->GetSprites().back());
@@ -66,6 +74,7 @@ TEST_F(CGLazyGridTest, ScrollingAThousandCardsEndToEndBuildsOnlyTheCellsThatCame
   // Back to the top: nothing is built twice.
   grid->setContentOffset(zivo::Vec2(0, 482 - 250 * 160.0f));
   EXPECT_EQ(grid->GetSprites().size(), 1000u);
+  expectOnlyTheViewShown(grid);
 }
 
 TEST_F(CGLazyGridTest, ADragGoesThroughTheLazyCreation) {

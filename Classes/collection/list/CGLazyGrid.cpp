@@ -30,6 +30,7 @@ zivo::Rect CGLazyGrid::CellRect(size_t index) const {
 void CGLazyGrid::onEnter() {
   zivo::ScrollView::onEnter();
   m_created.assign(TakeShownItems(), false);
+  m_cells.assign(m_created.size(), nullptr);
   Refresh();
 }
 
@@ -41,6 +42,9 @@ void CGLazyGrid::onExit() {
 void CGLazyGrid::ReleaseCells() {
   for (CGPressControl* widget : m_sprites) widget->removeFromParentAndCleanup(true);
   m_sprites.clear();
+  m_cells.clear();
+  m_firstShownRow = 0;
+  m_lastShownRow = -1;
   OnCellsReleased();
 }
 
@@ -61,21 +65,64 @@ void CGLazyGrid::setContentOffset(const zivo::Vec2& offset, bool) {
   CheckSprites();
 }
 
-void CGLazyGrid::CheckSprites() {
+bool CGLazyGrid::VisibleRows(long& first, long& last) const {
   const size_t count = m_created.size();
-  if (count == 0) return;
+  if (count == 0) return false;
   const zivo::Vec2 offset = getContentOffset();
   const zivo::Rect visible(-offset.x, -offset.y, m_geometry.view.width, m_geometry.view.height);
-  // Only the rows about the view are tested; the cell test itself decides.
   const size_t columns = static_cast<size_t>(m_geometry.columns);
   const long rows = static_cast<long>((count + columns - 1) / columns);
+  // An estimate one row wide on each side, tightened by the cell test itself.
   const float fromTop = ContentHeight() - visible.getMaxY();
-  const long first = std::max(0L, static_cast<long>(std::floor(fromTop / m_geometry.rowHeight)) - 1);
-  const long last =
-      std::min(rows - 1, static_cast<long>(std::floor((fromTop + visible.size.height) / m_geometry.rowHeight)) + 1);
+  first = std::max(0L, static_cast<long>(std::floor(fromTop / m_geometry.rowHeight)) - 1);
+  last = std::min(rows - 1, static_cast<long>(std::floor((fromTop + visible.size.height) / m_geometry.rowHeight)) + 1);
+  auto rowInView = [&](long row) { return CellRect(static_cast<size_t>(row) * columns).intersectsRect(visible); };
+  while (first <= last && !rowInView(first)) ++first;
+  while (last >= first && !rowInView(last)) --last;
+  return first <= last;
+}
+
+namespace {
+
+// A widget out of view keeps still: its timers and actions (rolling numbers, glints) wait until it shows.
+void PauseTree(zivo::Node* node, bool pause) {
+  if (pause)
+    node->pauseSchedulerAndActions();
+  else
+    node->resumeSchedulerAndActions();
+  for (zivo::Node* child : node->getChildren()) PauseTree(child, pause);
+}
+
+}  // namespace
+
+void CGLazyGrid::ShowRow(long row, bool show) {
+  const size_t columns = static_cast<size_t>(m_geometry.columns);
+  const size_t end = std::min(m_cells.size(), (static_cast<size_t>(row) + 1) * columns);
+  for (size_t i = static_cast<size_t>(row) * columns; i < end; ++i) {
+    CGPressControl* widget = m_cells[i];
+    if (widget == nullptr || widget->isVisible() == show) continue;
+    widget->setVisible(show);
+    PauseTree(widget, !show);
+  }
+}
+
+void CGLazyGrid::CheckSprites() {
+  m_cells.resize(m_created.size(), nullptr);
+  long first = 0, last = -1;
+  const bool any = VisibleRows(first, last);
+  for (long row = m_firstShownRow; row <= m_lastShownRow; ++row) {
+    if (!any || row < first || row > last) ShowRow(row, false);
+  }
+  m_firstShownRow = first;
+  m_lastShownRow = any ? last : -1;
+  if (!any) return;
+  const zivo::Vec2 offset = getContentOffset();
+  const zivo::Rect visible(-offset.x, -offset.y, m_geometry.view.width, m_geometry.view.height);
+  const size_t columns = static_cast<size_t>(m_geometry.columns);
   for (long row = first; row <= last; ++row) {
-    for (size_t i = static_cast<size_t>(row) * columns; i < std::min(count, (static_cast<size_t>(row) + 1) * columns);
-         ++i) {
+    ShowRow(row, true);
+    const size_t end = std::min(m_created.size(), (static_cast<size_t>(row) + 1) * columns);
+    for (size_t i = static_cast<size_t>(row) * columns; i < end; ++i) {
       if (m_created[i]) continue;
       const zivo::Rect cell = CellRect(i);
       if (!cell.intersectsRect(visible)) continue;
@@ -91,6 +138,7 @@ void CGLazyGrid::CheckSprites() {
                                                   CGPressControl::E_CONTROL_EVENT_LONG_PRESS);
       addChild(widget);
       m_sprites.push_back(widget);
+      m_cells[i] = widget;
     }
   }
 }

@@ -12,7 +12,9 @@ class CGPressControl;
 // A scrolling grid of the list screens whose cells get their widget only when they first come into view:
 // entry i sits in column i mod C and row i div C from the top, the content is ceil(n / C) rows high, and every
 // change of the offset (drags, glides, code) creates the widgets of the cells that now intersect the view.
-// A widget, once made, stays until the grid leaves the stage; scrolling back makes nothing again.
+// A widget, once made, stays until the grid leaves the stage; scrolling back makes nothing again. Made
+// widgets of rows out of view are hidden and their timers and actions paused, so that a frame spends its time
+// on the rows in view only and no touch reaches a cell outside the view.
 //
 // Subclasses keep the records: they copy them into the shown list when the grid enters the stage
 // (TakeShownItems), make the widget of one entry (CreateCell) and name what a tap reports (PayloadOf).
@@ -77,6 +79,9 @@ class CGLazyGrid : public zivo::ScrollView {
   void CheckSprites();
 
  private:
+  // The rows whose cells intersect the view, or false when none does.
+  bool VisibleRows(long& first, long& last) const;
+  void ShowRow(long row, bool show);
   void onCellClicked(zivo::Ref* sender, unsigned event);
   void onCellLongPressed(zivo::Ref* sender, unsigned event);
   void ReleaseCells();
@@ -84,6 +89,9 @@ class CGLazyGrid : public zivo::ScrollView {
   Geometry m_geometry;
   std::vector<bool> m_created;
   std::vector<CGPressControl*> m_sprites;
+  std::vector<CGPressControl*> m_cells;  // by entry; null until made
+  long m_firstShownRow = 0;
+  long m_lastShownRow = -1;
   CommonCallBack m_tapCallback;
   CommonCallBack m_longPressCallback;
 };
