@@ -1,13 +1,12 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "DevCollection.h"
 #include "DevPlayer.h"
 #include "DevWorld.h"
+#include "account/AccountScreenTest.h"
 #include "cardbattle/data/CardBaseInfo.h"
 #include "cardbattle/data/CardExp.h"
 #include "cardbattle/data/StrategyExp.h"
@@ -18,43 +17,32 @@
 #include "collection/list/StrategySelectLayer.h"
 #include "collection/sell/CGSellLayer.h"
 #include "core/data/CGCommonConfig.h"
-#include "core/message/AccountMessages.h"
-#include "core/net/WebClient.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "core/table/CGPlayerExpConfig.h"
-#include "engine/platform/FileUtils.h"
-#include "support/LoopbackServer.h"
-#include "support/ScreenTest.h"
 #include "support/TestPaths.h"
 #include "ui/FakeScreens.h"
 #include "ui/messagebox/MessageBoxLayer.h"
-#include "ui/scene/CGDefaultErrorDisplay.h"
 #include "ui/scene/CGScreenFactories.h"
 #include "ui/scene/LoginScene.h"
 
 namespace collectiontest {
 
-// The collection screens against the stand-in server on loopback, with the packaged tables and the
-// placeholder art: a guest player is set up on the server (the starter collection of a new player, plus
-// what a test adds) and logged in over HTTP, so the client's model and the server hold the same cards.
-// The collection screens are registered at their ids; 4 (home), 5, 19, 54 and 91 are fakes.
-class CollectionScreenTest : public testsupport::ScreenTest {
+// The collection screens against the stand-in server on loopback (the account screens' fixture), with the
+// packaged tables: a guest player is set up on the server (the starter collection of a new player, plus what
+// a test adds) and logged in over HTTP, so the client's model and the server hold the same cards. The
+// collection screens are registered at their ids; 4 (home), 5, 19, 54 and 91 are fakes.
+class CollectionScreenTest : public accounttest::AccountScreenTest {
  protected:
   static constexpr const char* kGuest = "collection-guest";
 
   void SetUp() override {
-    ScreenTest::SetUp();
+    AccountScreenTest::SetUp();
     CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::Instance();
-    model->m_accountId = 0;
-    model->m_playerInfo = CGPlayerInfo();
     model->m_oldSlotNum = 0;
     model->m_growupMotherCardUID = 0;
     model->m_growupMotherStrategyUID = 0;
     model->m_bResetSellLayer = false;
     model->m_battleSpeed = 1;
-    zivo::FileUtils::getInstance()->addSearchRoot(GAME_BINARY_DIR "/placeholder-art/");
-    std::filesystem::create_directories(writablePath() + "/updates");
-    m_server = std::make_unique<testsupport::LoopbackServer>(writablePath() + "/updates");
     CGPlayerExpConfig::Create()->Load(testsupport::resourcePath("ExpConfig.xml"));
     CGCommonConfig::Create()->Load(testsupport::resourcePath("CommonConfig.xml"));
     cardbattle::CardExp::Create()->Load(testsupport::resourcePath("CardExpConfig.xml"));
@@ -62,16 +50,11 @@ class CollectionScreenTest : public testsupport::ScreenTest {
     fakes::resetAll();
     registerScreens();
   }
-  void TearDown() override {
-    m_server.reset();
-    ScreenTest::TearDown();
-  }
 
-  DevWorld& world() { return m_server->server().Game().World(); }
   int requestCount() { return m_server->server().GameRequestCount(); }
 
   // A new player on the server: the starter collection, the tutorial progress and the cards to add (by
-  // card id, level 1, one star), and the player's record once logged in.
+  // card id, level 1, one star).
   DevPlayer& addPlayer(int tutorial, const std::vector<int>& extraCards = {}) {
     int code = 0;
     DevAccountBook::Account* guest = world().Accounts().LoginGuest(kGuest, code);
@@ -90,26 +73,11 @@ class CollectionScreenTest : public testsupport::ScreenTest {
   DevPlayer& serverPlayer() {
     return *world().FindPlayer(CGPlayerClientInfoManager::Instance()->m_playerInfo.m_baseInfo.m_playerId);
   }
-
   void logIn() {
-    struct Waiter : zivo::Ref {
-      bool onReply(PackageMessageReturn* reply) {
-        auto* login = static_cast<PackageMessageReturnLogin*>(reply);
-        CGPlayerClientInfoManager::Instance()->ApplyLoginReply(login->m_login);
-        WebClient::GetInstance()->SetMessageIndex(login->m_login.m_verification);
-        done = true;
-        return true;
-      }
-      bool done = false;
-    };
     PackageMessageLogin request;
     request.m_sessionId = kGuest;
-    zivo::RefPtr<Waiter> waiter(new Waiter());
-    waiter->release();
-    WebClient::GetInstance()->send(&request, waiter.get(), &Waiter::onReply);
-    ASSERT_TRUE(stepUntil([&] { return waiter->done; }));
+    AccountScreenTest::logIn(request);
   }
-
   // Logs in a player set up with addPlayer and runs the root scene.
   void start(int tutorial, const std::vector<int>& extraCards = {}) {
     addPlayer(tutorial, extraCards);
@@ -132,12 +100,6 @@ class CollectionScreenTest : public testsupport::ScreenTest {
     CGScreenFactories::SetScreen(91, &fakes::makeFake<91>);
   }
 
-  bool waitForScreen(int id) {
-    return stepUntil([&] { return rootScene()->GetCurrentLayer() == id && rootScene()->GetSwitchState() == 0; });
-  }
-  bool waitForReply() {
-    return stepUntil([] { return !WebClient::GetInstance()->IsSending(); });
-  }
   // Enters a screen from the caller `from` and waits until it is on show (its return button has slid in).
   template <class T>
   T* enter(int id, void* param, int from = -1) {
@@ -152,7 +114,6 @@ class CollectionScreenTest : public testsupport::ScreenTest {
     touchUp(zivo::Vec2(320, 480));
     waitForBoxesClosed();
   }
-  static std::string errorText(int code) { return CGDefaultErrorDisplay::ErrorText(code); }
   static CGPlayerClientInfoManager* model() { return CGPlayerClientInfoManager::Instance(); }
   // The owned cards of a card id, in ascending instance id.
   static std::vector<long long> cardsOf(int cardId) {
@@ -162,8 +123,6 @@ class CollectionScreenTest : public testsupport::ScreenTest {
     }
     return uids;
   }
-
-  std::unique_ptr<testsupport::LoopbackServer> m_server;
 };
 
 }  // namespace collectiontest
