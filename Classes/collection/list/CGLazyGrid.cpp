@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "ui/scene/LoginScene.h"
@@ -132,6 +133,7 @@ void CGLazyGrid::CheckSprites() {
       widget->setAnchorPoint(zivo::Vec2(0, 0));
       widget->setPosition(cell.origin);
       widget->setScale(m_geometry.widgetScale);
+      widget->setName("cell" + std::to_string(i));
       widget->addTargetWithActionForControlEvents(this, &CGLazyGrid::onCellClicked,
                                                   zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
       widget->addTargetWithActionForControlEvents(this, &CGLazyGrid::onCellLongPressed,

@@ -19,6 +19,7 @@ class CGPressControl;
 // Subclasses keep the records: they copy them into the shown list when the grid enters the stage
 // (TakeShownItems), make the widget of one entry (CreateCell) and name what a tap reports (PayloadOf).
 // Taps (click) and long presses of the widgets go to the two callbacks; a grid without one reports nothing.
+// The widget of shown entry i is named "cell<i>".
 class CGLazyGrid : public zivo::ScrollView {
  public:
   struct Geometry {
