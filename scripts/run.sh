@@ -6,12 +6,15 @@
 # against the same server logs in with the guest identity the first one stored. The tutorial, which needs the
 # battles, holds a new player on the home screen; so a third run plays the first start against a second
 # server whose new players start as after a week of play (devserver --veteran): the home screen then shows
-# the login-reward pop-up and the new-content notices of the rewards reached. Every screen entered is printed
-# and pictured in build/run/shots-1, shots-2 and shots-3. Then two runs go from the login screen straight into
-# a battle (game-host --battle): the demo battle of FirstBattle.xml and a story battle of a new guest at speed
-# 3, each printing the battle's events by turn, its result and the screen entered next, pictured in
-# build/run/shots-battle-demo and shots-battle-story. Extra arguments go to game-host (for example --verbose
-# for every step, or --window to play the first run in a desktop window, where the taps are yours).
+# the login-reward pop-up and the new-content notices of the rewards reached. A fourth run, on the first
+# server again, opens the lineup editor from the home screen, puts the starter card and one more card into
+# the second lineup, leaves for the home screen (which saves) and opens the saved lineup again. Every screen
+# entered is printed and pictured in build/run/shots-1 to shots-4. Then two runs go from the login screen
+# straight into a battle (game-host --battle): the demo battle of FirstBattle.xml and a story battle of a new
+# guest at speed 3, each printing the battle's events by turn, its result and the screen entered next,
+# pictured in build/run/shots-battle-demo and shots-battle-story. Extra arguments go to game-host (for
+# example --verbose for every step, or --window to play the first run in a desktop window, where the taps
+# are yours).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -78,6 +81,7 @@ play 1 config host-data --frames 2400 --realtime --input scripts/roads/first-run
 play 2 config host-data --frames 900 --realtime --input scripts/roads/second-run.txt "$@"
 start_server veteran-config --veteran
 play 3 veteran-config veteran-data --frames 2400 --realtime --input scripts/roads/veteran-run.txt "$@"
+play 4 config host-data --frames 1800 --realtime --input scripts/roads/lineup.txt "$@"
 for battle in demo story; do
   play "battle-$battle" config "battle-$battle-data" --frames 2700 --realtime --input scripts/roads/battle.txt \
     --battle "$battle" "$@"

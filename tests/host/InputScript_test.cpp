@@ -43,7 +43,7 @@ TEST(InputScript, MalformedTapWhenLinesAreRefused) {
 }
 
 TEST(InputScript, TheShippedRoadsRead) {
-  for (const char* road : {"first-run.txt", "second-run.txt"}) {
+  for (const char* road : {"first-run.txt", "second-run.txt", "lineup.txt"}) {
     InputScript script;
     ASSERT_TRUE(script.load(std::string(GAME_SOURCE_DIR) + "/scripts/roads/" + road)) << road;
     EXPECT_EQ(script.waitingTaps().size(), script.size()) << road;
