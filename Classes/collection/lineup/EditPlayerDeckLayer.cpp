@@ -441,14 +441,7 @@ void EditPlayerDeckLayer::onCardClicked(zivo::Ref* sender, unsigned) {
     showSelectLayer(nullptr);
     return;
   }
-  Drop(m_cardDetail);
-  CGCardDetailDeckLayer* popup = CGCardDetailDeckLayer::create();
-  if (popup == nullptr) return;
-  popup->setParam(&card, this, &EditPlayerDeckLayer::onDeckCardDetailCallBack);
-  popup->setName("cardDetail");
-  m_cardDetail = popup;
-  addChild(popup);
-  m_content->setVisible(false);
+  ShowDetail<CGCardDetailDeckLayer>(m_cardDetail, &card, &EditPlayerDeckLayer::onDeckCardDetailCallBack, "cardDetail");
 }
 
 bool EditPlayerDeckLayer::onDeckCardDetailCallBack(void* type) {
@@ -522,14 +515,8 @@ void EditPlayerDeckLayer::onStrategyClicked(zivo::Ref*, unsigned) {
     showStrategySelectLayer();
     return;
   }
-  Drop(m_strategyDetail);
-  CGStrategyDetailDeckLayer* popup = CGStrategyDetailDeckLayer::create();
-  if (popup == nullptr) return;
-  popup->setParam(&strategy, this, &EditPlayerDeckLayer::onDeckStrategyDetailCallBack);
-  popup->setName("strategyDetail");
-  m_strategyDetail = popup;
-  addChild(popup);
-  m_content->setVisible(false);
+  ShowDetail<CGStrategyDetailDeckLayer>(m_strategyDetail, &strategy, &EditPlayerDeckLayer::onDeckStrategyDetailCallBack,
+                                        "strategyDetail");
 }
 
 bool EditPlayerDeckLayer::onDeckStrategyDetailCallBack(void* type) {

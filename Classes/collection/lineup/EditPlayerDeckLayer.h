@@ -114,6 +114,19 @@ class EditPlayerDeckLayer : public CGScreenLayer, public CGLineupEditorGuard {
   void showStrategySelectLayer();
   void swapCard(CardSpriteInDeck* dragged, CardSpriteInDeck* target);
   void RemoveStrategySprite();
+  // Replaces the pop-up in `slot` by a new one of the record, answered by `callback`, and hides the content.
+  template <class Popup, class Record>
+  void ShowDetail(zivo::Node*& slot, Record* record, bool (EditPlayerDeckLayer::*callback)(void*), const char* name) {
+    if (slot != nullptr) slot->removeFromParentAndCleanup(true);
+    slot = nullptr;
+    Popup* popup = Popup::create();
+    if (popup == nullptr) return;
+    popup->setParam(record, this, callback);
+    popup->setName(name);
+    slot = popup;
+    addChild(popup);
+    m_content->setVisible(false);
+  }
   void RemoveDetails();
   void ResetStrategyTurn();
   void ShowTurnChoices();

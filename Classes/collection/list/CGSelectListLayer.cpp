@@ -5,6 +5,8 @@
 #include "common/CGTextFormatter.h"
 #include "common/GameCommon.h"
 #include "core/player/CardSelectInfo.h"
+#include "ui/detail/CGDetailButtons.h"
+#include "ui/detail/CGDetailLayer.h"
 #include "ui/scene/LoginScene.h"
 #include "ui/text/TextString.h"
 #include "ui/widget/CGControlButton.h"
@@ -93,4 +95,37 @@ void CGSelectListLayer::OpenDetail(zivo::Node* popup, int zOrder) {
 void CGSelectListLayer::CloseDetail() {
   if (m_detail != nullptr) m_detail->removeFromParentAndCleanup(true);
   m_detail = nullptr;
+}
+
+bool CGSelectListLayer::TapEntry(long long id, void* item, const char* maxKey) {
+  if (!HasInfo("a tap") || item == nullptr) return false;
+  switch (m_info->m_mode) {
+    case CardSelectInfo::E_MODE_SINGLE:
+      m_info->m_selected = {id};
+      EnterScreen(m_info->m_returnLayer);
+      return true;
+    case CardSelectInfo::E_MODE_LINEUP:
+      m_info->m_selected = {id};
+      OpenLineupDetail(item);
+      return true;
+    case CardSelectInfo::E_MODE_MULTIPLE:
+    case CardSelectInfo::E_MODE_MULTIPLE_OK:
+      ToggleSelection(id, maxKey);
+      SelectionChanged();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CGSelectListLayer::AnswerDetail(void* answer) {
+  const int code = CGDetailLayer::CodeOf(answer);
+  const bool lineup = m_info != nullptr && m_info->m_mode == CardSelectInfo::E_MODE_LINEUP;
+  if (lineup && code == CGDetailButtons::E_CLOSE) m_info->m_selected.clear();
+  if (lineup && code == CGDetailButtons::E_PUT_ON) {
+    m_info->m_selected = {DetailEntryId()};
+    EnterScreen(kLineupEditorScreen);
+  }
+  CloseDetail();
+  return true;
 }

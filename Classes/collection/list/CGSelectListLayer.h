@@ -51,6 +51,17 @@ class CGSelectListLayer : public CGReturnLayer {
   void OpenDetail(zivo::Node* popup, int zOrder);
   void CloseDetail();
 
+  // A tap on entry `id` (its record `item`) by the block's mode: 0 picks it and enters the return screen,
+  // 2 picks it and opens the lineup pop-up (OpenLineupDetail), 1 and 3 toggle it (ToggleSelection with
+  // `maxKey`), then SelectionChanged. False for a refused tap.
+  bool TapEntry(long long id, void* item, const char* maxKey);
+  // The answer of a detail pop-up: in mode 2 its close empties the pick and its put-on picks the pop-up's
+  // entry (DetailEntryId) and enters the lineup editor; the pop-up goes in any case.
+  bool AnswerDetail(void* answer);
+  virtual void OpenLineupDetail(void*) {}
+  virtual long long DetailEntryId() const { return 0; }
+  virtual void SelectionChanged() {}
+
   CardSelectInfo* m_info = nullptr;
   std::vector<long long> m_savedSelection;
   CGControlButton* m_okButton = nullptr;

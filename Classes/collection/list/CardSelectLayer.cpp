@@ -11,7 +11,6 @@
 #include "core/player/CardSelectInfo.h"
 #include "engine/base/Create.h"
 #include "ui/detail/CGCardDetailVariants.h"
-#include "ui/detail/CGDetailButtons.h"
 
 namespace {
 
@@ -122,32 +121,23 @@ void CardSelectLayer::SortCard(std::vector<cardbattle::CardWareInfo>& cards) {
 }
 
 bool CardSelectLayer::onCardClicked(void* item) {
-  if (!HasInfo("a tap") || item == nullptr) return false;
-  const auto* card = static_cast<const cardbattle::CardWareInfo*>(item);
-  switch (m_info->m_mode) {
-    case CardSelectInfo::E_MODE_SINGLE:
-      m_info->m_selected = {card->m_CardUID};
-      EnterScreen(m_info->m_returnLayer);
-      return true;
-    case CardSelectInfo::E_MODE_LINEUP: {
-      m_info->m_selected = {card->m_CardUID};
-      CGCardDetailDeckSelectLayer* popup = CGCardDetailDeckSelectLayer::create();
-      if (popup != nullptr) popup->setParam(card, this, &CardSelectLayer::onCardDetailCallBack);
-      OpenDetail(popup, kDetailZOrder);
-      return true;
-    }
-    case CardSelectInfo::E_MODE_MULTIPLE:
-    case CardSelectInfo::E_MODE_MULTIPLE_OK:
-      ToggleSelection(card->m_CardUID, "E_CARDGROWUP_SONMAX");
-      if (m_grid != nullptr) {
-        m_grid->m_marks.m_selected = m_info->m_selected;
-        m_grid->UpdateSelected();
-      }
-      UpdateInfo();
-      return true;
-    default:
-      return false;
+  if (item == nullptr) return false;
+  return TapEntry(static_cast<const cardbattle::CardWareInfo*>(item)->m_CardUID, item, "E_CARDGROWUP_SONMAX");
+}
+
+void CardSelectLayer::OpenLineupDetail(void* item) {
+  CGCardDetailDeckSelectLayer* popup = CGCardDetailDeckSelectLayer::create();
+  if (popup != nullptr)
+    popup->setParam(static_cast<const cardbattle::CardWareInfo*>(item), this, &CardSelectLayer::onCardDetailCallBack);
+  OpenDetail(popup, kDetailZOrder);
+}
+
+void CardSelectLayer::SelectionChanged() {
+  if (m_grid != nullptr) {
+    m_grid->m_marks.m_selected = m_info->m_selected;
+    m_grid->UpdateSelected();
   }
+  UpdateInfo();
 }
 
 bool CardSelectLayer::onCardLongClicked(void* item) {
@@ -159,16 +149,11 @@ bool CardSelectLayer::onCardLongClicked(void* item) {
   return true;
 }
 
-bool CardSelectLayer::onCardDetailCallBack(void* answer) {
-  const int code = CGDetailLayer::CodeOf(answer);
-  const bool lineup = m_info != nullptr && m_info->m_mode == CardSelectInfo::E_MODE_LINEUP;
-  if (lineup && code == CGDetailButtons::E_CLOSE) m_info->m_selected.clear();
-  if (lineup && code == CGDetailButtons::E_PUT_ON) {
-    if (auto* popup = dynamic_cast<CGCardDetailLayer*>(m_detail)) m_info->m_selected = {popup->GetCardInfo().m_CardUID};
-    EnterScreen(kLineupEditorScreen);
-  }
-  CloseDetail();
-  return true;
+bool CardSelectLayer::onCardDetailCallBack(void* answer) { return AnswerDetail(answer); }
+
+long long CardSelectLayer::DetailEntryId() const {
+  auto* popup = dynamic_cast<CGCardDetailLayer*>(m_detail);
+  return popup != nullptr ? popup->GetCardInfo().m_CardUID : 0;
 }
 
 int CardSelectLayer::CalcExp() const {

@@ -54,6 +54,9 @@ class CardSelectLayer : public CGSelectListLayer {
 
  protected:
   explicit CardSelectLayer(int screenId = kScreenId) : CGSelectListLayer(screenId, true) {}
+  void OpenLineupDetail(void* item) override;
+  long long DetailEntryId() const override;
+  void SelectionChanged() override;
 
   CGCardScrollView* m_grid = nullptr;
   CGListFilter* m_filterControls = nullptr;

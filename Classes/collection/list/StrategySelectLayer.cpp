@@ -12,7 +12,6 @@
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "core/player/CardSelectInfo.h"
 #include "engine/base/Create.h"
-#include "ui/detail/CGDetailButtons.h"
 #include "ui/detail/CGStrategyDetailVariants.h"
 #include "ui/text/TextString.h"
 
@@ -70,32 +69,22 @@ void StrategySelectLayer::RefreshStrategy() {
 }
 
 bool StrategySelectLayer::onStrategyClicked(void* item) {
-  if (!HasInfo("a tap") || item == nullptr) return false;
-  auto* strategy = static_cast<cardbattle::StrategyInfo*>(item);
-  switch (m_info->m_mode) {
-    case CardSelectInfo::E_MODE_SINGLE:
-      m_info->m_selected = {strategy->m_StrategyUID};
-      EnterScreen(m_info->m_returnLayer);
-      return true;
-    case CardSelectInfo::E_MODE_LINEUP: {
-      m_info->m_selected = {strategy->m_StrategyUID};
-      CGStrategyDetailDeckSelectLayer* popup = CGStrategyDetailDeckSelectLayer::create();
-      if (popup != nullptr) popup->setParam(strategy, this, &StrategySelectLayer::onStrategyDetailCallBack);
-      OpenDetail(popup, 0);
-      return true;
-    }
-    case CardSelectInfo::E_MODE_MULTIPLE:
-    case CardSelectInfo::E_MODE_MULTIPLE_OK:
-      ToggleSelection(strategy->m_StrategyUID, "E_STRATEGYGROWUP_SONMAX");
-      if (m_grid != nullptr) {
-        m_grid->m_marks.m_selected = m_info->m_selected;
-        m_grid->UpdateSelected();
-      }
-      UpdateInfo();
-      return true;
-    default:
-      return false;
+  if (item == nullptr) return false;
+  return TapEntry(static_cast<cardbattle::StrategyInfo*>(item)->m_StrategyUID, item, "E_STRATEGYGROWUP_SONMAX");
+}
+
+void StrategySelectLayer::OpenLineupDetail(void* item) {
+  CGStrategyDetailDeckSelectLayer* popup = CGStrategyDetailDeckSelectLayer::create();
+  if (popup != nullptr) popup->setParam(item, this, &StrategySelectLayer::onStrategyDetailCallBack);
+  OpenDetail(popup, 0);
+}
+
+void StrategySelectLayer::SelectionChanged() {
+  if (m_grid != nullptr) {
+    m_grid->m_marks.m_selected = m_info->m_selected;
+    m_grid->UpdateSelected();
   }
+  UpdateInfo();
 }
 
 bool StrategySelectLayer::onStrategyLongClicked(void* item) {
@@ -106,17 +95,11 @@ bool StrategySelectLayer::onStrategyLongClicked(void* item) {
   return true;
 }
 
-bool StrategySelectLayer::onStrategyDetailCallBack(void* answer) {
-  const int code = CGDetailLayer::CodeOf(answer);
-  const bool lineup = m_info != nullptr && m_info->m_mode == CardSelectInfo::E_MODE_LINEUP;
-  if (lineup && code == CGDetailButtons::E_CLOSE) m_info->m_selected.clear();
-  if (lineup && code == CGDetailButtons::E_PUT_ON) {
-    if (auto* popup = dynamic_cast<CGStrategyDetailLayer*>(m_detail))
-      m_info->m_selected = {popup->GetStrategyInfo().m_StrategyUID};
-    EnterScreen(kLineupEditorScreen);
-  }
-  CloseDetail();
-  return true;
+bool StrategySelectLayer::onStrategyDetailCallBack(void* answer) { return AnswerDetail(answer); }
+
+long long StrategySelectLayer::DetailEntryId() const {
+  auto* popup = dynamic_cast<CGStrategyDetailLayer*>(m_detail);
+  return popup != nullptr ? popup->GetStrategyInfo().m_StrategyUID : 0;
 }
 
 int StrategySelectLayer::CalcExp() const {

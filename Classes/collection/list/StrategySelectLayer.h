@@ -39,6 +39,9 @@ class StrategySelectLayer : public CGSelectListLayer {
 
  protected:
   explicit StrategySelectLayer(int screenId = kScreenId) : CGSelectListLayer(screenId, true) {}
+  void OpenLineupDetail(void* item) override;
+  long long DetailEntryId() const override;
+  void SelectionChanged() override;
 
   CGStrategyScrollView* m_grid = nullptr;
   zivo::Sprite* m_infoPanel = nullptr;
