@@ -39,7 +39,8 @@ void PreparePictures() {
   GameCommon::RemoveLogSink();
   zivo::setLogSink([](const std::string&) {});
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench-collection-pictures";
-  for (const char* kind : {"Standard", "Name", "Small"}) std::filesystem::create_directories(folder / "card" / kind);
+  for (const char* kind : {"Standard", "Name", "Small"})
+    std::filesystem::create_directories(folder / "card" / kind);
   zivo::Image card(240, 360), name(40, 150), head(48, 48);
   for (int id = 1; id <= kCardIds; ++id) {
     const std::string number = std::to_string(id) + ".png";
@@ -154,12 +155,23 @@ std::string BuildRun(int cards) { return "BM_BuildList/cards:" + std::to_string(
 
 void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
   printer.Heading("a frame of the card list of 1,000 cards scrolling 8 points a frame, in this run:");
-  printer.Print({"scrolling frame", {"BM_ScrollingListFrame", ""}, "one bare engine frame",
-                 {"BM_BareFrame", ""}, 0, "the lazy creation of the cells coming into view included"});
-  printer.Print({"scrolling frame", {"BM_ScrollingListFrame", ""}, "a frame of the list standing still",
-                 {"BM_StillListFrame", ""}, 0, "cells out of view hidden and paused"});
+  printer.Print({"scrolling frame",
+                 {"BM_ScrollingListFrame", ""},
+                 "one bare engine frame",
+                 {"BM_BareFrame", ""},
+                 0,
+                 "the lazy creation of the cells coming into view included"});
+  printer.Print({"scrolling frame",
+                 {"BM_ScrollingListFrame", ""},
+                 "a frame of the list standing still",
+                 {"BM_StillListFrame", ""},
+                 0,
+                 "cells out of view hidden and paused"});
   printer.Heading("building the card list screen, in this run:");
-  printer.Print({"for 1,000 owned cards", {BuildRun(kCollection), ""}, "for one screenful (16 cards)",
-                 {BuildRun(kScreenful), ""}, kMaxBuildToScreenful,
+  printer.Print({"for 1,000 owned cards",
+                 {BuildRun(kCollection), ""},
+                 "for one screenful (16 cards)",
+                 {BuildRun(kScreenful), ""},
+                 kMaxBuildToScreenful,
                  "the grid makes only the cells in view"});
 }

@@ -121,10 +121,12 @@ TEST_F(CGLazyGridTest, TheUnfinishedTutorialListensToTheFirstSixCardsOrTheFirstS
   logIn();
   CGCardScrollView* cards = showCards(20);
   auto listens = [&](zivo::Control* control) {
-    return control->hasHandler(rootScene(), static_cast<zivo::ControlHandler>(&LoginScene::OnNextStepTutorial),
+    return control->hasHandler(rootScene(),
+                               static_cast<zivo::ControlHandler>(&LoginScene::OnNextStepTutorial),
                                zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
   };
-  for (size_t i = 0; i < cards->GetSprites().size(); ++i) EXPECT_EQ(listens(cards->GetSprites()[i]), i < 6) << i;
+  for (size_t i = 0; i < cards->GetSprites().size(); ++i)
+    EXPECT_EQ(listens(cards->GetSprites()[i]), i < 6) << i;
 
   CGStrategyScrollView* strategies = CGStrategyScrollView::create();
   for (int i = 1; i <= 3; ++i) {

@@ -130,8 +130,8 @@ TEST_F(CardSelectLayerTest, MarksShowTheBlocksReasonsAndDisabledCardsAreNotPicke
     bool enabled, reason, inDeck, lock;
   };
   const Case cases[] = {
-      {inLineup, false, true, false, false}, {overCost, false, true, false, false},
-      {locked, false, false, false, false},  {lockBadge, true, false, false, true},
+      {inLineup, false, true, false, false},    {overCost, false, true, false, false},
+      {locked, false, false, false, false},     {lockBadge, true, false, false, true},
       {noLockBadge, true, false, false, false}, {deckBadge, true, false, true, false},
   };
   for (const Case& c : cases) {
@@ -143,7 +143,8 @@ TEST_F(CardSelectLayerTest, MarksShowTheBlocksReasonsAndDisabledCardsAreNotPicke
     EXPECT_EQ(shown(card, "inDeckMark"), c.inDeck) << c.uid;
     EXPECT_EQ(shown(card, "lockMark"), c.lock) << c.uid;
   }
-  EXPECT_EQ(widgetOf(list, overCost)->findDescendantByName("reasonMark")->getChildrenCount(), 1u) << "excess cost";
+  EXPECT_EQ(widgetOf(list, overCost)->findDescendantByName("reasonMark")->getChildrenCount(), 1u)
+      << "excess cost";
 
   // A disabled card reports no tap, but its long press opens the detail.
   tapNode(widgetOf(list, inLineup));
@@ -256,7 +257,8 @@ TEST_F(CardSelectLayerTest, SonPickerPutsMaterialsFirstAndShowsTheirExperience) 
   for (zivo::Node* child : list->GetInfoPanel()->getChildren())
     lines.push_back(static_cast<zivo::LabelTTF*>(child)->getString());
   const int gold = CGCommonConfig::GetInstance()->GetGrowupGold(8, 1, 2);
-  EXPECT_EQ(lines, std::vector<std::string>({"Experience: " + std::to_string(exp), "Gold: " + std::to_string(gold)}));
+  EXPECT_EQ(lines, std::vector<std::string>(
+                       {"Experience: " + std::to_string(exp), "Gold: " + std::to_string(gold)}));
 }
 
 // Mode 1 has an OK button, so the combined sale gets the selection back.
@@ -272,7 +274,8 @@ TEST_F(CardSelectLayerTest, CombinedSaleGetsItsSelectionsBack) {
   tapNode(widgetOf(list, cardsOf(6).front()));
   tapNamed("okButton");
   ASSERT_TRUE(waitForScreen(CGSellLayer::kScreenId));
-  EXPECT_EQ(sale->GetCardSelectInfo().m_selected, std::vector<long long>({cardsOf(8).front(), cardsOf(6).front()}));
+  EXPECT_EQ(sale->GetCardSelectInfo().m_selected,
+            std::vector<long long>({cardsOf(8).front(), cardsOf(6).front()}));
   EXPECT_EQ(sale->GetIcons().size(), 2u);
   EXPECT_EQ(sale->GetGold(), cardbattle::CardBaseInfo::GetCardBaseInfo(8)->GetSellGold(1) +
                                  cardbattle::CardBaseInfo::GetCardBaseInfo(6)->GetSellGold(1));

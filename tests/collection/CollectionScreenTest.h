@@ -87,9 +87,12 @@ class CollectionScreenTest : public accounttest::AccountScreenTest {
 
   void registerScreens() {
     CGScreenFactories::SetScreen(CardSelectLayer::kScreenId, &CGScreenFactories::Make<CardSelectLayer>);
-    CGScreenFactories::SetScreen(CGExpCardSelectLayer::kScreenId, &CGScreenFactories::Make<CGExpCardSelectLayer>);
-    CGScreenFactories::SetScreen(StrategySelectLayer::kScreenId, &CGScreenFactories::Make<StrategySelectLayer>);
-    CGScreenFactories::SetScreen(EditPlayerDeckLayer::kScreenId, &CGScreenFactories::Make<EditPlayerDeckLayer>);
+    CGScreenFactories::SetScreen(CGExpCardSelectLayer::kScreenId,
+                                 &CGScreenFactories::Make<CGExpCardSelectLayer>);
+    CGScreenFactories::SetScreen(StrategySelectLayer::kScreenId,
+                                 &CGScreenFactories::Make<StrategySelectLayer>);
+    CGScreenFactories::SetScreen(EditPlayerDeckLayer::kScreenId,
+                                 &CGScreenFactories::Make<EditPlayerDeckLayer>);
     CGScreenFactories::SetScreen(CGSellLayer::kScreenId, &CGScreenFactories::Make<CGSellLayer>);
     CGScreenFactories::SetScreen(InscriptionSelectLayer::kScreenId,
                                  &CGScreenFactories::Make<InscriptionSelectLayer>);

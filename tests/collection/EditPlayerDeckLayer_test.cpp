@@ -47,9 +47,12 @@ class EditPlayerDeckLayerTest : public CollectionScreenTest {
   }
   long long entry(int slot, int deck = 0) const { return editor->GetDeckInfo().m_deckCards[deck].at(slot); }
   std::string costText() const {
-    return static_cast<zivo::LabelBMFont*>(editor->getChildByName("content")->getChildByName("costLabel"))->getString();
+    return static_cast<zivo::LabelBMFont*>(editor->getChildByName("content")->getChildByName("costLabel"))
+        ->getString();
   }
-  void leaveFor(int screen) { rootScene()->EnterLayer(EditPlayerDeckLayer::kScreenId, screen, nullptr, false); }
+  void leaveFor(int screen) {
+    rootScene()->EnterLayer(EditPlayerDeckLayer::kScreenId, screen, nullptr, false);
+  }
   static long long uid(int cardId, size_t copy = 0) { return cardsOf(cardId).at(copy); }
 
   EditPlayerDeckLayer* editor = nullptr;
@@ -72,7 +75,8 @@ TEST_F(EditPlayerDeckLayerTest, UsableSlotsLocksAndTheUnlockLabel) {
     runRootScene();
     openEditor();
     int locks = 0, widgets = 0;
-    for (zivo::Node* child : editor->GetOverlay()->getChildren()) locks += child->getName().rfind("lockImage", 0) == 0;
+    for (zivo::Node* child : editor->GetOverlay()->getChildren())
+      locks += child->getName().rfind("lockImage", 0) == 0;
     for (int i = 0; i < 8; ++i) widgets += editor->GetSlot(i) != nullptr;
     EXPECT_EQ(locks, c.lockImages);
     EXPECT_EQ(widgets, 8 - c.lockImages);
@@ -130,10 +134,11 @@ TEST_F(EditPlayerDeckLayerTest, ThePickerDisablesLineupCardsSameCardsAndWhatExce
     int reason;  // 0: none
   };
   const Case adding[] = {
-      {uid(1), 1}, {uid(9, 0), 1},                   // in this lineup
-      {uid(9, 1), 2},                                // the same card as one in it
-      {uid(8), 4 | (4 << 16)},                       // cost 15, four over
-      {uid(6), 0},                                   // cost 11, exactly the budget
+      {uid(1), 1},
+      {uid(9, 0), 1},           // in this lineup
+      {uid(9, 1), 2},           // the same card as one in it
+      {uid(8), 4 | (4 << 16)},  // cost 15, four over
+      {uid(6), 0},              // cost 11, exactly the budget
       {uid(2), 0},
   };
   for (const Case& c : adding) {
@@ -181,7 +186,8 @@ TEST_F(EditPlayerDeckLayerTest, LeavingForATopMenuSavesTheChangedLineups) {
   const std::vector<long long> saved = {uid(1), uid(9), uid(17), uid(25), uid(6), 0, 0, 0};
   EXPECT_EQ(serverPlayer().m_info.m_PlayerDeckInfo.m_deckCards[0], saved);
   EXPECT_EQ(model()->m_playerInfo.m_PlayerDeckInfo.m_deckCards[0], saved);
-  EXPECT_TRUE(model()->m_playerInfo.m_PlayerDeckInfo.m_deckCards[1].empty()) << "an empty lineup is sent empty";
+  EXPECT_TRUE(model()->m_playerInfo.m_PlayerDeckInfo.m_deckCards[1].empty())
+      << "an empty lineup is sent empty";
   EXPECT_FALSE(rootScene()->IsEditDeck());
   EXPECT_EQ(editor->GetDeckIndex(), -1);
 }
@@ -201,8 +207,9 @@ TEST_F(EditPlayerDeckLayerTest, LeavingWithoutChangesSendsNothingAndAnEmptyBattl
     tapNamed("removeButton");
   }
   EXPECT_EQ(costText(), "0/60");
-  EXPECT_FALSE(static_cast<CGControlButton*>(editor->getChildByName("content")->getChildByName("setCurrentButton"))
-                   ->isEnabled());
+  EXPECT_FALSE(
+      static_cast<CGControlButton*>(editor->getChildByName("content")->getChildByName("setCurrentButton"))
+          ->isEnabled());
   leaveFor(4);
   waitForBox();
   EXPECT_EQ(shownBoxText(), "The current lineup holds no card.");
@@ -267,7 +274,8 @@ TEST_F(EditPlayerDeckLayerTest, TheBattleLineupIsChosenAndSaved) {
   EXPECT_TRUE(setCurrent->isEnabled());
   tapNode(setCurrent);
   EXPECT_EQ(editor->GetDeckInfo().m_currentDeck, 2);
-  EXPECT_EQ(editor->GetContent()->getChildByName("fightFlag")->getPosition(), EditPlayerDeckLayer::FlagPosition(2));
+  EXPECT_EQ(editor->GetContent()->getChildByName("fightFlag")->getPosition(),
+            EditPlayerDeckLayer::FlagPosition(2));
   EXPECT_FALSE(setCurrent->isEnabled());
   leaveFor(4);
   ASSERT_TRUE(waitForReply());
@@ -280,7 +288,8 @@ TEST_F(EditPlayerDeckLayerTest, TheStrategySlotOpensAtTutorialTwenty) {
     SCOPED_TRACE(tutorial);
     TearDown();
     SetUp();
-    CGScreenFactories::SetScreen(StrategySelectLayer::kScreenId, &fakes::makeFake<StrategySelectLayer::kScreenId>);
+    CGScreenFactories::SetScreen(StrategySelectLayer::kScreenId,
+                                 &fakes::makeFake<StrategySelectLayer::kScreenId>);
     start(tutorial);
     openEditor();
     tapNamed("strategySlot");
@@ -326,7 +335,8 @@ TEST_F(EditPlayerDeckLayerTest, ANewStrategyStartsAtTurnZeroAndTheAiPanelStoresT
   EXPECT_EQ(normalImage(1), "UI/Common/SortBtn4.png");
   const char* turns[] = {"From turn 4", "From turn 5", "From turn 6", "From turn 7"};
   for (int k = 0; k < 4; ++k) {
-    auto* label = static_cast<zivo::LabelTTF*>(panel->findDescendantByName("aiTurnLabel" + std::to_string(k)));
+    auto* label =
+        static_cast<zivo::LabelTTF*>(panel->findDescendantByName("aiTurnLabel" + std::to_string(k)));
     EXPECT_EQ(label->getString(), turns[k]);
   }
   tapNamed("aiTurn2");
@@ -380,9 +390,9 @@ TEST_F(EditPlayerDeckLayerTest, BeforeTheTutorialEndsCardsStayPut) {
   start(5, kExtraCards);
   openEditor();
   EXPECT_FALSE(editor->GetSlot(0)->IsDragEnabled());
-  EXPECT_TRUE(editor->GetSlot(1)->hasHandler(rootScene(),
-                                             static_cast<zivo::ControlHandler>(&LoginScene::OnNextStepTutorial),
-                                             zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE));
+  EXPECT_TRUE(editor->GetSlot(1)->hasHandler(
+      rootScene(), static_cast<zivo::ControlHandler>(&LoginScene::OnNextStepTutorial),
+      zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE));
 }
 
 TEST_F(EditPlayerDeckLayerTest, NewlyOpenedSlotsPlayTheirUnlockOnce) {

@@ -46,7 +46,8 @@ class OtherListScreensTest : public CollectionScreenTest {
   }
   static std::vector<std::pair<int, long long>> shown(const StrategySelectLayer* list) {
     std::vector<std::pair<int, long long>> entries;
-    for (const cardbattle::StrategyInfo& s : list->GetGrid()->GetShown()) entries.push_back({s.m_StrategyID, s.m_StrategyUID});
+    for (const cardbattle::StrategyInfo& s : list->GetGrid()->GetShown())
+      entries.push_back({s.m_StrategyID, s.m_StrategyUID});
     return entries;
   }
   static StrategySprite* strategyWidget(const StrategySelectLayer* list, size_t index) {
@@ -102,7 +103,8 @@ TEST_F(OtherListScreensTest, AStrategyPutOnLeadsToTheLineupEditor) {
   auto* list = enter<StrategySelectLayer>(StrategySelectLayer::kScreenId, &block, 21);
   tapNode(strategyWidget(list, 1));
   ASSERT_NE(dynamic_cast<CGStrategyDetailDeckSelectLayer*>(list->GetDetail()), nullptr);
-  const long long chosen = static_cast<CGStrategyDetailLayer*>(list->GetDetail())->GetStrategyInfo().m_StrategyUID;
+  const long long chosen =
+      static_cast<CGStrategyDetailLayer*>(list->GetDetail())->GetStrategyInfo().m_StrategyUID;
   tapNamed("changeButton");
   ASSERT_TRUE(waitForScreen(21));
   EXPECT_EQ(block.m_selected, std::vector<long long>({chosen}));
@@ -124,7 +126,8 @@ class InscriptionListTest : public OtherListScreensTest {
   }
   static std::vector<int> shownIds(const InscriptionSelectLayer* list) {
     std::vector<int> ids;
-    for (const cardbattle::InscriptionInfo& entry : list->GetGrid()->GetShown()) ids.push_back(entry.m_inscriptionId);
+    for (const cardbattle::InscriptionInfo& entry : list->GetGrid()->GetShown())
+      ids.push_back(entry.m_inscriptionId);
     return ids;
   }
 };

@@ -309,7 +309,8 @@ TEST_F(DevServerTest, LineupSavesAreCheckedAsTheGameServerChecksThem) {
   NewPlayer();
   DevPlayer& player = *m_server->Game().World().FindPlayer(m_playerId);
   DevCollection collection(m_server->Game().World());
-  const cardbattle::CardInfo twin = collection.MakeCard(player.m_info.m_vectorCardsInfo.begin()->second.m_CardID, 1, 1);
+  const cardbattle::CardInfo twin =
+      collection.MakeCard(player.m_info.m_vectorCardsInfo.begin()->second.m_CardID, 1, 1);
   player.m_info.insert_card(twin.m_CardUID, twin);
   const std::vector<long long> starters = m_player.m_PlayerDeckInfo.m_deckCards[0];  // four cards, 19 cost
   const long long strategy = m_player.m_mapStrategyInfo.begin()->first;
@@ -322,7 +323,12 @@ TEST_F(DevServerTest, LineupSavesAreCheckedAsTheGameServerChecksThem) {
     int code;
   };
   const Case cases[] = {
-      {"eight entries, empty slots as 0", {starters[0], 0, starters[1], 0, 0, 0, 0, 0}, 0, strategy, 60, rc::E_SUCCESS},
+      {"eight entries, empty slots as 0",
+       {starters[0], 0, starters[1], 0, 0, 0, 0, 0},
+       0,
+       strategy,
+       60,
+       rc::E_SUCCESS},
       {"an empty lineup", {}, 1, 0, 60, rc::E_SUCCESS},
       {"over the cost limit", starters, 0, 0, 18, rc::E_UPDATE_DECK_COST_ERROR},
       {"exactly the cost limit", starters, 0, 0, 19, rc::E_SUCCESS},

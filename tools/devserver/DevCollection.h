@@ -21,7 +21,7 @@ class DevCollection {
   static constexpr int kStarterCards[] = {1, 9, 17, 25};
   // The starter cards the first-run screen offers, by position 1 to 3.
   static constexpr int kStartCardChoices[] = {27, 28, 32};
-  static constexpr int kDeckSlots = 8;  // entries of a saved lineup, empty slots (0) included
+  static constexpr int kDeckSlots = 8;   // entries of a saved lineup, empty slots (0) included
   static constexpr int kCardCount = 40;  // battle cards 1..40 of the sample tables
 
   static constexpr int kVeteranTutorial = 100;  // past every tutorial milestone

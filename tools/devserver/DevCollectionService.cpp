@@ -44,9 +44,9 @@ int CheckMaterials(const CGPlayerInfo& info, long long grown, const long long (&
   return chosen.empty() ? rc::E_CARD_INFO_ERROR : rc::E_SUCCESS;
 }
 
-// A lineup the player may fight with: a battle lineup of 0..3; in each lineup at most eight entries, cards only
-// in the usable slots (0 is an empty slot), each an owned card, no card and no card definition twice, the
-// cost within the player's limit; a strategy the player owns, or none.
+// A lineup the player may fight with: a battle lineup of 0..3; in each lineup at most eight entries, cards
+// only in the usable slots (0 is an empty slot), each an owned card, no card and no card definition twice,
+// the cost within the player's limit; a strategy the player owns, or none.
 int CheckLineups(const CGPlayerInfo& info, const cardbattle::PlayerDeckInfo& decks) {
   if (decks.m_currentDeck < 0 || decks.m_currentDeck >= cardbattle::PlayerDeckInfo::kDeckCount)
     return rc::E_UPDATE_DECK_ERROR;
@@ -66,7 +66,8 @@ int CheckLineups(const CGPlayerInfo& info, const cardbattle::PlayerDeckInfo& dec
       cost += card->second.GetCost();
     }
     if (cost > info.m_baseInfo.m_cost) return rc::E_UPDATE_DECK_COST_ERROR;
-    if (decks.m_deckStrategy[d] != 0 && !info.find_strategy(decks.m_deckStrategy[d])) return rc::E_UPDATE_DECK_ERROR;
+    if (decks.m_deckStrategy[d] != 0 && !info.find_strategy(decks.m_deckStrategy[d]))
+      return rc::E_UPDATE_DECK_ERROR;
   }
   return rc::E_SUCCESS;
 }

@@ -26,9 +26,11 @@ void CGLineupWorkingCopy::Load(const CGPlayerInfo& player) {
     std::vector<long long>& lineup = m_deckInfo.m_deckCards[d];
     lineup.clear();
     const std::vector<long long>& from = saved.m_deckCards[d];
-    for (size_t k = 0; k < from.size() && k < kSlotCount; ++k) lineup.push_back(OwnsCard(player, from[k]) ? from[k] : 0);
+    for (size_t k = 0; k < from.size() && k < kSlotCount; ++k)
+      lineup.push_back(OwnsCard(player, from[k]) ? from[k] : 0);
     lineup.resize(kSlotCount, 0);
-    m_deckInfo.m_deckStrategy[d] = OwnsStrategy(player, saved.m_deckStrategy[d]) ? saved.m_deckStrategy[d] : 0;
+    m_deckInfo.m_deckStrategy[d] =
+        OwnsStrategy(player, saved.m_deckStrategy[d]) ? saved.m_deckStrategy[d] : 0;
     m_deckInfo.m_strategyStartTurn[d] = saved.m_strategyStartTurn[d];
   }
   m_deckInfo.m_currentDeck = saved.m_currentDeck;

@@ -15,7 +15,8 @@ class CGLineupWorkingCopy {
   static bool IsSlotIndex(int slot) { return slot >= 0 && slot < kSlotCount; }
 
   // From the player's lineups: the first eight entries of each, those the player no longer owns as 0, padded
-  // with 0 to eight; a strategy the player no longer owns as 0; start turns and the battle lineup as they are.
+  // with 0 to eight; a strategy the player no longer owns as 0; start turns and the battle lineup as they
+  // are.
   void Load(const CGPlayerInfo& player);
   // Whether anything differs from the player's lineups: the battle lineup, an entry (past the end of a
   // player's lineup any non-zero entry differs), a strategy or a start turn.

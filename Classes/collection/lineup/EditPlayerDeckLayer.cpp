@@ -100,7 +100,8 @@ EditPlayerDeckLayer* EditPlayerDeckLayer::create() {
 }
 
 zivo::Vec2 EditPlayerDeckLayer::SlotCentre(int slot) {
-  return zivo::Vec2(170.0f + 128.0f * static_cast<float>(slot % 4), 670.0f - 190.0f * static_cast<float>(slot / 4));
+  return zivo::Vec2(170.0f + 128.0f * static_cast<float>(slot % 4),
+                    670.0f - 190.0f * static_cast<float>(slot / 4));
 }
 
 zivo::Vec2 EditPlayerDeckLayer::TabPosition(int deck) { return zivo::Vec2(50, 740.0f - 102.0f * deck); }
@@ -127,7 +128,8 @@ bool EditPlayerDeckLayer::InitLayout() {
   AddPicture(m_content, "UI/EmbattleMenu/buzhenfengexian.png", zivo::Vec2(320, 794));
   AddPicture(m_content, "UI/EmbattleMenu/buzhen.png", zivo::Vec2(320, 794));
   AddPicture(m_content, "UI/EmbattleMenu/fenjiexian.png", zivo::Vec2(320, 282));
-  for (int i = 0; i < kSlotCount; ++i) AddPicture(m_content, "UI/EmbattleMenu/CardBak.png", SlotCentre(i), -100);
+  for (int i = 0; i < kSlotCount; ++i)
+    AddPicture(m_content, "UI/EmbattleMenu/CardBak.png", SlotCentre(i), -100);
   AddPicture(m_content, "UI/BattleMenu/BingFa.png", kStrategyCentre, -100);
   AddPicture(m_content, "UI/EmbattleMenu/CostBak.png", zivo::Vec2(130, 340), -100);
   for (int t = 0; t < kDeckCount; ++t) {
@@ -147,21 +149,24 @@ bool EditPlayerDeckLayer::InitLayout() {
     m_costLabel->setName("costLabel");
     m_content->addChild(m_costLabel);
   }
-  m_setCurrentButton = AddButton(m_content, "UI/EmbattleMenu/CurLineupBtn1.png", "UI/EmbattleMenu/CurLineupBtn2.png",
-                                 "UI/EmbattleMenu/CurLineupBtn3.png", zivo::Vec2(320, 230), "setCurrentButton", this,
-                                 &EditPlayerDeckLayer::onBtnSetCurrent);
+  m_setCurrentButton =
+      AddButton(m_content, "UI/EmbattleMenu/CurLineupBtn1.png", "UI/EmbattleMenu/CurLineupBtn2.png",
+                "UI/EmbattleMenu/CurLineupBtn3.png", zivo::Vec2(320, 230), "setCurrentButton", this,
+                &EditPlayerDeckLayer::onBtnSetCurrent);
   m_aiButton = AddButton(m_content, "UI/EmbattleMenu/btn_ai1.png", "UI/EmbattleMenu/btn_ai2.png",
                          "UI/EmbattleMenu/btn_ai3.png", zivo::Vec2(580, 340), "aiButton", this,
                          &EditPlayerDeckLayer::onBtnSetAI);
   if (AccessPlatForm::IsZerbix()) {
-    AddButton(this, "UI/ShopMenu/btn_shareL1.png", "UI/ShopMenu/btn_shareL2.png", "UI/ShopMenu/btn_shareL3.png",
-              zivo::Vec2(56, 232), "shareButton", this, &EditPlayerDeckLayer::onShare);
+    AddButton(this, "UI/ShopMenu/btn_shareL1.png", "UI/ShopMenu/btn_shareL2.png",
+              "UI/ShopMenu/btn_shareL3.png", zivo::Vec2(56, 232), "shareButton", this,
+              &EditPlayerDeckLayer::onShare);
   }
   return m_setCurrentButton != nullptr && m_aiButton != nullptr;
 }
 
 void EditPlayerDeckLayer::InitSetAiUI() {
-  m_aiPanel = CGControlButton::CreateWithImages("UI/Common/bgmask.png", "UI/Common/bgmask.png", "UI/Common/bgmask.png");
+  m_aiPanel = CGControlButton::CreateWithImages("UI/Common/bgmask.png", "UI/Common/bgmask.png",
+                                                "UI/Common/bgmask.png");
   if (m_aiPanel == nullptr) return;
   m_aiPanel->setPosition(CGVisibleCentre());
   m_aiPanel->setTouchPriority(kAiPanelPriority);
@@ -169,15 +174,17 @@ void EditPlayerDeckLayer::InitSetAiUI() {
   m_aiPanel->setName("aiPanel");
   m_content->addChild(m_aiPanel, kAiPanelZOrder);
   AddPicture(m_aiPanel, "UI/EmbattleMenu/img_aiBg.png", zivo::Vec2(320, 510));
-  AddText(m_aiPanel, TextString::GetTextString("SET_AI_LABEL1"), 24, zivo::Color3B(102, 0, 0), zivo::Vec2(320, 672));
+  AddText(m_aiPanel, TextString::GetTextString("SET_AI_LABEL1"), 24, zivo::Color3B(102, 0, 0),
+          zivo::Vec2(320, 672));
   if (zivo::Sprite* line = AddPicture(m_aiPanel, "UI/Common/img_ivtCodLn.png", zivo::Vec2(320, 650)))
     line->setScaleX(0.55f);
-  AddText(m_aiPanel, TextString::GetTextString("SET_AI_LABEL2"), 20, zivo::Color3B(51, 0, 0), zivo::Vec2(320, 630));
+  AddText(m_aiPanel, TextString::GetTextString("SET_AI_LABEL2"), 20, zivo::Color3B(51, 0, 0),
+          zivo::Vec2(320, 630));
   for (int k = 0; k < CGStrategyStartTurn::kChoices; ++k) {
     const std::string name = "aiTurn" + std::to_string(k);
     m_turnButtons[k] = AddButton(m_aiPanel, "UI/Common/SortBtn4.png", "UI/Common/SortBtn5.png",
-                                 "UI/Common/SortBtn5.png", zivo::Vec2(320, 580.0f - 54.0f * k), name.c_str(), this,
-                                 &EditPlayerDeckLayer::onBtnAiTurnClick);
+                                 "UI/Common/SortBtn5.png", zivo::Vec2(320, 580.0f - 54.0f * k), name.c_str(),
+                                 this, &EditPlayerDeckLayer::onBtnAiTurnClick);
     if (m_turnButtons[k] == nullptr) continue;
     m_turnButtons[k]->setTouchPriority(kAiButtonPriority);
     m_turnButtons[k]->setTag(k);
@@ -230,7 +237,8 @@ long long EditPlayerDeckLayer::LineupStrategy() const {
 
 bool EditPlayerDeckLayer::checkCurrentDeckEmpty() {
   if (m_copy.BattleDeckHasCard()) return false;
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->MessageBox(0, TextString::GetTextString("CURRENT_DECK_EMPTY"));
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->MessageBox(0, TextString::GetTextString("CURRENT_DECK_EMPTY"));
   return true;
 }
 
@@ -325,8 +333,10 @@ void EditPlayerDeckLayer::Refresh() {
   cardbattle::StrategyInfo strategy;
   if (!model->GetStrategyInfo(LineupStrategy(), strategy)) strategy = cardbattle::StrategyInfo();
   createStrategySpriteDeck(strategy);
-  if (strategy.m_StrategyUID <= 0) ResetStrategyTurn();
-  else if (m_aiButton != nullptr) m_aiButton->setEnabled(true);
+  if (strategy.m_StrategyUID <= 0)
+    ResetStrategyTurn();
+  else if (m_aiButton != nullptr)
+    m_aiButton->setEnabled(true);
 
   for (int t = 0; t < kDeckCount; ++t) m_tabs[t]->setEnabled(t != m_deckIndex);
   const int battleDeck = m_copy.m_deckInfo.m_currentDeck;
@@ -335,7 +345,8 @@ void EditPlayerDeckLayer::Refresh() {
   m_totalCost = calcCost();
   if (m_costLabel != nullptr) {
     m_costLabel->setString(CGTextFormatter::Format("%d/%d", m_totalCost, base.m_cost));
-    m_costLabel->setColor(m_totalCost > base.m_cost ? zivo::Color3B(255, 0, 0) : zivo::Color3B(255, 255, 255));
+    m_costLabel->setColor(m_totalCost > base.m_cost ? zivo::Color3B(255, 0, 0)
+                                                    : zivo::Color3B(255, 255, 255));
   }
   Drop(m_cardDetail);
   m_content->setVisible(true);
@@ -381,7 +392,8 @@ void EditPlayerDeckLayer::createCardSpriteDeckEmpty(int slot) {
 
 void EditPlayerDeckLayer::createCardSpriteDeckLocked(int slot) {
   const zivo::Vec2 centre = SlotCentre(slot);
-  if (zivo::Sprite* lock = AddPicture(m_overlay, "Effect/Lock/01.png", zivo::Vec2(centre.x + kLockOffsetX, centre.y), -1))
+  if (zivo::Sprite* lock =
+          AddPicture(m_overlay, "Effect/Lock/01.png", zivo::Vec2(centre.x + kLockOffsetX, centre.y), -1))
     lock->setName("lockImage" + std::to_string(slot));
 }
 
@@ -393,8 +405,8 @@ void EditPlayerDeckLayer::createLockedDescriptionLabel(int slot) {
     if (levels->m_rows[static_cast<size_t>(row)].m_slot <= base.m_slot) continue;
     const zivo::Vec2 centre = SlotCentre(slot);
     zivo::LabelTTF* label =
-        AddText(m_overlay, CGTextFormatter::Format(TextString::GetTextString("SLOT_UNLOCK_LEVEL"), row + 1), 20,
-                zivo::Color3B(255, 0, 0), zivo::Vec2(centre.x, centre.y - 60));
+        AddText(m_overlay, CGTextFormatter::Format(TextString::GetTextString("SLOT_UNLOCK_LEVEL"), row + 1),
+                20, zivo::Color3B(255, 0, 0), zivo::Vec2(centre.x, centre.y - 60));
     label->setName("unlockLabel");
     return;
   }
@@ -416,7 +428,8 @@ void EditPlayerDeckLayer::PlayUnlockEffect() {
   CGPlayerClientInfoManager* model = Model();
   const int slots = std::min(model->m_playerInfo.m_baseInfo.m_slot, kSlotCount);
   for (int s = std::max(0, model->m_oldSlotNum); s < slots; ++s) {
-    zivo::Sprite* effect = CGFrameAnimation::FromSheet("Lock", kUnlockFrames, kUnlockFrameSeconds, false, false);
+    zivo::Sprite* effect =
+        CGFrameAnimation::FromSheet("Lock", kUnlockFrames, kUnlockFrameSeconds, false, false);
     if (effect == nullptr) continue;
     const zivo::Vec2 centre = SlotCentre(s);
     effect->setPosition(centre.x + kLockOffsetX, centre.y);
@@ -441,7 +454,8 @@ void EditPlayerDeckLayer::onCardClicked(zivo::Ref* sender, unsigned) {
     showSelectLayer(nullptr);
     return;
   }
-  ShowDetail<CGCardDetailDeckLayer>(m_cardDetail, &card, &EditPlayerDeckLayer::onDeckCardDetailCallBack, "cardDetail");
+  ShowDetail<CGCardDetailDeckLayer>(m_cardDetail, &card, &EditPlayerDeckLayer::onDeckCardDetailCallBack,
+                                    "cardDetail");
 }
 
 bool EditPlayerDeckLayer::onDeckCardDetailCallBack(void* type) {
@@ -515,8 +529,8 @@ void EditPlayerDeckLayer::onStrategyClicked(zivo::Ref*, unsigned) {
     showStrategySelectLayer();
     return;
   }
-  ShowDetail<CGStrategyDetailDeckLayer>(m_strategyDetail, &strategy, &EditPlayerDeckLayer::onDeckStrategyDetailCallBack,
-                                        "strategyDetail");
+  ShowDetail<CGStrategyDetailDeckLayer>(m_strategyDetail, &strategy,
+                                        &EditPlayerDeckLayer::onDeckStrategyDetailCallBack, "strategyDetail");
 }
 
 bool EditPlayerDeckLayer::onDeckStrategyDetailCallBack(void* type) {
@@ -570,7 +584,8 @@ void EditPlayerDeckLayer::onBtnSetCurrent(zivo::Ref*, unsigned) {
 void EditPlayerDeckLayer::onBtnSetAI(zivo::Ref*, unsigned) {
   cardbattle::StrategyInfo strategy;
   int base = 0;
-  if (!CGLineupWorkingCopy::IsDeckIndex(m_deckIndex) || !Model()->GetStrategyInfo(LineupStrategy(), strategy) ||
+  if (!CGLineupWorkingCopy::IsDeckIndex(m_deckIndex) ||
+      !Model()->GetStrategyInfo(LineupStrategy(), strategy) ||
       !CGStrategyStartTurn::BaseTurn(strategy, base) || m_aiPanel == nullptr)
     return;
   m_aiIndex = CGStrategyStartTurn::ChoiceOf(m_copy.m_deckInfo.m_strategyStartTurn[m_deckIndex], base);

@@ -9,7 +9,7 @@
 namespace cardbattle {
 class CardInfo;
 class StrategyInfo;
-}
+}  // namespace cardbattle
 namespace zivo {
 class LabelBMFont;
 class LabelTTF;
@@ -91,7 +91,9 @@ class EditPlayerDeckLayer : public CGScreenLayer, public CGLineupEditorGuard {
   const cardbattle::PlayerDeckInfo& GetDeckInfo() const { return m_copy.m_deckInfo; }
   CardSelectInfo& GetCardSelectInfo() { return m_cardSelectInfo; }
   CardSelectInfo& GetStrategySelectInfo() { return m_strategySelectInfo; }
-  CardSpriteInDeck* GetSlot(int slot) const { return CGLineupWorkingCopy::IsSlotIndex(slot) ? m_slots[slot] : nullptr; }
+  CardSpriteInDeck* GetSlot(int slot) const {
+    return CGLineupWorkingCopy::IsSlotIndex(slot) ? m_slots[slot] : nullptr;
+  }
   zivo::Node* GetContent() const { return m_content; }
   zivo::Node* GetEffectNode() const { return m_effects; }
   zivo::Node* GetOverlay() const { return m_overlay; }
@@ -116,7 +118,8 @@ class EditPlayerDeckLayer : public CGScreenLayer, public CGLineupEditorGuard {
   void RemoveStrategySprite();
   // Replaces the pop-up in `slot` by a new one of the record, answered by `callback`, and hides the content.
   template <class Popup, class Record>
-  void ShowDetail(zivo::Node*& slot, Record* record, bool (EditPlayerDeckLayer::*callback)(void*), const char* name) {
+  void ShowDetail(zivo::Node*& slot, Record* record, bool (EditPlayerDeckLayer::*callback)(void*),
+                  const char* name) {
     if (slot != nullptr) slot->removeFromParentAndCleanup(true);
     slot = nullptr;
     Popup* popup = Popup::create();

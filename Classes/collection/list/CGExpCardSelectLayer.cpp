@@ -28,15 +28,16 @@ void CGExpCardSelectLayer::SortCard(std::vector<cardbattle::CardWareInfo>& cards
 
 void CGExpCardSelectLayer::UpdateInfo() {
   zivo::Sprite* panel = CGSelectTipPanel::Replace(this, m_infoPanel);
-  CGSelectTipPanel::AddLine(panel, CGTextFormatter::Format(TextString::GetTextString("CARDGROWUP_EXP"), CalcExp()),
-                            kExpX);
+  CGSelectTipPanel::AddLine(
+      panel, CGTextFormatter::Format(TextString::GetTextString("CARDGROWUP_EXP"), CalcExp()), kExpX);
   CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::Instance();
   cardbattle::CardInfo mother;
   if (model->m_growupMotherCardUID == 0 || !model->GetCardInfo(model->m_growupMotherCardUID, mother) ||
       cardbattle::CardBaseInfo::GetCardBaseInfo(mother.m_CardID) == nullptr || m_info == nullptr)
     return;
   const CGCommonConfig* config = CGCommonConfig::Create();
-  const int gold = config->GetGrowupGold(mother.m_CardID, mother.m_Level, static_cast<int>(m_info->m_selected.size()));
-  CGSelectTipPanel::AddLine(panel, CGTextFormatter::Format(TextString::GetTextString("CARDGROWUP_GOLD2"), gold),
-                            kGoldX);
+  const int gold =
+      config->GetGrowupGold(mother.m_CardID, mother.m_Level, static_cast<int>(m_info->m_selected.size()));
+  CGSelectTipPanel::AddLine(
+      panel, CGTextFormatter::Format(TextString::GetTextString("CARDGROWUP_GOLD2"), gold), kGoldX);
 }

@@ -20,7 +20,8 @@ CGPressControl* CGInscriptionScrollView::CreateCell(size_t index) {
       InscriptionSprite::create(item.m_inscriptionId, item.m_count, InscriptionSprite::E_TYPE_LIST);
   if (inscription == nullptr) return nullptr;
   inscription->EnableLongPress(true);
-  inscription->setConflictEnabled(!cardbattle::InscriptionBaseInfo::GetConflict(m_conflictWith, item.m_inscriptionId));
+  inscription->setConflictEnabled(
+      !cardbattle::InscriptionBaseInfo::GetConflict(m_conflictWith, item.m_inscriptionId));
   return inscription;
 }
 

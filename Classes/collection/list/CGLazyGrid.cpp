@@ -24,8 +24,9 @@ zivo::Rect CGLazyGrid::CellRect(size_t index) const {
   const size_t columns = static_cast<size_t>(m_geometry.columns);
   const float column = static_cast<float>(index % columns);
   const float row = static_cast<float>(index / columns);
-  return zivo::Rect(column * m_geometry.pitch, ContentHeight() - row * m_geometry.rowHeight - m_geometry.rowHeight,
-                    m_geometry.pitch, m_geometry.rowHeight);
+  return zivo::Rect(column * m_geometry.pitch,
+                    ContentHeight() - row * m_geometry.rowHeight - m_geometry.rowHeight, m_geometry.pitch,
+                    m_geometry.rowHeight);
 }
 
 void CGLazyGrid::onEnter() {
@@ -76,8 +77,11 @@ bool CGLazyGrid::VisibleRows(long& first, long& last) const {
   // An estimate one row wide on each side, tightened by the cell test itself.
   const float fromTop = ContentHeight() - visible.getMaxY();
   first = std::max(0L, static_cast<long>(std::floor(fromTop / m_geometry.rowHeight)) - 1);
-  last = std::min(rows - 1, static_cast<long>(std::floor((fromTop + visible.size.height) / m_geometry.rowHeight)) + 1);
-  auto rowInView = [&](long row) { return CellRect(static_cast<size_t>(row) * columns).intersectsRect(visible); };
+  last = std::min(rows - 1,
+                  static_cast<long>(std::floor((fromTop + visible.size.height) / m_geometry.rowHeight)) + 1);
+  auto rowInView = [&](long row) {
+    return CellRect(static_cast<size_t>(row) * columns).intersectsRect(visible);
+  };
   while (first <= last && !rowInView(first)) ++first;
   while (last >= first && !rowInView(last)) --last;
   return first <= last;

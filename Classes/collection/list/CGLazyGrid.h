@@ -10,9 +10,9 @@
 class CGPressControl;
 
 // A scrolling grid of the list screens whose cells get their widget only when they first come into view:
-// entry i sits in column i mod C and row i div C from the top, the content is ceil(n / C) rows high, and every
-// change of the offset (drags, glides, code) creates the widgets of the cells that now intersect the view.
-// A widget, once made, stays until the grid leaves the stage; scrolling back makes nothing again. Made
+// entry i sits in column i mod C and row i div C from the top, the content is ceil(n / C) rows high, and
+// every change of the offset (drags, glides, code) creates the widgets of the cells that now intersect the
+// view. A widget, once made, stays until the grid leaves the stage; scrolling back makes nothing again. Made
 // widgets of rows out of view are hidden and their timers and actions paused, so that a frame spends its time
 // on the rows in view only and no touch reaches a cell outside the view.
 //

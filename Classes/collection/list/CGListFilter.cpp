@@ -32,14 +32,15 @@ bool CGListFilter::init(const Layout& layout, std::function<void(int)> chosen) {
   m_sortPopup->setName("sortPopup");
   addChild(m_sortPopup, 1);
   for (const Row& row : layout.rows) {
-    CGControlButton* button =
-        CGControlButton::CreateWithImages("UI/Common/SortBtn4.png", "UI/Common/SortBtn5.png", "UI/Common/SortBtn5.png");
+    CGControlButton* button = CGControlButton::CreateWithImages(
+        "UI/Common/SortBtn4.png", "UI/Common/SortBtn5.png", "UI/Common/SortBtn5.png");
     if (button == nullptr) return false;
     button->setPosition(kRowX, row.y);
     button->setTouchPriority(kRowPriority);
     button->setTag(row.filter);
     button->setName("sortRow" + std::to_string(row.filter));
-    button->addTargetWithActionForControlEvents(this, &CGListFilter::onBtnSort, zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
+    button->addTargetWithActionForControlEvents(this, &CGListFilter::onBtnSort,
+                                                zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
     ShowFilterWord(row.filter, button, kCaptionColour, kRowCaptionSize, false);
     m_sortPopup->addChild(button, 1);
     m_sortRows.push_back(button);
@@ -47,12 +48,14 @@ bool CGListFilter::init(const Layout& layout, std::function<void(int)> chosen) {
   return true;
 }
 
-zivo::LabelTTF* CGListFilter::ShowFilterWord(int filter, zivo::Node* node, const zivo::Color3B& colour, float size,
-                                             bool shadow) const {
+zivo::LabelTTF* CGListFilter::ShowFilterWord(int filter, zivo::Node* node, const zivo::Color3B& colour,
+                                             float size, bool shadow) const {
   const bool known = filter >= 0 && static_cast<size_t>(filter) < m_layout.captions.size();
-  const std::string text = known ? TextString::GetTextString(m_layout.captions[static_cast<size_t>(filter)]) : "";
-  zivo::LabelTTF* label = shadow ? InscriptionSprite::textAddStroke(text, kFontName, size, colour, kShadowColour, 1)
-                                 : zivo::LabelTTF::create(text, kFontName, size);
+  const std::string text =
+      known ? TextString::GetTextString(m_layout.captions[static_cast<size_t>(filter)]) : "";
+  zivo::LabelTTF* label =
+      shadow ? InscriptionSprite::textAddStroke(text, kFontName, size, colour, kShadowColour, 1)
+             : zivo::LabelTTF::create(text, kFontName, size);
   label->setColor(colour);
   const zivo::Size& area = node->getContentSize();
   label->setPosition(area.width / 2, area.height / 2);

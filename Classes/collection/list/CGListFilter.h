@@ -25,8 +25,8 @@ class CGListFilter : public zivo::Node {
   };
   struct Layout {
     zivo::Vec2 button;
-    zivo::Vec2 popupTop;         // the pop-up hangs from this point
-    std::vector<Row> rows;       // top to bottom
+    zivo::Vec2 popupTop;                // the pop-up hangs from this point
+    std::vector<Row> rows;              // top to bottom
     std::vector<const char*> captions;  // text keys by filter value
   };
   static constexpr float kRowX = 128;

@@ -7,13 +7,15 @@
 
 namespace {
 
-bool Before(int keyA, long long idA, int keyB, long long idB) { return keyA != keyB ? keyA > keyB : idA < idB; }
+bool Before(int keyA, long long idA, int keyB, long long idB) {
+  return keyA != keyB ? keyA > keyB : idA < idB;
+}
 
 }  // namespace
 
 bool CGListOrder::CardSortFunction(const cardbattle::CardInfo& a, const cardbattle::CardInfo& b) {
-  return Before(cardbattle::CardBaseInfo::GetCardSortID(a), a.m_CardUID, cardbattle::CardBaseInfo::GetCardSortID(b),
-                b.m_CardUID);
+  return Before(cardbattle::CardBaseInfo::GetCardSortID(a), a.m_CardUID,
+                cardbattle::CardBaseInfo::GetCardSortID(b), b.m_CardUID);
 }
 
 bool CGListOrder::CardExpSortFunction(const cardbattle::CardInfo& a, const cardbattle::CardInfo& b) {

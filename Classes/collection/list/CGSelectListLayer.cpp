@@ -49,8 +49,8 @@ void CGSelectListLayer::onExit() {
 }
 
 bool CGSelectListLayer::HasOkButton() const {
-  return m_info != nullptr &&
-         (m_info->m_mode == CardSelectInfo::E_MODE_MULTIPLE || m_info->m_mode == CardSelectInfo::E_MODE_MULTIPLE_OK);
+  return m_info != nullptr && (m_info->m_mode == CardSelectInfo::E_MODE_MULTIPLE ||
+                               m_info->m_mode == CardSelectInfo::E_MODE_MULTIPLE_OK);
 }
 
 void CGSelectListLayer::ResetOkButton(bool listenTutorial) {
@@ -65,7 +65,8 @@ void CGSelectListLayer::ResetOkButton(bool listenTutorial) {
   m_okButton->addTargetWithActionForControlEvents(this, &CGSelectListLayer::onOK,
                                                   zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
   addChild(m_okButton);
-  if (LoginScene* scene = LoginScene::GetRunning(); scene && listenTutorial) scene->AddTutorialListener(m_okButton);
+  if (LoginScene* scene = LoginScene::GetRunning(); scene && listenTutorial)
+    scene->AddTutorialListener(m_okButton);
 }
 
 bool CGSelectListLayer::ToggleSelection(long long id, const char* maxKey) {

@@ -45,7 +45,8 @@ class CGSelectListLayer : public CGReturnLayer {
   // Drops the OK button, then adds it when the block asks for one.
   void ResetOkButton(bool listenTutorial);
   // The multiple toggle of modes 1 and 3: a selected id is removed; a new one is added unless the selection
-  // holds the maximum already, which shows the box of `maxKey` (formatted with the maximum) and answers false.
+  // holds the maximum already, which shows the box of `maxKey` (formatted with the maximum) and answers
+  // false.
   bool ToggleSelection(long long id, const char* maxKey);
   // Closes the open detail pop-up, if any, and shows `popup` in its place.
   void OpenDetail(zivo::Node* popup, int zOrder);

@@ -76,7 +76,8 @@ void CardSelectLayer::SetFilter(int filter) {
   m_filterControls->ShowCaption(filter);
 }
 
-bool CardSelectLayer::PassesFilter(const cardbattle::CardBaseInfo& definition, long long cardUid, int filter) {
+bool CardSelectLayer::PassesFilter(const cardbattle::CardBaseInfo& definition, long long cardUid,
+                                   int filter) {
   if (filter == E_FILTER_ALL) return true;
   if (filter == E_FILTER_IN_DECK)
     return CGPlayerClientInfoManager::Instance()->m_playerInfo.m_PlayerDeckInfo.IsCardInDecks(cardUid);
@@ -128,7 +129,8 @@ bool CardSelectLayer::onCardClicked(void* item) {
 void CardSelectLayer::OpenLineupDetail(void* item) {
   CGCardDetailDeckSelectLayer* popup = CGCardDetailDeckSelectLayer::create();
   if (popup != nullptr)
-    popup->setParam(static_cast<const cardbattle::CardWareInfo*>(item), this, &CardSelectLayer::onCardDetailCallBack);
+    popup->setParam(static_cast<const cardbattle::CardWareInfo*>(item), this,
+                    &CardSelectLayer::onCardDetailCallBack);
   OpenDetail(popup, kDetailZOrder);
 }
 
@@ -144,7 +146,8 @@ bool CardSelectLayer::onCardLongClicked(void* item) {
   if (item == nullptr) return false;
   CGCardDetailLayer* popup = CGCardDetailLayer::create();
   if (popup != nullptr)
-    popup->setParam(static_cast<const cardbattle::CardWareInfo*>(item), this, &CardSelectLayer::onCardDetailCallBack);
+    popup->setParam(static_cast<const cardbattle::CardWareInfo*>(item), this,
+                    &CardSelectLayer::onCardDetailCallBack);
   OpenDetail(popup, kDetailZOrder);
   return true;
 }

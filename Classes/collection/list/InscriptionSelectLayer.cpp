@@ -27,7 +27,8 @@ InscriptionSelectLayer* InscriptionSelectLayer::create() {
 
 bool InscriptionSelectLayer::init() {
   if (!CGSelectListLayer::init()) return false;
-  m_filterControls = CGListFilter::create(InscriptionFilterLayout(), [this](int filter) { SetFilter(filter); });
+  m_filterControls =
+      CGListFilter::create(InscriptionFilterLayout(), [this](int filter) { SetFilter(filter); });
   if (m_filterControls == nullptr) return false;
   addChild(m_filterControls, 1);
   return true;
@@ -95,7 +96,8 @@ bool InscriptionSelectLayer::onInscriptionClicked(void* id) {
 
 bool InscriptionSelectLayer::onInscriptionLongClicked(void* id) {
   CGInscriptionDetailLayer* popup = CGInscriptionDetailLayer::create();
-  if (popup != nullptr) popup->setParam(CGInscriptionScrollView::IdOf(id), this, &InscriptionSelectLayer::onDetailClosed);
+  if (popup != nullptr)
+    popup->setParam(CGInscriptionScrollView::IdOf(id), this, &InscriptionSelectLayer::onDetailClosed);
   OpenDetail(popup, kDetailZOrder);
   return true;
 }

@@ -70,7 +70,8 @@ void StrategySelectLayer::RefreshStrategy() {
 
 bool StrategySelectLayer::onStrategyClicked(void* item) {
   if (item == nullptr) return false;
-  return TapEntry(static_cast<cardbattle::StrategyInfo*>(item)->m_StrategyUID, item, "E_STRATEGYGROWUP_SONMAX");
+  return TapEntry(static_cast<cardbattle::StrategyInfo*>(item)->m_StrategyUID, item,
+                  "E_STRATEGYGROWUP_SONMAX");
 }
 
 void StrategySelectLayer::OpenLineupDetail(void* item) {
@@ -120,15 +121,17 @@ void StrategySelectLayer::UpdateInfo() {
   if (m_info == nullptr || m_info->m_mode != CardSelectInfo::E_MODE_MULTIPLE_OK) return;
   zivo::Sprite* panel = CGSelectTipPanel::Replace(this, m_infoPanel);
   const int exp = CalcExp();
-  CGSelectTipPanel::AddLine(panel, CGTextFormatter::Format(TextString::GetTextString("CARDGROWUP_EXP"), exp), kExpX);
+  CGSelectTipPanel::AddLine(panel, CGTextFormatter::Format(TextString::GetTextString("CARDGROWUP_EXP"), exp),
+                            kExpX);
   CGPlayerClientInfoManager* model = CGPlayerClientInfoManager::Instance();
   cardbattle::StrategyInfo mother;
-  if (model->m_growupMotherStrategyUID == 0 || !model->GetStrategyInfo(model->m_growupMotherStrategyUID, mother))
+  if (model->m_growupMotherStrategyUID == 0 ||
+      !model->GetStrategyInfo(model->m_growupMotherStrategyUID, mother))
     return;
   const cardbattle::CardBattleStrategy* definition =
       cardbattle::CardBattleStrategy::GetCardBattleStrategy(mother.m_StrategyID);
   if (definition == nullptr) return;
   const int gold = CGCommonConfig::Create()->GetStrategyGrowupGold(definition->m_rare, exp);
-  CGSelectTipPanel::AddLine(panel, CGTextFormatter::Format(TextString::GetTextString("CARDGROWUP_GOLD2"), gold),
-                            kGoldX);
+  CGSelectTipPanel::AddLine(
+      panel, CGTextFormatter::Format(TextString::GetTextString("CARDGROWUP_GOLD2"), gold), kGoldX);
 }

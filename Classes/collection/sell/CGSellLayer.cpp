@@ -53,7 +53,8 @@ bool CGSellLayer::init() {
   };
   for (const Button& spec : buttons) {
     const std::string base = spec.image;
-    CGControlButton* button = CGControlButton::CreateWithImages(base + "1.png", base + "2.png", base + "3.png");
+    CGControlButton* button =
+        CGControlButton::CreateWithImages(base + "1.png", base + "2.png", base + "3.png");
     if (button == nullptr) return false;
     button->setPosition(spec.at);
     button->setName(spec.name);
@@ -82,7 +83,8 @@ void CGSellLayer::onSelectCard(zivo::Ref*, unsigned) {
   for (const auto& [uid, card] : player.m_vectorCardsInfo) {
     if (cardbattle::CardBaseInfo::GetCardBaseInfo(card.m_CardID) == nullptr) continue;
     m_cardSelectInfo.m_candidates.insert(uid);
-    if (player.m_PlayerDeckInfo.IsCardInDecks(uid)) m_cardSelectInfo.m_disabled[uid] = CardSprite::E_REASON_IN_DECK;
+    if (player.m_PlayerDeckInfo.IsCardInDecks(uid))
+      m_cardSelectInfo.m_disabled[uid] = CardSprite::E_REASON_IN_DECK;
   }
   if (LoginScene* scene = LoginScene::GetRunning())
     scene->EnterLayer(kScreenId, kCardListScreen, &m_cardSelectInfo, false);
@@ -131,8 +133,9 @@ void CGSellLayer::Refresh() {
   for (long long uid : m_strategySelectInfo.m_selected) {
     cardbattle::StrategyInfo strategy;
     const cardbattle::CardBattleStrategy* definition =
-        model->GetStrategyInfo(uid, strategy) ? cardbattle::CardBattleStrategy::GetCardBattleStrategy(strategy.m_StrategyID)
-                                              : nullptr;
+        model->GetStrategyInfo(uid, strategy)
+            ? cardbattle::CardBattleStrategy::GetCardBattleStrategy(strategy.m_StrategyID)
+            : nullptr;
     if (definition == nullptr || shown >= kMaxEach) continue;
     if (StrategySprite* icon = StrategySprite::create(strategy, StrategySprite::E_TYPE_SMALL)) {
       icon->setScale(kIconScale);
@@ -145,8 +148,8 @@ void CGSellLayer::Refresh() {
     ++shown;
   }
   if (m_goldLabel != nullptr) m_goldLabel->removeFromParentAndCleanup(true);
-  m_goldLabel = zivo::LabelTTF::create(CGTextFormatter::Format(TextString::GetTextString("SELL_GOLD1"), m_gold),
-                                       "Thonburi", 30);
+  m_goldLabel = zivo::LabelTTF::create(
+      CGTextFormatter::Format(TextString::GetTextString("SELL_GOLD1"), m_gold), "Thonburi", 30);
   m_goldLabel->setColor(zivo::Color3B(0, 0, 0));
   m_goldLabel->setPosition(320, 232);
   m_goldLabel->setName("goldLabel");
