@@ -357,14 +357,17 @@ TEST_F(EditPlayerDeckLayerTest, ANewStrategyStartsAtTurnZeroAndTheAiPanelStoresT
 TEST_F(EditPlayerDeckLayerTest, CardsAreDraggedBetweenSlotsOnceTheTutorialIsFinished) {
   start(100, kExtraCards);
   openEditor();
-  auto drag = [&](int from, const zivo::Vec2& to) {
+  auto drag = [&](int from, const zivo::Vec2& to, bool cancelled = false) {
     const zivo::Vec2 start = EditPlayerDeckLayer::SlotCentre(from);
     touchDown(start);
     for (int i = 1; i <= 10; ++i) {
       touchMove(start + (to - start) * (i / 10.0f));
       step();
     }
-    touchUp(to);
+    if (cancelled)
+      touchCancel(to);
+    else
+      touchUp(to);
     stepSeconds(0.5);
   };
   const long long first = entry(0), second = entry(1);
@@ -384,6 +387,13 @@ TEST_F(EditPlayerDeckLayerTest, CardsAreDraggedBetweenSlotsOnceTheTutorialIsFini
 
   drag(4, EditPlayerDeckLayer::SlotCentre(6));  // a locked slot takes nothing
   EXPECT_EQ(entry(4), first);
+
+  drag(4, EditPlayerDeckLayer::SlotCentre(0), true);  // a cancelled touch swaps nothing
+  EXPECT_EQ(entry(4), first);
+  EXPECT_EQ(entry(0), second);
+  EXPECT_EQ(editor->GetSlot(4)->getPosition(), EditPlayerDeckLayer::SlotCentre(4));
+  EXPECT_EQ(editor->GetSlot(4)->getZOrder(), 0);
+  EXPECT_FALSE(editor->GetSlot(4)->IsDragging());
 }
 
 TEST_F(EditPlayerDeckLayerTest, BeforeTheTutorialEndsCardsStayPut) {

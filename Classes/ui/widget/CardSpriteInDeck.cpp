@@ -25,13 +25,24 @@ void CardSpriteInDeck::touchMoved(zivo::Touch* touch) {
   }
   if (touch->getLocation().distanceSquared(touch->getStartLocation()) > kMoveThreshold * kMoveThreshold) {
     if (getParent() != nullptr) getParent()->reorderChild(this, kDragZOrder);
+    m_dragStart = getPosition();
     m_dragging = true;
   }
 }
 
 void CardSpriteInDeck::touchEnded(zivo::Touch* touch) {
   CardSprite::touchEnded(touch);
+  if (m_dragEnabled) EndDrag();
+}
+
+void CardSpriteInDeck::touchCancelled(zivo::Touch* touch) {
+  CardSprite::touchCancelled(touch);
   if (!m_dragEnabled) return;
+  if (m_dragging) setPosition(m_dragStart);
+  EndDrag();
+}
+
+void CardSpriteInDeck::EndDrag() {
   m_dragging = false;
   if (getParent() != nullptr) getParent()->reorderChild(this, 0);
   sendActionsForControlEvents(zivo::E_CONTROL_EVENT_DRAG_OUTSIDE);

@@ -45,6 +45,18 @@ TEST_F(CardRelativesTest, ALineupSlotDragsAndReportsEveryRelease) {
   EXPECT_FALSE(slot->IsDragging());
   EXPECT_EQ(slot->getZOrder(), 0);
   EXPECT_EQ(log->events, (std::vector<unsigned>{1, 64, 4}));
+  log->events.clear();
+
+  // A cancelled drag ends too, back where it began.
+  slot->setPosition(320, 480);
+  touchDown(Vec2(320, 480));
+  touchMove(Vec2(340, 480));
+  touchMove(Vec2(400, 500));
+  touchCancel(Vec2(400, 500));
+  EXPECT_FALSE(slot->IsDragging());
+  EXPECT_EQ(slot->getZOrder(), 0);
+  EXPECT_EQ(slot->getPosition(), Vec2(320, 480));
+  EXPECT_EQ(log->events, (std::vector<unsigned>{1, 128, 4}));
 
   CardSpriteInDeck* empty = CardSpriteInDeck::create();
   ASSERT_NE(empty, nullptr);
