@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -88,11 +86,6 @@ ListScreen ShowList(CardSelectInfo& block) {
   director->runWithScene(screen.scene);
   director->mainLoop(kFrame);
   return screen;
-}
-
-double NanosecondsPerFrame(benchmark::State& state, const std::chrono::steady_clock::time_point& start) {
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-         static_cast<double>(state.iterations());
 }
 
 void BM_BareFrame(benchmark::State& state) {
