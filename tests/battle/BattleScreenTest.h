@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,9 @@ class BattleScreenTest : public testsupport::ScreenTest {
     CGScreenFactories::SetScreen(2, &CGScreenFactories::Make<CardBattleLayer>);
     for (auto [id, make] : {std::pair{4, &fakes::makeFake<4>}, std::pair{6, &fakes::makeFake<6>},
                             std::pair{8, &fakes::makeFake<8>}, std::pair{37, &fakes::makeFake<37>},
-                            std::pair{38, &fakes::makeFake<38>}, std::pair{42, &fakes::makeFake<42>}}) {
+                            std::pair{38, &fakes::makeFake<38>}, std::pair{41, &fakes::makeFake<41>},
+                            std::pair{42, &fakes::makeFake<42>}, std::pair{79, &fakes::makeFake<79>},
+                            std::pair{82, &fakes::makeFake<82>}}) {
       CGScreenFactories::SetScreen(id, make);
     }
     CGScreenFactories::SetRewardMessageLayer(&CGScreenFactories::MakeLayer<RewardMessageLayer>);
@@ -64,8 +67,9 @@ class BattleScreenTest : public testsupport::ScreenTest {
     rootScene()->EnterLayer(-1, 4, nullptr, false);
     step(3);
     LogIn();
-    // Past the tutorial's battle intro and with the skip button enabled.
+    // Past the tutorial's battle intro and with the skip button enabled, also after an end reply.
     Model()->m_playerInfo.m_baseInfo.m_tutorial = 50;
+    EditServerPlayer([](DevPlayer& player) { player.m_info.m_baseInfo.m_tutorial = 50; });
     SetDefaults(1, true);
     CardBattleLayer::SetEffectListener([this](const std::string& line) { effects.push_back(line); });
   }
@@ -100,6 +104,16 @@ class BattleScreenTest : public testsupport::ScreenTest {
     update.m_deckInfo = decks;
     ASSERT_EQ(Send(update)->code, 0);
     Model()->m_playerInfo.m_PlayerDeckInfo = decks;
+  }
+
+  // The server's record of the player, under the server's lock.
+  template <typename Fn>
+  void EditServerPlayer(Fn fn) {
+    DevGame& game = m_server->server().Game();
+    std::lock_guard<std::mutex> lock(game.Mutex());
+    DevPlayer* player = game.World().FindPlayer(Model()->m_playerInfo.m_baseInfo.m_playerId);
+    ASSERT_NE(player, nullptr);
+    fn(*player);
   }
 
   CardBattleLayer* Screen() const { return dynamic_cast<CardBattleLayer*>(rootScene()->GetLayer(2)); }

@@ -2,6 +2,7 @@
 
 #include "battle/BattleScreenTest.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/records/CardBattleReplayInfo.h"
 #include "core/data/CGCommonConfig.h"
 #include "core/message/AccountMessages.h"
 #include "ui/messagebox/MessageBoxLayer.h"
@@ -109,6 +110,68 @@ TEST_F(CardBattleLayerFlowTest, AnEndRequestTheClientRefusesDoesNotStrandTheScre
   EXPECT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == 4; }));
   waitForBox();
   EXPECT_EQ(rootScene()->GetLastErrorCode(), 6) << "the transfer failure's box";
+  EXPECT_FALSE(PopupsShown());
+}
+
+TEST_F(CardBattleLayerFlowTest, AStartRequestTheClientRefusesReturnsHome) {
+  rootScene()->EnterLayer(4, 2, nullptr, false);
+  ASSERT_TRUE(stepUntil([&] { return Screen() != nullptr; }));
+  const int requests = m_server->server().GameRequestCount();
+  PackageMessageLogin other;
+  other.m_sessionId = "guest-battle";
+  zivo::RefPtr<Reply> reply(new Reply());
+  reply->release();
+  ASSERT_TRUE(WebClient::GetInstance()->send(&other, reply.get(), &Reply::on));
+  Screen()->battleStart();  // as the enter animation ends, with the channel busy
+  EXPECT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == 4; }));
+  waitForBox();
+  EXPECT_EQ(rootScene()->GetLastErrorCode(), 6) << "the transfer failure's box";
+  EXPECT_EQ(m_server->server().GameRequestCount(), requests + 1) << "only the other request went out";
+}
+
+TEST_F(CardBattleLayerFlowTest, TheStoredSpeedIsReadWithinOneToThree) {
+  for (const auto& [stored, speed] : {std::pair{-1, 1}, std::pair{0, 1}, std::pair{2, 2}, std::pair{3, 3},
+                                      std::pair{4, 3}, std::pair{90, 3}}) {
+    SetDefaults(stored, true);
+    rootScene()->EnterLayer(4, 2, nullptr, false);
+    ASSERT_TRUE(stepUntil([&] { return Screen() && Screen()->GetBattle(); }));
+    EXPECT_EQ(Model()->m_battleSpeed, speed) << stored;
+    rootScene()->EnterLayer(2, 4, nullptr, false);
+    ASSERT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == 4 && rootScene()->GetSwitchState() == 0; }));
+  }
+}
+
+TEST_F(CardBattleLayerFlowTest, LeavingAReplayMidBattleStopsItBeforeTheModeTurnsLive) {
+  EquipStrategy();
+  SetDefaults(3, false);
+  EnterBattle();
+  Screen()->battleSkip();
+  ASSERT_NO_FATAL_FAILURE(PlayToPopups());
+  ASSERT_NO_FATAL_FAILURE(TapThroughPopups());
+  ASSERT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() != 2; }));
+  cardbattle::CardBattleReplayInfo saved;
+  ASSERT_TRUE(saved.LoadFromXml(writablePath() + CardBattleLayer::kReplayFile));
+
+  // The replay's skip button leaves for a screen this build lacks: the battle screen stays, in the live mode.
+  Model()->m_currentReplayInfo = saved;
+  Model()->m_currentBattleMode = CGPlayerClientInfoManager::ECBM_REPLAY;
+  Model()->m_bStoryBattleReplay = true;
+  CGScreenFactories::SetScreen(37, nullptr);
+  EnterBattle();
+  step(20);
+  const int requests = m_server->server().GameRequestCount();
+  const int turn = Turn();
+  tapNamed("skipButton");
+  EXPECT_EQ(Model()->m_currentBattleMode, CGPlayerClientInfoManager::ECBM_NORMAL);
+  bool asked = false;
+  for (int frame = 0; frame < 60 * 60 && !asked; ++frame) {
+    step();
+    asked = Screen()->IsWaitStrategy();
+  }
+  EXPECT_EQ(rootScene()->GetCurrentLayer(), 2);
+  EXPECT_EQ(Turn(), turn) << "the battle stops where it was left";
+  EXPECT_FALSE(asked) << "no strategy dialog";
+  EXPECT_EQ(m_server->server().GameRequestCount(), requests) << "no end request";
   EXPECT_FALSE(PopupsShown());
 }
 

@@ -4,6 +4,9 @@
 #include "cardbattle/battle/CardBattlePlayer.h"
 #include "cardbattle/records/CardBattleReplayInfo.h"
 #include "cardbattle/replay/ReplayRunner.h"
+#include "core/boss/CGBossEventInfoManager.h"
+#include "core/level/CGLevelInfoManager.h"
+#include "core/message/EventMessages.h"
 
 namespace {
 
@@ -68,6 +71,95 @@ TEST_F(CardBattleLayerServerTest, ReplayOfTheLastBattleShowsTheSameEvents) {
   EXPECT_EQ(effects, live);
   EXPECT_EQ(m_server->server().GameRequestCount(), requests) << "a replay sends nothing";
   EXPECT_EQ(Model()->m_currentBattleMode, CGPlayerClientInfoManager::ECBM_NORMAL);
+}
+
+// Every battle type the screen sends: the start and end requests of the type, the server's re-run agreeing,
+// the reply's state on the player and the screen the type returns to.
+TEST_F(CardBattleLayerServerTest, EveryBattleTypeIsStartedEndedAndCheckedAndLeavesForItsScreen) {
+  constexpr int kWorkdayCampaign = 1 * CGLevelInfoManager::kWorkdayCampaignFactor + 11;
+  using Info = CGPlayerClientInfoManager;
+  struct Case {
+    const char* what;
+    int type;
+    std::function<void()> prepare;  // on the server and in the player model, before the battle
+    // What the end reply puts on the player, as the server keeps it (-1: nothing, as after a lost campaign).
+    std::function<int(const CGPlayerInfo&, bool won)> state;
+    int next;
+  };
+  const auto campaignFloor = [](int id) {
+    return [id](const CGPlayerInfo& p, bool won) {
+      auto it = p.m_levelProcess.m_campaigns.find(id % CGLevelInfoManager::kWorkdayCampaignFactor);
+      return !won || it == p.m_levelProcess.m_campaigns.end() ? -1 : static_cast<int>(it->second.m_currentFloor);
+    };
+  };
+  const Case cases[] = {
+      {"campaign", Info::CBT_CAMPAIGN, [] { Model()->m_currentCampaignId = 2; }, campaignFloor(2), 8},
+      {"workday campaign", Info::CBT_WORKDAY_CAMPAIGN, [] { Model()->m_currentCampaignId = kWorkdayCampaign; },
+       campaignFloor(kWorkdayCampaign), 41},
+      {"weekend PVP", Info::CBT_PVP,
+       [&] {
+         PackageMessageGetPVPPlayers opponents;
+         ASSERT_EQ(Send(opponents)->code, 0);
+         Model()->m_currentPVPPlayerIndex = 1;
+       },
+       [](const CGPlayerInfo& p, bool) { return p.m_pvpEventInfo.m_pts * 100 + p.m_pvpEventInfo.m_combo; }, 42},
+      {"daily rank", Info::CBT_DAILY_RANK_PVP,
+       [&] {
+         PackageMessageJoinCompete join;
+         join.m_competeType = 0;
+         ASSERT_EQ(Send(join)->code, 0);
+         Model()->m_currentCompeteType = 0;
+         Model()->m_currentPVPPlayerIndex = 0;
+       },
+       [](const CGPlayerInfo& p, bool) {
+         auto it = p.m_competeInfo.m_competeInfo.find(0);
+         return it == p.m_competeInfo.m_competeInfo.end() ? -1 : it->second.m_dailyRank;
+       },
+       79},
+      {"boss", Info::CBT_BOSS_EVENT,
+       [] {
+         Model()->m_currentBossId = 1;
+         const CGBossEventInfoManager* events = CGBossEventInfoManager::GetInstance();
+         for (int i = 0; events && i < events->GetEventCount(); ++i) {
+           if (events->GetEvent(i)->GetBossEventInfo().m_bossInfoId == 1)
+             Model()->SetCurrentBossEventInfo(events->GetEvent(i));
+         }
+         ASSERT_NE(Model()->GetCurrentBossEventInfo(), nullptr);
+       },
+       [](const CGPlayerInfo& p, bool) { return p.m_bossEventInfo.m_chance * 1000000 + p.m_bossEventInfo.m_pts; },
+       82},
+  };
+  // Wednesday 12:13: the workday campaign and the first boss are on.
+  GameClock::setFixed(1700000000 + 6 * 3600);
+  SetDefaults(3, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model()->m_currentBattleType = c.type;
+    Model()->m_refreshPVPPlayer = Model()->m_refreshBossPlayer = false;
+    ASSERT_NO_FATAL_FAILURE(c.prepare());
+    const int requests = m_server->server().GameRequestCount();
+    ASSERT_NO_FATAL_FAILURE(EnterBattle()) << shownBoxText();
+    ASSERT_NO_FATAL_FAILURE(PlayToPopups());
+    EXPECT_EQ(shownBox(), nullptr) << "the server's re-run agreed: " << shownBoxText();
+    EXPECT_EQ(m_server->server().GameRequestCount(), requests + 2) << "one start and one end request";
+    const bool won = Screen()->GetBattle()->m_isWin;
+    EditServerPlayer([&](DevPlayer& kept) {
+      EXPECT_EQ(c.state(Model()->m_playerInfo, won), c.state(kept.m_info, won));
+      EXPECT_EQ(Model()->m_playerInfo.m_baseInfo.m_gold, kept.m_info.m_baseInfo.m_gold);
+    });
+    ASSERT_NO_FATAL_FAILURE(TapThroughPopups());
+    EXPECT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == c.next; }));
+    EXPECT_EQ(Model()->m_refreshPVPPlayer, c.type == Info::CBT_PVP);
+    EXPECT_EQ(Model()->m_refreshBossPlayer, c.type == Info::CBT_BOSS_EVENT);
+    if (c.type == Info::CBT_DAILY_RANK_PVP) {
+      const CGPlayerDailyRankInfo* rank = Model()->m_playerInfo.m_competeInfo.getCompeteInfo(0);
+      ASSERT_NE(rank, nullptr);
+      EXPECT_EQ(rank->m_dailyRank, -1) << "asked for again";
+      EXPECT_TRUE(rank->m_pvpOpponents.empty());
+    }
+    ASSERT_TRUE(stepUntil([&] { return rootScene()->GetSwitchState() == 0; }));
+  }
+  Model()->SetCurrentBossEventInfo(nullptr);
 }
 
 }  // namespace
