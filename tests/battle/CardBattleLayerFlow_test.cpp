@@ -19,6 +19,15 @@ class CardBattleLayerFlowTest : public battletest::BattleScreenTest {
     return stepUntil([&] { return Screen()->GetBattle() && Screen()->IsEnding(); }, seconds);
   }
   int Turn() const { return Screen()->GetBattle()->m_turn; }
+  // Another request in flight on the main channel, so that the client refuses the screen's next one.
+  zivo::RefPtr<Reply> OccupyChannel() {
+    PackageMessageLogin other;
+    other.m_sessionId = "guest-battle";
+    zivo::RefPtr<Reply> reply(new Reply());
+    reply->release();
+    EXPECT_TRUE(WebClient::GetInstance()->send(&other, reply.get(), &Reply::on));
+    return reply;
+  }
 };
 
 TEST_F(CardBattleLayerFlowTest, SkipRunsTheRestAtOnceAndReportsIt) {
@@ -101,11 +110,7 @@ TEST_F(CardBattleLayerFlowTest, AnEndRequestTheClientRefusesDoesNotStrandTheScre
   EnterBattle();
   ASSERT_TRUE(stepUntil([&] { return Screen()->GetBattle()->m_isOver; }, 600));
   // The main channel is busy when the screen sends its end.
-  PackageMessageLogin other;
-  other.m_sessionId = "guest-battle";
-  zivo::RefPtr<Reply> reply(new Reply());
-  reply->release();
-  ASSERT_TRUE(WebClient::GetInstance()->send(&other, reply.get(), &Reply::on));
+  zivo::RefPtr<Reply> other = OccupyChannel();
   Screen()->battleEndFinish();
   EXPECT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == 4; }));
   waitForBox();
@@ -117,11 +122,7 @@ TEST_F(CardBattleLayerFlowTest, AStartRequestTheClientRefusesReturnsHome) {
   rootScene()->EnterLayer(4, 2, nullptr, false);
   ASSERT_TRUE(stepUntil([&] { return Screen() != nullptr; }));
   const int requests = m_server->server().GameRequestCount();
-  PackageMessageLogin other;
-  other.m_sessionId = "guest-battle";
-  zivo::RefPtr<Reply> reply(new Reply());
-  reply->release();
-  ASSERT_TRUE(WebClient::GetInstance()->send(&other, reply.get(), &Reply::on));
+  zivo::RefPtr<Reply> other = OccupyChannel();
   Screen()->battleStart();  // as the enter animation ends, with the channel busy
   EXPECT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == 4; }));
   waitForBox();
