@@ -5,7 +5,6 @@
 #include <string>
 
 #include "DevPlayer.h"
-#include "core/config/CGFilePath.h"
 #include "core/config/CGUserConfig.h"
 #include "core/message/AccountMessages.h"
 #include "core/net/WebClient.h"
@@ -29,9 +28,6 @@ class AccountScreenTest : public testsupport::ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
-    // "User.Config" in this test's own folder, so that tests running side by side do not share it.
-    m_savedWritablePath = CGFilePath::s_writablePath;
-    CGFilePath::s_writablePath = writablePath();
     // The settings and the player model live for the run: each test starts from none.
     CGUserConfig* config = CGUserConfig::Create();
     config->m_account.clear();
@@ -54,7 +50,6 @@ class AccountScreenTest : public testsupport::ScreenTest {
   }
   void TearDown() override {
     m_server.reset();
-    CGFilePath::s_writablePath = m_savedWritablePath;
     AccessPlatForm::bOpsLogin = false;
     AccessPlatForm::login_name.clear();
     AccessPlatForm::sid.clear();
@@ -63,7 +58,6 @@ class AccountScreenTest : public testsupport::ScreenTest {
   }
 
   DevWorld& world() { return m_server->server().Game().World(); }
-  std::string m_savedWritablePath;
   // A named account on the server with a player of that tutorial progress and rename demand.
   DevPlayer& addAccountWithPlayer(const std::string& name, const std::string& password, int tutorial,
                                   int rename = 0, const std::string& guestId = "") {

@@ -5,7 +5,6 @@
 
 #include "account/home/MainLayer.h"
 #include "account/hub/MainBGLayer.h"
-#include "core/config/CGFilePath.h"
 #include "core/message/AccountMessages.h"
 #include "core/net/WebClient.h"
 #include "core/player/CGPlayerClientInfoManager.h"
@@ -52,9 +51,6 @@ class HubScreenTest : public testsupport::ScreenTest {
     zivo::FileUtils::getInstance()->setSearchRoots(
         {writablePath(), testsupport::resourcePath(""), std::string(GAME_BINARY_DIR) + "/placeholder-art/"});
     m_clock = std::make_unique<testsupport::FixedGameClock>("2014-3-7-12-0-0");
-    // "User.Config" in this test's own folder.
-    m_savedWritablePath = CGFilePath::s_writablePath;
-    CGFilePath::s_writablePath = writablePath();
     fakes::resetAll();
     m_server = std::make_unique<testsupport::LoopbackServer>(testsupport::scratchDir("hub-updates"));
     CGScreenFactories::SetScreen(0, &fakes::makeFake<0>);
@@ -71,7 +67,6 @@ class HubScreenTest : public testsupport::ScreenTest {
     m_server.reset();
     *model() = CGPlayerClientInfoManager();
     m_clock.reset();
-    CGFilePath::s_writablePath = m_savedWritablePath;
     ScreenTest::TearDown();
   }
 
@@ -144,7 +139,6 @@ class HubScreenTest : public testsupport::ScreenTest {
   }
 
   std::unique_ptr<testsupport::FixedGameClock> m_clock;
-  std::string m_savedWritablePath;
   std::unique_ptr<testsupport::LoopbackServer> m_server;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/app/CGScriptBridge.h"
+#include "core/config/CGFilePath.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageFile.h"
@@ -30,12 +31,17 @@ void resetShared() {
 void ScreenTest::SetUp() {
   EngineTest::SetUp();
   resetShared();
+  // The game's own files ("User.Config" and its key) in this test's folder: tests running side by side would
+  // otherwise write one file in the build folder at once.
+  m_savedGameWritablePath = CGFilePath::s_writablePath;
+  CGFilePath::s_writablePath = writablePath();
 }
 
 void ScreenTest::TearDown() {
   m_scene = nullptr;
   EngineTest::TearDown();
   resetShared();
+  CGFilePath::s_writablePath = m_savedGameWritablePath;
 }
 
 LoginScene* ScreenTest::runRootScene() {

@@ -54,6 +54,7 @@ class ScreenTest : public EngineTest {
 
  private:
   LoginScene* m_scene = nullptr;
+  std::string m_savedGameWritablePath;
 };
 
 }  // namespace testsupport
