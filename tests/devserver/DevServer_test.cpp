@@ -759,6 +759,9 @@ TEST_F(DevServerTest, PaidOrdersWaitForTheirPaymentCheck) {
 
 namespace {
 
+// How long a raw connection waits for the server's bytes or its close.
+constexpr int kIdleWaitSeconds = 10;
+
 // A plain TCP connection to the server, for what the HTTP client does not send.
 class RawConnection {
  public:
@@ -768,7 +771,7 @@ class RawConnection {
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval wait{10, 0};
+    timeval wait{kIdleWaitSeconds, 0};
     ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
     m_open = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
@@ -785,12 +788,16 @@ class RawConnection {
     char buffer[4096];
     ssize_t n;
     while ((n = ::recv(m_fd, buffer, sizeof buffer, 0)) > 0) received.append(buffer, static_cast<size_t>(n));
+    m_closedByServer = n == 0;
     return received;
   }
+  // Whether the last ReadAll ended because the server closed the connection (not because the wait ran out).
+  bool ClosedByServer() const { return m_closedByServer; }
 
  private:
   int m_fd = -1;
   bool m_open = false;
+  bool m_closedByServer = false;
 };
 
 std::string ChunkedPost(const std::string& body) {
@@ -852,6 +859,7 @@ TEST_F(DevServerTest, IdleConnectionsCannotHoldEveryWorker) {
   EXPECT_EQ(answered->m_iReturnCode, rc::E_SUCCESS);
   // The server gives up on a connection that sends nothing.
   EXPECT_EQ(idle.front()->ReadAll(), "");
+  EXPECT_TRUE(idle.front()->ClosedByServer()) << "still open after " << kIdleWaitSeconds << " s";
 }
 
 // The server's end of a loopback connection whose other end is `clientFd` (both ends live in this process),
