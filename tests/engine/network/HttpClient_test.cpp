@@ -88,6 +88,10 @@ class HttpClientTest : public testsupport::EngineTest {
     m_port = m_server.bind_to_any_port("127.0.0.1");
     ASSERT_GT(m_port, 0);
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    // A stop that comes before the thread serves is lost, and the join in TearDown would wait for ever.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!m_server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_TRUE(m_server.is_running());
   }
   void TearDown() override {
     HttpClient::destroyInstance();
