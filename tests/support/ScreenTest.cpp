@@ -75,9 +75,8 @@ std::string ScreenTest::shownBoxTitle() const {
 }
 
 void ScreenTest::waitForBox() {
-  for (int frame = 0; frame < 120 && m_scene->GetMessageBoxes().GetState() != CGMessageBoxQueue::E_SHOWN; ++frame) {
-    step();
-  }
+  // Bounded by time, not frames: the box may wait for a reply of the stand-in server, slow under a loaded ctest -j.
+  stepUntil([this] { return m_scene->GetMessageBoxes().GetState() == CGMessageBoxQueue::E_SHOWN; }, 30);
   ASSERT_EQ(m_scene->GetMessageBoxes().GetState(), CGMessageBoxQueue::E_SHOWN) << "no box became answerable";
 }
 
