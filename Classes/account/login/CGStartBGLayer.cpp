@@ -1,5 +1,6 @@
 #include "account/login/CGStartBGLayer.h"
 
+#include "common/GameCommon.h"
 #include "core/sound/CGSoundManager.h"
 #include "engine/base/Create.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -66,12 +67,17 @@ void CGStartBGLayer::StartAnimation() {
     m_cloudAnimation->runAutoPlaySequence(0);
   }
   CGSoundManager::Create()->PlaySE(kLogoSoundEffect, false);
+  m_end = false;
   if (m_opening && m_openingAnimation) {
     m_background->addChild(m_opening.get());
     m_openingAnimation->setCompletionCallback(this, &CGStartBGLayer::EndAnimation1);
     m_openingAnimation->runAutoPlaySequence(0);
+  } else {
+    // The update screen waits for the opening's end (its notice board) and for a first run of the clouds or
+    // the loop: a layout that cannot be read must not hold it there.
+    GameCommon::GameLog("The start background has no opening to play");
+    EndAnimation1();
   }
-  m_end = false;
 }
 
 void CGStartBGLayer::EndAnimation() {
@@ -84,6 +90,8 @@ void CGStartBGLayer::EndAnimation1() {
     m_background->addChild(m_loop.get());
     m_loopAnimation->setCompletionCallback(this, &CGStartBGLayer::EndAnimation2);
     m_loopAnimation->runAutoPlaySequence(0);
+  } else if (!m_clouds || !m_cloudAnimation) {
+    m_end = true;  // no run of either will end
   }
   LoginScene* scene = LoginScene::GetRunning();
   if (auto* update = dynamic_cast<CGUpdateScreen*>(scene ? scene->GetLayer(0) : nullptr))

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "account/AccountScreenTest.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "ui/FakeScreens.h"
 #include "ui/scene/CGUpdateScreen.h"
@@ -84,6 +87,34 @@ TEST_F(CGStartBGLayerTest, LeavingTheStartScreensTearsItDownAndReturningBuildsIt
   EXPECT_NE(layer->GetBackground(), nullptr);
   EXPECT_NE(layer->GetLoop(), nullptr);
   EXPECT_FALSE(scene->IsBGLayerAnimation1End());
+}
+
+// A layout that cannot be read holds nothing up: without the opening the notice board opens at once, and
+// with no clouds and no loop either the update screen may go on at once.
+TEST_F(CGStartBGLayerTest, UnreadableLayoutsDoNotHoldTheUpdateScreen) {
+  struct Case {
+    std::vector<const char*> broken;
+    bool endsAtOnce;
+  };
+  const Case cases[] = {
+      {{CGStartBGLayer::kOpeningLayout}, false},
+      {{CGStartBGLayer::kOpeningLayout, CGStartBGLayer::kCloudLayout, CGStartBGLayer::kLoopLayout}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.broken.size());
+    for (const char* layout : c.broken) addFile(layout, "not a layout");
+    zivo::FileUtils::getInstance()->addSearchRoot(GAME_BINARY_DIR "/placeholder-art/");
+    CountingUpdateScreen::s_boards = 0;
+    LoginScene* scene = runRootScene();
+    ASSERT_TRUE(waitForScreen(0));
+    ASSERT_EQ(background()->GetOpening(), nullptr);
+    scene->StartBGLayerAnimation();
+    EXPECT_EQ(CountingUpdateScreen::s_boards, 1);
+    EXPECT_EQ(scene->IsBGLayerAnimation1End(), c.endsAtOnce);
+    if (!c.endsAtOnce) {
+      EXPECT_TRUE(stepUntil([&] { return scene->IsBGLayerAnimation1End(); }));
+    }
+  }
 }
 
 }  // namespace
