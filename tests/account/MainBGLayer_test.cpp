@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,23 @@ TEST_F(MainBGLayerTest, TickerShowsSystemNoticesFirstThenCardNoticesThenTips) {
   ASSERT_TRUE(restarted.HasNextNotice());
   EXPECT_EQ(restarted.GetNextNotice().m_param2, "new");
   EXPECT_TRUE(restarted.GetQueue().empty());
+}
+
+// The last notice shown is saved once: a ticker with nothing new to show asks for the next notice on every
+// frame, and that writes the settings file no more.
+TEST_F(MainBGLayerTest, TheLastNoticeTimeIsWrittenOnlyWhenItChanges) {
+  CGNoticeQueue notices;
+  notices.Merge({Notice(CGNoticeData::ENT_SYSTEM, "2014-3-7-10-0-0", "once")});
+  ASSERT_TRUE(notices.HasNextNotice());
+  notices.ClearHeld();
+  notices.NextNotice();
+  const std::string file = zivo::UserDefault::getInstance()->getFilePath();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  std::filesystem::remove(file);
+  for (int i = 0; i < 3; ++i) notices.NextNotice();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(zivo::UserDefault::getInstance()->getStringForKey(CGNoticeQueue::kLastTimeKey),
+            "2014-03-07-10-00-00");
 }
 
 // The label scrolls one point a frame from x 596 and is as wide as 12 points a byte above 80 bytes, else

@@ -24,7 +24,10 @@ void CGNoticeQueue::Merge(const std::vector<CGNoticeData>& notices) {
 }
 
 void CGNoticeQueue::NextNotice() {
-  if (IsValid(m_nextNotice.m_noticeTime)) {
+  // The notice last held stays there once shown, and the ticker asks for the next one every time a text
+  // has scrolled by (every frame while it has none to show): the settings are written only for a new time.
+  if (IsValid(m_nextNotice.m_noticeTime) &&
+      m_nextNotice.m_noticeTime.GetTime_t() != m_lastNoticeTime.GetTime_t()) {
     m_lastNoticeTime = m_nextNotice.m_noticeTime;
     zivo::UserDefault::getInstance()->setStringForKey(kLastTimeKey, m_lastNoticeTime.GetTime_Str());
   }

@@ -18,8 +18,8 @@ class CGNoticeQueue {
   // last notice shown, or than the notice held (one of type other than 0); otherwise a system notice goes to
   // the front and any other to the back. Then, when nothing is held, NextNotice.
   void Merge(const std::vector<CGNoticeData>& notices);
-  // The held notice's time, when valid, becomes the last shown and is saved; then the first queued notice,
-  // if any, is held.
+  // The held notice's time, when valid, becomes the last shown and is saved (when it is not that already);
+  // then the first queued notice, if any, is held.
   void NextNotice();
 
   bool HasNextNotice() const { return m_hasNextNotice; }
