@@ -45,7 +45,8 @@ class BattleScreenTest : public testsupport::ScreenTest {
     fakes::resetAll();
     zivo::FileUtils::getInstance()->setSearchRoots(
         {writablePath(), testsupport::resourcePath(""), testsupport::placeholderArtPath()});
-    m_server = std::make_unique<testsupport::LoopbackServer>(testsupport::scratchDir("battle-screen-updates"));
+    m_server =
+        std::make_unique<testsupport::LoopbackServer>(testsupport::scratchDir("battle-screen-updates"));
     CGSoundManager::Create();
     cardbattle::CardBattleServices::SetWritablePath(writablePath());
     CGScreenFactories::SetScreen(2, &CGScreenFactories::Make<CardBattleLayer>);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleScreenTest.h"
+#include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
 #include "cardbattle/records/CardBattleReplayInfo.h"
 #include "core/data/CGCommonConfig.h"
 #include "core/message/AccountMessages.h"
 #include "ui/messagebox/MessageBoxLayer.h"
 #include "ui/widget/CGControlButton.h"
+#include "ui/widget/CardSprite.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ TEST_F(CardBattleLayerFlowTest, SkipRunsTheRestAtOnceAndReportsIt) {
   tapNamed("skipButton");  // a second tap while ending does nothing
   EXPECT_EQ(m_server->server().GameRequestCount(), requests + 1);
   TapThroughPopups();
-  EXPECT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == 8; })) << "a campaign returns to its tower";
+  EXPECT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == 8; }))
+      << "a campaign returns to its tower";
 }
 
 TEST_F(CardBattleLayerFlowTest, GiveUpAsksFirstAndEndsTheStoryBattleLost) {
@@ -138,7 +141,8 @@ TEST_F(CardBattleLayerFlowTest, TheStoredSpeedIsReadWithinOneToThree) {
     ASSERT_TRUE(stepUntil([&] { return Screen() && Screen()->GetBattle(); }));
     EXPECT_EQ(Model()->m_battleSpeed, speed) << stored;
     rootScene()->EnterLayer(2, 4, nullptr, false);
-    ASSERT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == 4 && rootScene()->GetSwitchState() == 0; }));
+    ASSERT_TRUE(
+        stepUntil([&] { return rootScene()->GetCurrentLayer() == 4 && rootScene()->GetSwitchState() == 0; }));
   }
 }
 
@@ -176,6 +180,43 @@ TEST_F(CardBattleLayerFlowTest, LeavingAReplayMidBattleStopsItBeforeTheModeTurns
   EXPECT_FALSE(PopupsShown());
 }
 
+TEST_F(CardBattleLayerFlowTest, ATappedCardOrStrategyShowsItsDetailAndHoldsTheBattleUntilClosed) {
+  EquipStrategy();
+  SetDefaults(1, true);
+  EnterBattle();
+  ASSERT_TRUE(stepUntil(
+      [&] {
+        for (CardSprite* card : Screen()->GetCardSprites(false)) {
+          if (card->isVisible() && card->GetCard()->IsOnField()) return true;
+        }
+        return false;
+      },
+      120));
+  CardSprite* fielded = nullptr;
+  for (CardSprite* card : Screen()->GetCardSprites(false)) {
+    if (card->isVisible() && card->GetCard()->IsOnField()) fielded = card;
+  }
+  ASSERT_NE(fielded, nullptr);
+  const std::pair<const char*, std::function<void()>> taps[] = {
+      {"a card on the field", [&] { tapNode(fielded); }},
+      {"the own strategy", [&] { tapNamed("ownStrategy"); }},
+  };
+  for (const auto& [what, tapIt] : taps) {
+    SCOPED_TRACE(what);
+    stepSeconds(0.5);
+    tapIt();
+    ASSERT_TRUE(Screen()->IsPaused());
+    ASSERT_NE(named("closeButton"), nullptr) << "the detail pop-up shows";
+    const int turn = Turn();
+    stepSeconds(2);
+    EXPECT_EQ(Turn(), turn) << "the pop-up holds the battle";
+    tapNamed("closeButton");
+    ASSERT_TRUE(stepUntil([&] { return named("closeButton") == nullptr; }));
+    EXPECT_FALSE(Screen()->IsPaused());
+    ASSERT_TRUE(stepUntil([&] { return Turn() != turn || Screen()->GetBattle()->m_isOver; }));
+  }
+}
+
 TEST_F(CardBattleLayerFlowTest, SpeedChangesMidBattleKeepTheServerInAgreement) {
   SetDefaults(1, true);
   EnterBattle();
@@ -204,7 +245,8 @@ TEST_F(CardBattleLayerFlowTest, SpeedChangesMidBattleKeepTheServerInAgreement) {
   ASSERT_TRUE(stepUntil([&] {
     const int phase = Screen()->GetBattle()->m_phase;
     return Screen()->GetTurnTimer() > 0 && phase != cardbattle::CardBattle::E_PHASE_DRAW &&
-           phase != cardbattle::CardBattle::E_PHASE_STRATEGY && phase != cardbattle::CardBattle::E_PHASE_BATTLE;
+           phase != cardbattle::CardBattle::E_PHASE_STRATEGY &&
+           phase != cardbattle::CardBattle::E_PHASE_BATTLE;
   }));
   EXPECT_LE(Screen()->GetTurnTimer(), 0.125f + 1e-4f);
   PlayToPopups();

@@ -39,7 +39,8 @@ TEST_F(CardBattleLayerGoldenTest, TheDemoBattlePlaysTheEffectsOfItsTrace) {
   cardbattle::CardBattleReplayInfo demo;
   ASSERT_TRUE(demo.LoadFromXml(testsupport::resourcePath("FirstBattle.xml")));
   std::vector<std::string> expected;
-  std::istringstream golden(testsupport::ReadTextFile(testsupport::fixturePath("cardbattle/battles/demo.trace")));
+  std::istringstream golden(
+      testsupport::ReadTextFile(testsupport::fixturePath("cardbattle/battles/demo.trace")));
   for (std::string line; std::getline(golden, line);) {
     if (line.rfind("E ", 0) != 0) continue;
     const int code = std::stoi(line.substr(2));
@@ -55,7 +56,8 @@ TEST_F(CardBattleLayerGoldenTest, TheDemoBattlePlaysTheEffectsOfItsTrace) {
   rootScene()->EnterLayer(4, 2, nullptr, false);
   ASSERT_TRUE(stepUntil([&] { return Screen()->GetBattle() != nullptr; }));
   EXPECT_EQ(Model()->m_battleSpeed, 2) << "a demo plays at speed 2";
-  ASSERT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == 38; }, 600)) << "then the starter card";
+  ASSERT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == 38; }, 600))
+      << "then the starter card";
   EXPECT_EQ(effects, expected);
   EXPECT_EQ(Model()->m_battleSpeed, 1);
   EXPECT_EQ(Model()->m_currentBattleMode, CGPlayerClientInfoManager::ECBM_NORMAL);

@@ -89,20 +89,22 @@ TEST_F(CardBattleLayerServerTest, EveryBattleTypeIsStartedEndedAndCheckedAndLeav
   const auto campaignFloor = [](int id) {
     return [id](const CGPlayerInfo& p, bool won) {
       auto it = p.m_levelProcess.m_campaigns.find(id % CGLevelInfoManager::kWorkdayCampaignFactor);
-      return !won || it == p.m_levelProcess.m_campaigns.end() ? -1 : static_cast<int>(it->second.m_currentFloor);
+      return !won || it == p.m_levelProcess.m_campaigns.end() ? -1
+                                                              : static_cast<int>(it->second.m_currentFloor);
     };
   };
   const Case cases[] = {
       {"campaign", Info::CBT_CAMPAIGN, [] { Model()->m_currentCampaignId = 2; }, campaignFloor(2), 8},
-      {"workday campaign", Info::CBT_WORKDAY_CAMPAIGN, [] { Model()->m_currentCampaignId = kWorkdayCampaign; },
-       campaignFloor(kWorkdayCampaign), 41},
+      {"workday campaign", Info::CBT_WORKDAY_CAMPAIGN,
+       [] { Model()->m_currentCampaignId = kWorkdayCampaign; }, campaignFloor(kWorkdayCampaign), 41},
       {"weekend PVP", Info::CBT_PVP,
        [&] {
          PackageMessageGetPVPPlayers opponents;
          ASSERT_EQ(Send(opponents)->code, 0);
          Model()->m_currentPVPPlayerIndex = 1;
        },
-       [](const CGPlayerInfo& p, bool) { return p.m_pvpEventInfo.m_pts * 100 + p.m_pvpEventInfo.m_combo; }, 42},
+       [](const CGPlayerInfo& p, bool) { return p.m_pvpEventInfo.m_pts * 100 + p.m_pvpEventInfo.m_combo; },
+       42},
       {"daily rank", Info::CBT_DAILY_RANK_PVP,
        [&] {
          PackageMessageJoinCompete join;
@@ -126,7 +128,9 @@ TEST_F(CardBattleLayerServerTest, EveryBattleTypeIsStartedEndedAndCheckedAndLeav
          }
          ASSERT_NE(Model()->GetCurrentBossEventInfo(), nullptr);
        },
-       [](const CGPlayerInfo& p, bool) { return p.m_bossEventInfo.m_chance * 1000000 + p.m_bossEventInfo.m_pts; },
+       [](const CGPlayerInfo& p, bool) {
+         return p.m_bossEventInfo.m_chance * 1000000 + p.m_bossEventInfo.m_pts;
+       },
        82},
   };
   // Wednesday 12:13: the workday campaign and the first boss are on.

@@ -1,3 +1,5 @@
+#include "battle/RewardMessageLayer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "battle/RewardMessageBossNode.h"
 #include "battle/RewardMessageItemNode.h"
-#include "battle/RewardMessageLayer.h"
 #include "battle/RewardMessageNode.h"
 #include "core/player/CGPlayerClientInfoManager.h"
 #include "core/record/CGPlayerInfo.h"
@@ -51,7 +52,9 @@ class RewardMessageLayerTest : public testsupport::ScreenTest {
     ScreenTest::TearDown();
   }
 
-  RewardMessageLayer* Layer() const { return dynamic_cast<RewardMessageLayer*>(rootScene()->GetRewardMessageLayer()); }
+  RewardMessageLayer* Layer() const {
+    return dynamic_cast<RewardMessageLayer*>(rootScene()->GetRewardMessageLayer());
+  }
   bool Shown() const { return Layer() && Layer()->getParent(); }
   void Show(const CGGeneralRewardsReturn& rewards, int kind, const CGPlayerInfo& after = CGPlayerInfo()) {
     rootScene()->ShowRewardMessage(CGPlayerInfo(), after, rewards, kind, m_caller.get(), &Caller::onDone);
@@ -68,7 +71,8 @@ class RewardMessageLayerTest : public testsupport::ScreenTest {
   std::vector<std::string> ItemTexts() const {
     std::vector<std::string> texts;
     for (zivo::Node* child : Layer()->getChildren()) {
-      if (auto* label = dynamic_cast<zivo::LabelTTF*>(child->getChildByName("itemText"))) texts.push_back(label->getString());
+      if (auto* label = dynamic_cast<zivo::LabelTTF*>(child->getChildByName("itemText")))
+        texts.push_back(label->getString());
     }
     return texts;
   }
@@ -85,12 +89,9 @@ TEST_F(RewardMessageLayerTest, ATapEndsANodeOnlyOnceItsOwnAnimationHasFinished) 
     double endsNear;       // when the callback comes
   };
   const Case cases[] = {
-      {"no tap: 15.6 s", 1.0f, -1, 15.6},
-      {"tap while sliding in", 1.0f, 0.2, 15.6},
-      {"tap while it stays", 1.0f, 1.0, 1.3},
-      {"tap while sliding out", 1.0f, 15.4, 15.6},
-      {"tap during the stamp", 2.0f, 0.5, 15.6},
-      {"tap after the stamp", 2.0f, 1.0, 1.3},
+      {"no tap: 15.6 s", 1.0f, -1, 15.6},        {"tap while sliding in", 1.0f, 0.2, 15.6},
+      {"tap while it stays", 1.0f, 1.0, 1.3},    {"tap while sliding out", 1.0f, 15.4, 15.6},
+      {"tap during the stamp", 2.0f, 0.5, 15.6}, {"tap after the stamp", 2.0f, 1.0, 1.3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
