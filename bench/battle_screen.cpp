@@ -60,9 +60,9 @@ const cardbattle::CardBattleReplayInfo& Demo() {
 
 struct BattleRun {
   long frames = 0;
-  double frameNs = 0;   // mainLoop of every frame, summed
-  double drawNs = 0;    // renderFrame of every frame, summed
-  double boardNs = 0;   // one frame of the finished board, no effects
+  double frameNs = 0;  // mainLoop of every frame, summed
+  double drawNs = 0;   // renderFrame of every frame, summed
+  double boardNs = 0;  // one frame of the finished board, no effects
   bool finished = false;
 };
 
@@ -138,7 +138,8 @@ void Report(benchmark::State& state, bool draw) {
     ++battles;
   }
   const double frameNs = (total.frameNs + total.drawNs) / static_cast<double>(total.frames);
-  const double engineNs = EngineNanosPerBattle() * static_cast<double>(battles) / static_cast<double>(total.frames);
+  const double engineNs =
+      EngineNanosPerBattle() * static_cast<double>(battles) / static_cast<double>(total.frames);
   const double boardNs = total.boardNs / static_cast<double>(battles);
   const double drawNs = total.drawNs / static_cast<double>(total.frames);
   double effectsNs = total.frameNs / static_cast<double>(total.frames) - engineNs - boardNs;
@@ -169,22 +170,28 @@ std::string FpsNote(const benchsupport::RatioPrinter& printer, const char* run) 
 
 void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
   printer.Heading("the battle screen playing a battle at speed 3:");
-  printer.Print({"frame drawn by the software renderer",
-                 {"BM_BattleScreenDrawn", "us_per_frame"},
-                 "frame with drawing off",
-                 {"BM_BattleScreenUndrawn", "us_per_frame"},
-                 0,
-                 FpsNote(printer, "BM_BattleScreenDrawn") + "; undrawn " +
-                     FpsNote(printer, "BM_BattleScreenUndrawn")});
+  printer.Print(
+      {"frame drawn by the software renderer",
+       {"BM_BattleScreenDrawn", "us_per_frame"},
+       "frame with drawing off",
+       {"BM_BattleScreenUndrawn", "us_per_frame"},
+       0,
+       FpsNote(printer, "BM_BattleScreenDrawn") + "; undrawn " + FpsNote(printer, "BM_BattleScreenUndrawn")});
   printer.Heading("shares of the frame (drawing off, then drawn):");
   for (const char* run : {"BM_BattleScreenUndrawn", "BM_BattleScreenDrawn"}) {
-    for (const auto& [part, counter] : {std::pair{"rules engine", "us_engine"}, std::pair{"effects", "us_effects"},
-                                        std::pair{"drawing", "us_drawing"}}) {
+    for (const auto& [part, counter] :
+         {std::pair{"rules engine", "us_engine"}, std::pair{"effects", "us_effects"},
+          std::pair{"drawing", "us_drawing"}}) {
       const double us = printer.Value({run, counter}).value_or(0);
       const double whole = printer.Value({run, "us_per_frame"}).value_or(0);
       char note[96];
-      std::snprintf(note, sizeof note, "%.3f us of %.3f us (%.2f %%)", us, whole, whole > 0 ? 100 * us / whole : 0);
-      printer.Print({std::string(part) + " (" + run + ")", {run, counter}, "the whole frame", {run, "us_per_frame"}, 0,
+      std::snprintf(note, sizeof note, "%.3f us of %.3f us (%.2f %%)", us, whole,
+                    whole > 0 ? 100 * us / whole : 0);
+      printer.Print({std::string(part) + " (" + run + ")",
+                     {run, counter},
+                     "the whole frame",
+                     {run, "us_per_frame"},
+                     0,
                      note});
     }
   }

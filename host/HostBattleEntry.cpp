@@ -122,7 +122,8 @@ void HostBattleEntry::PlayStory(const CGPlayerInfo& player) {
 }
 
 void HostBattleEntry::EnterBattle() {
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->EnterLayer(kLoginScreen, LoginScene::kBattleScreen, nullptr, false);
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->EnterLayer(kLoginScreen, LoginScene::kBattleScreen, nullptr, false);
 }
 
 void HostBattleEntry::Moment(const std::string& name) { zivo::ScreenCapture::screenEntered(name); }
@@ -149,7 +150,8 @@ void HostBattleEntry::afterFrame(int) {
   if (battle->m_isOver && screen->IsEnding() && !m_resultShown) {
     m_resultShown = true;
     std::printf("battle: result %d (%s) after %d half-turns, walls %d and %d\n", battle->GetResult(),
-                battle->m_isWin ? "won" : "lost", battle->m_turn, battle->m_player1->m_hp, battle->m_player2->m_hp);
+                battle->m_isWin ? "won" : "lost", battle->m_turn, battle->m_player1->m_hp,
+                battle->m_player2->m_hp);
     std::fflush(stdout);
     Moment("battle-end");
   }

@@ -10,8 +10,8 @@ class PackageMessageReturn;
 // `game-host --battle demo|story`: where the game's road reaches the login screen (screen 1), or asks for it
 // in a build without it, the host enters the battle screen (2) instead. "demo" plays the demo battle of
 // "FirstBattle.xml"; "story" logs a new guest in at the stand-in server, makes the player and plays story
-// level 101 at speed 3 with automatic strategies. It prints each event the battle screen plays (with its turn),
-// the result and the screen entered next, and reports battle moments to the screenshot recorder.
+// level 101 at speed 3 with automatic strategies. It prints each event the battle screen plays (with its
+// turn), the result and the screen entered next, and reports battle moments to the screenshot recorder.
 class HostBattleEntry : public zivo::Ref {
  public:
   static constexpr int kStoryLevel = 101;

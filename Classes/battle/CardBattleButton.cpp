@@ -23,6 +23,7 @@ void CardBattleButton::SetImages(CGControlButton* button, const std::string& pre
       {"3.png", zivo::E_CONTROL_STATE_DISABLED},
   };
   for (const auto& [suffix, state] : states) {
-    if (auto* sprite = zivo::Scale9Sprite::create(prefix + suffix)) button->setBackgroundSpriteForState(sprite, state);
+    if (auto* sprite = zivo::Scale9Sprite::create(prefix + suffix))
+      button->setBackgroundSpriteForState(sprite, state);
   }
 }

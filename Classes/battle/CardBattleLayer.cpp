@@ -275,7 +275,8 @@ bool CardBattleLayer::StartFailed(PackageMessageReturn* reply, int type) {
 }
 
 void CardBattleLayer::ShowErrorBox(const char* key) {
-  if (LoginScene* scene = Scene()) scene->MessageBox(0, TextString::GetTextString(key), this, &CardBattleLayer::onConfirmError);
+  if (LoginScene* scene = Scene())
+    scene->MessageBox(0, TextString::GetTextString(key), this, &CardBattleLayer::onConfirmError);
 }
 
 bool CardBattleLayer::onWebBattleStart(PackageMessageReturn* reply) {
@@ -320,14 +321,15 @@ bool CardBattleLayer::onWebBossStart(PackageMessageReturn* reply) {
   if (!start) return false;
   if (start->m_iReturnCode != 0) return StartFailed(reply, CGPlayerClientInfoManager::CBT_BOSS_EVENT);
   Model()->m_playerInfo.m_baseInfo = start->m_baseInfo;
-  BuildLiveBattle(start->m_boss, start->m_randInfo, nullptr, start->m_bossIndex, start->m_bossInfo.m_currentHp,
-                  start->m_bossInfo.m_maxHp, false);
+  BuildLiveBattle(start->m_boss, start->m_randInfo, nullptr, start->m_bossIndex,
+                  start->m_bossInfo.m_currentHp, start->m_bossInfo.m_maxHp, false);
   return true;
 }
 
-void CardBattleLayer::BuildLiveBattle(const CardBattlePlayerInfo& opponent, const cardbattle::CardBattleRandInfo& table,
-                                      const cardbattle::CardBattleSpecialInfo* special, int bossIndex, int bossHp,
-                                      int bossMaxHp, bool allWallsBig) {
+void CardBattleLayer::BuildLiveBattle(const CardBattlePlayerInfo& opponent,
+                                      const cardbattle::CardBattleRandInfo& table,
+                                      const cardbattle::CardBattleSpecialInfo* special, int bossIndex,
+                                      int bossHp, int bossMaxHp, bool allWallsBig) {
   CGPlayerClientInfoManager* model = Model();
   const int type = model->m_currentBattleType;
   const CGPlayerBaseInfo& base = model->m_playerInfo.m_baseInfo;
@@ -352,7 +354,8 @@ void CardBattleLayer::BuildLiveBattle(const CardBattlePlayerInfo& opponent, cons
     if (const CGBossEventInfo* event = model->GetCurrentBossEventInfo()) {
       CGBossShowInfo show;
       const CGBossShowInfoManager* shows = CGBossShowInfoManager::GetInstance();
-      if (shows && shows->GetBossShowInfo(event->GetBossEventInfo().m_bossInfoId, show) && show.m_limitTurn > 0)
+      if (shows && shows->GetBossShowInfo(event->GetBossEventInfo().m_bossInfoId, show) &&
+          show.m_limitTurn > 0)
         m_cardBattle->SetMaxTurn(2 * show.m_limitTurn);
     }
   } else {
@@ -360,11 +363,12 @@ void CardBattleLayer::BuildLiveBattle(const CardBattlePlayerInfo& opponent, cons
   }
   m_cardBattle->InitPlayerInfos(&m_ownRecord, &m_enemyRecord);
   m_cardBattle->m_randInfo = table;
-  if (type == CGPlayerClientInfoManager::CBT_NORMAL && special) m_cardBattle->SetCardBattleSpecialInfo(*special);
+  if (type == CGPlayerClientInfoManager::CBT_NORMAL && special)
+    m_cardBattle->SetCardBattleSpecialInfo(*special);
   m_cardBattle->Start();
 
-  const bool extraFirst =
-      type == CGPlayerClientInfoManager::CBT_DAILY_RANK_PVP || type == CGPlayerClientInfoManager::CBT_BOSS_EVENT;
+  const bool extraFirst = type == CGPlayerClientInfoManager::CBT_DAILY_RANK_PVP ||
+                          type == CGPlayerClientInfoManager::CBT_BOSS_EVENT;
   if (extraFirst) processStartExtraCard();
   m_ownRecord.m_vectorCardInfo = ownCards;
   cardbattle::CardBattleRandInfo savedTable = table;
@@ -532,8 +536,8 @@ void CardBattleLayer::exec(float delta) {
   }
   const int mode = Model()->m_currentBattleMode;
   if (mode == CGPlayerClientInfoManager::ECBM_DEMO || mode == CGPlayerClientInfoManager::ECBM_REPLAY) return;
-  if (m_cardBattle->m_nextPhase == CardBattle::E_PHASE_STRATEGY && m_cardBattle->m_attacker == m_cardBattle->m_player1 &&
-      !m_bAuto) {
+  if (m_cardBattle->m_nextPhase == CardBattle::E_PHASE_STRATEGY &&
+      m_cardBattle->m_attacker == m_cardBattle->m_player1 && !m_bAuto) {
     m_bWaitStrategy = true;
     showStrategyDialog();
   }
@@ -543,10 +547,13 @@ void CardBattleLayer::exec(float delta) {
 
 CardBattlePlayer* CardBattleLayer::ActingSide() const {
   if (!m_cardBattle) return nullptr;
-  return m_cardBattle->m_attacker == m_cardBattle->m_player1 ? m_cardBattle->m_player1 : m_cardBattle->m_player2;
+  return m_cardBattle->m_attacker == m_cardBattle->m_player1 ? m_cardBattle->m_player1
+                                                             : m_cardBattle->m_player2;
 }
 
-bool CardBattleLayer::ActingIsOwn() const { return m_cardBattle && m_cardBattle->m_attacker == m_cardBattle->m_player1; }
+bool CardBattleLayer::ActingIsOwn() const {
+  return m_cardBattle && m_cardBattle->m_attacker == m_cardBattle->m_player1;
+}
 
 void CardBattleLayer::onGameEventMsg(cardbattle::GameEvent* event) {
   if (m_bIgnoreEvents || !event) return;
@@ -554,7 +561,8 @@ void CardBattleLayer::onGameEventMsg(cardbattle::GameEvent* event) {
   auto* effect = dynamic_cast<cardbattle::GameEventEffect*>(event);
   if (!effect) return;
   if (Listener()) {
-    std::string line = "E " + std::to_string(effect->m_type) + " " + cardbattle::BattleTrace::CardName(effect->m_source) + " [";
+    std::string line = "E " + std::to_string(effect->m_type) + " " +
+                       cardbattle::BattleTrace::CardName(effect->m_source) + " [";
     bool first = true;
     for (Card* target : effect->m_targets) {
       if (!first) line += " ";
@@ -571,7 +579,8 @@ void CardBattleLayer::onGameEventMsg(cardbattle::GameEvent* event) {
   PresentEvent(effect->m_type, effect->m_source, targets, effect->m_value);
 }
 
-void CardBattleLayer::PresentEvent(int type, Card* source, const std::vector<CardSprite*>& targets, int value) {
+void CardBattleLayer::PresentEvent(int type, Card* source, const std::vector<CardSprite*>& targets,
+                                   int value) {
   GameEffectManager* effects = GameEffectManager::Instance();
   CardSprite* caster = FindCardSprite(source);
   const bool own = ActingIsOwn();
@@ -593,16 +602,19 @@ void CardBattleLayer::PresentEvent(int type, Card* source, const std::vector<Car
       const CardBattlePlayerInfo& record = own ? m_ownRecord : m_enemyRecord;
       const int strategyId = record.m_strategyInfo.m_StrategyID;
       if (node && strategyId > 0) {
-        if (zivo::Sprite* picture = zivo::Sprite::create("strategy/XL/" + std::to_string(strategyId) + ".png")) {
+        if (zivo::Sprite* picture =
+                zivo::Sprite::create("strategy/XL/" + std::to_string(strategyId) + ".png")) {
           picture->setOpacity(0);
           node->addChild(picture, 3);
-          picture->runAction(zivo::Sequence::create({zivo::DelayTime::create(0.6f), zivo::FadeIn::create(0.1f),
-                                                     zivo::DelayTime::create(1.3f), zivo::FadeOut::create(0.01f)}));
+          picture->runAction(
+              zivo::Sequence::create({zivo::DelayTime::create(0.6f), zivo::FadeIn::create(0.1f),
+                                      zivo::DelayTime::create(1.3f), zivo::FadeOut::create(0.01f)}));
         }
       }
       if (zivo::Node* halo = own ? m_ownHaloNode : m_enemyHaloNode) {
         halo->removeAllChildren();
-        if (zivo::Sprite* glow = GameEffect::createAnimationEffectByPlist("BingFaActive", 16, 0.05f, true, false)) {
+        if (zivo::Sprite* glow =
+                GameEffect::createAnimationEffectByPlist("BingFaActive", 16, 0.05f, true, false)) {
           glow->setScale(1.0f);
           halo->addChild(glow);
         }
@@ -630,7 +642,8 @@ void CardBattleLayer::PresentEvent(int type, Card* source, const std::vector<Car
       break;
   }
   if (type >= 500) {
-    effects->PlayEffect(nullptr, std::vector<zivo::Node*>{own ? m_ownEffectNode : m_enemyEffectNode}, type, value);
+    effects->PlayEffect(nullptr, std::vector<zivo::Node*>{own ? m_ownEffectNode : m_enemyEffectNode}, type,
+                        value);
     return;
   }
   effects->PlayEffect(caster, targets, type, value);

@@ -170,9 +170,10 @@ class CardBattleLayer : public CGScreenLayer {
  private:
   // Starting.
   void SendStartRequest();
-  void BuildLiveBattle(const cardbattle::CardBattlePlayerInfo& opponent, const cardbattle::CardBattleRandInfo& table,
-                       const cardbattle::CardBattleSpecialInfo* special, int bossIndex, int bossHp, int bossMaxHp,
-                       bool allWallsBig);
+  void BuildLiveBattle(const cardbattle::CardBattlePlayerInfo& opponent,
+                       const cardbattle::CardBattleRandInfo& table,
+                       const cardbattle::CardBattleSpecialInfo* special, int bossIndex, int bossHp,
+                       int bossMaxHp, bool allWallsBig);
   void battleReplayStart();
   void processStartExtraCard();
   void CreateCardWidgets();

@@ -18,8 +18,8 @@
 #include "ui/ccb/CGCCBLayouts.h"
 #include "ui/ccb/CGCCBLoaders.h"
 #include "ui/messagebox/MessageBoxLayer.h"
-#include "ui/text/TextString.h"
 #include "ui/scene/LoginScene.h"
+#include "ui/text/TextString.h"
 #include "ui/widget/CGVisibleArea.h"
 
 using cardbattle::CardBattle;
@@ -295,7 +295,8 @@ bool CardBattleLayer::onConfirmError(void*) {
       model->m_refreshBossPlayer = true;
       break;
     case CGPlayerClientInfoManager::CBT_DAILY_RANK_PVP:
-      if (CGPlayerDailyRankInfo* rank = model->m_playerInfo.m_competeInfo.getCompeteInfo(model->m_currentCompeteType))
+      if (CGPlayerDailyRankInfo* rank =
+              model->m_playerInfo.m_competeInfo.getCompeteInfo(model->m_currentCompeteType))
         rank->Clear();
       break;
     default:
@@ -343,7 +344,8 @@ void CardBattleLayer::startRewardMessage(float) {
   const int type = model->m_currentBattleType;
   const bool won = m_cardBattle && m_cardBattle->m_isWin;
   int kind;
-  if (type == CGPlayerClientInfoManager::CBT_CAMPAIGN || type == CGPlayerClientInfoManager::CBT_WORKDAY_CAMPAIGN) {
+  if (type == CGPlayerClientInfoManager::CBT_CAMPAIGN ||
+      type == CGPlayerClientInfoManager::CBT_WORKDAY_CAMPAIGN) {
     kind = won ? 5 : 6;
   } else {
     model->m_currentConditionStr = m_cardBattle ? m_cardBattle->m_specialInfo.getConditionDescription() : "";
@@ -398,7 +400,8 @@ bool CardBattleLayer::onRewardMessageCallBack(void*) {
       Enter(3, 42);
       break;
     case CGPlayerClientInfoManager::CBT_DAILY_RANK_PVP:
-      if (CGPlayerDailyRankInfo* rank = model->m_playerInfo.m_competeInfo.getCompeteInfo(model->m_currentCompeteType))
+      if (CGPlayerDailyRankInfo* rank =
+              model->m_playerInfo.m_competeInfo.getCompeteInfo(model->m_currentCompeteType))
         rank->Clear();
       Enter(3, 79);
       break;
@@ -481,10 +484,12 @@ bool CardBattleLayer::battleGiveupConfirm(void* answer) {
   request.m_deckIndex = model->m_playerInfo.m_PlayerDeckInfo.m_currentDeck;
   request.m_battleInfoId = model->m_currentBattleInfoId;
   request.m_difficulty = model->m_currentBattleDifficulty;
-  const bool wonWithout = m_cardBattle->m_isOver && m_cardBattle->GetResult() == CardBattle::E_RESULT_WON_CONDITION_FAILED;
+  const bool wonWithout =
+      m_cardBattle->m_isOver && m_cardBattle->GetResult() == CardBattle::E_RESULT_WON_CONDITION_FAILED;
   request.m_result = wonWithout ? 2 : 3;
   request.m_randInfo = m_cardBattle->m_randInfo;
   request.m_strategyTurns = m_cardBattle->m_player1->m_strategyTurns;
-  if (!WebClient::GetInstance()->send(&request, this, &CardBattleLayer::onWebBattleEnd)) RequestRefused("end");
+  if (!WebClient::GetInstance()->send(&request, this, &CardBattleLayer::onWebBattleEnd))
+    RequestRefused("end");
   return true;
 }

@@ -62,8 +62,12 @@ zivo::Vec2 CardBattleLayer::HandSlot(bool own, int index) {
 zivo::Vec2 CardBattleLayer::FieldPosition(bool own, int position) {
   return zivo::Vec2(67 + 126.0f * static_cast<float>(position), own ? 400 : 626);
 }
-zivo::Vec2 CardBattleLayer::TombPosition(bool own) { return own ? zivo::Vec2(580, 130) : zivo::Vec2(580, 900); }
-zivo::Vec2 CardBattleLayer::DeckPosition(bool own) { return own ? zivo::Vec2(150, 130) : zivo::Vec2(150, 900); }
+zivo::Vec2 CardBattleLayer::TombPosition(bool own) {
+  return own ? zivo::Vec2(580, 130) : zivo::Vec2(580, 900);
+}
+zivo::Vec2 CardBattleLayer::DeckPosition(bool own) {
+  return own ? zivo::Vec2(150, 130) : zivo::Vec2(150, 900);
+}
 
 zivo::Node* CardBattleLayer::PlainNode(const zivo::Vec2& position, int zOrder, const char* name) {
   zivo::Node* node = zivo::Node::create();
@@ -98,7 +102,8 @@ void CardBattleLayer::InitComponents() {
   GameEffectManager::Instance()->SetAboveEffectNode(m_effectLayerNode);
   m_ownPanel = CardBattlePlayerInfoPanel::create();
   m_enemyPanel = CardBattlePlayerInfoPanel::create();
-  for (auto [panel, y, name] : {std::tuple{m_ownPanel, 130.0f, "ownPanel"}, std::tuple{m_enemyPanel, 900.0f, "enemyPanel"}}) {
+  for (auto [panel, y, name] :
+       {std::tuple{m_ownPanel, 130.0f, "ownPanel"}, std::tuple{m_enemyPanel, 900.0f, "enemyPanel"}}) {
     if (!panel) continue;
     panel->setPosition(150, y);
     panel->setName(name);
@@ -131,8 +136,8 @@ void CardBattleLayer::InitComponents() {
 
 void CardBattleLayer::startEnterEffect() {
   const CGCCBLayoutInfo* row = CGCCBLayouts::Find("ccbPic/ccbPic/eft_btl.ccbi");
-  CGCCBLayouts::Read read =
-      CGCCBLayouts::ReadLayout("ccbPic/ccbPic/eft_btl.ccbi", m_rootNode, row ? row->names : std::vector<CGCCBRegistration>{});
+  CGCCBLayouts::Read read = CGCCBLayouts::ReadLayout("ccbPic/ccbPic/eft_btl.ccbi", m_rootNode,
+                                                     row ? row->names : std::vector<CGCCBRegistration>{});
   m_enterEffect = read.root;
   m_enterAnimation = read.animation;
   if (!m_enterEffect) {
@@ -218,12 +223,12 @@ void CardBattleLayer::InitButtons() {
   model->m_battleSpeed = zivo::UserDefault::getInstance()->getIntegerForKey("speed_new", 1);
   if (model->m_battleSpeed < 1) model->m_battleSpeed = 1;
   if (model->m_battleSpeed > 3) model->m_battleSpeed = 3;
-  m_speedButton = AddButton("UI/BattleMenu/BtnSpeed", zivo::Vec2(103, 34), "speedButton", &CardBattleLayer::onBtnSpeed,
-                            m_rootNode);
-  m_skipButton = AddButton("UI/BattleMenu/BtnSkip", zivo::Vec2(536, 34), "skipButton", &CardBattleLayer::onBtnSkip,
-                           m_rootNode);
-  m_autoButton = AddButton("UI/BattleMenu/BtnAuto", zivo::Vec2(536, 34), "autoButton", &CardBattleLayer::onBtnAuto,
-                           m_rootNode);
+  m_speedButton = AddButton("UI/BattleMenu/BtnSpeed", zivo::Vec2(103, 34), "speedButton",
+                            &CardBattleLayer::onBtnSpeed, m_rootNode);
+  m_skipButton = AddButton("UI/BattleMenu/BtnSkip", zivo::Vec2(536, 34), "skipButton",
+                           &CardBattleLayer::onBtnSkip, m_rootNode);
+  m_autoButton = AddButton("UI/BattleMenu/BtnAuto", zivo::Vec2(536, 34), "autoButton",
+                           &CardBattleLayer::onBtnAuto, m_rootNode);
   for (CGControlButton* button : {m_speedButton, m_skipButton, m_autoButton}) {
     if (button) button->setVisible(false);
   }
@@ -363,7 +368,8 @@ void CardBattleLayer::ShowRoundNumber() {
   m_roundLabel->setString(std::to_string(round));
   m_roundLabel->stopAllActions();
   const float pulse = 0.15f / static_cast<float>(Model()->m_battleSpeed);
-  m_roundLabel->runAction(zivo::Sequence::create(zivo::ScaleTo::create(pulse, 1.3f), zivo::ScaleTo::create(pulse * 1.5f, 0.8f)));
+  m_roundLabel->runAction(
+      zivo::Sequence::create(zivo::ScaleTo::create(pulse, 1.3f), zivo::ScaleTo::create(pulse * 1.5f, 0.8f)));
 }
 
 void CardBattleLayer::updatePlayerStates() {
@@ -561,7 +567,8 @@ void CardBattleLayer::onBtnAuto(zivo::Ref*, unsigned) {
   }
   if (m_bWaitStrategy) {
     m_bWaitStrategy = false;
-    if (m_strategyDialog) m_strategyDialog->runAction(zivo::MoveTo::create(kDialogSlideSeconds, kOwnStrategyPlace));
+    if (m_strategyDialog)
+      m_strategyDialog->runAction(zivo::MoveTo::create(kDialogSlideSeconds, kOwnStrategyPlace));
   }
   if (m_strategyDialog) m_strategyDialog->setVisible(false);
   if (m_castButton) m_castButton->setTouchEnabled(false);
@@ -583,7 +590,8 @@ void CardBattleLayer::strategyDialogHaloCallBack() {
 }
 
 void CardBattleLayer::HideStrategyDialog() {
-  if (m_strategyDialog) m_strategyDialog->runAction(zivo::MoveTo::create(kDialogSlideSeconds, kOwnStrategyPlace));
+  if (m_strategyDialog)
+    m_strategyDialog->runAction(zivo::MoveTo::create(kDialogSlideSeconds, kOwnStrategyPlace));
   if (m_castButton) m_castButton->setTouchEnabled(false);
   if (m_nextButton) m_nextButton->setTouchEnabled(false);
   if (m_strategyHalo) m_strategyHalo->setVisible(false);

@@ -6,7 +6,8 @@
 #include "engine/base/Create.h"
 #include "engine/scene/LabelBMFont.h"
 
-RewardMessageBossNode* RewardMessageBossNode::create(int before, int gained, int count, float multiplier, bool won) {
+RewardMessageBossNode* RewardMessageBossNode::create(int before, int gained, int count, float multiplier,
+                                                     bool won) {
   auto* node = new RewardMessageBossNode();
   return zivo::finishCreate(node, node->init(before, gained, count, multiplier, won));
 }
@@ -20,7 +21,8 @@ bool RewardMessageBossNode::init(int before, int gained, int count, float multip
   if (!zivo::Node::init()) return false;
   m_count = count;
   CGPlayerClientInfoManager::Instance()->m_ptsParam = multiplier;
-  return BuildPoints(ShownGained(gained, multiplier), before, before + gained, "UI/BonusMenu/challengeOver.png");
+  return BuildPoints(ShownGained(gained, multiplier), before, before + gained,
+                     "UI/BonusMenu/challengeOver.png");
 }
 
 void RewardMessageBossNode::endMoveIn(float) {

@@ -7,7 +7,8 @@
 class RewardMessageExpGoldNode : public RewardMessageNode {
  public:
   static RewardMessageExpGoldNode* create(int exp, float expMultiplier, int gold, float goldMultiplier,
-                                          bool battleTitle, bool won, const std::string& text, bool conditionsMet);
+                                          bool battleTitle, bool won, const std::string& text,
+                                          bool conditionsMet);
   bool init(int exp, float expMultiplier, int gold, float goldMultiplier, bool battleTitle, bool won,
             const std::string& text, bool conditionsMet);
   void startMoveIn() override;

@@ -28,9 +28,7 @@ bool RewardMessageGoldNode::init(int gold, float multiplier) {
   return true;
 }
 
-void RewardMessageGoldNode::startMoveIn() {
-  scheduleOnce(&RewardMessageGoldNode::endMoveIn, kMoveInWait);
-}
+void RewardMessageGoldNode::startMoveIn() { scheduleOnce(&RewardMessageGoldNode::endMoveIn, kMoveInWait); }
 
 void RewardMessageGoldNode::endMoveIn(float) {
   if (m_multiplier <= 1.0f) {
@@ -40,8 +38,8 @@ void RewardMessageGoldNode::endMoveIn(float) {
   CGPlayerClientInfoManager::Instance()->m_goldParam = m_multiplier;
   m_multiplier = 1.0f;
   m_bReady = false;
-  AddLayout(kStampLayout, {{"tag_stp", &CGCCBMakeLoader<CGCCBPVPGoldParamLoader>}}, zivo::Vec2(150, 0), this, 0,
-            static_cast<void (RewardMessageNode::*)()>(&RewardMessageGoldNode::EndSuccessAnimation));
+  AddLayout(kStampLayout, {{"tag_stp", &CGCCBMakeLoader<CGCCBPVPGoldParamLoader>}}, zivo::Vec2(150, 0), this,
+            0, static_cast<void (RewardMessageNode::*)()>(&RewardMessageGoldNode::EndSuccessAnimation));
 }
 
 void RewardMessageGoldNode::EndSuccessAnimation() { m_bReady = true; }

@@ -49,7 +49,8 @@ void RewardMessageLayer::Queue(zivo::Node* node) {
 }
 
 bool RewardMessageLayer::ShowRewardMessage(const CGPlayerInfo& before, const CGPlayerInfo& after,
-                                           const CGGeneralRewardsReturn& rewards, int kind, CommonCallBack done) {
+                                           const CGGeneralRewardsReturn& rewards, int kind,
+                                           CommonCallBack done) {
   const bool joining = m_running;
   if (!joining) {
     m_currentNode = nullptr;
@@ -61,20 +62,23 @@ bool RewardMessageLayer::ShowRewardMessage(const CGPlayerInfo& before, const CGP
   const bool won = kind == 1 || kind == 2 || kind == 5;
   if (battle && type == CGPlayerClientInfoManager::CBT_PVP) {
     if (kind == 1 || kind == 5) {
-      Queue(RewardMessagePVPNode::create(before.m_pvpEventInfo.m_pts, after.m_pvpEventInfo.m_pts, rewards.m_pts,
-                                         rewards.m_ptsparam, after.m_pvpEventInfo.m_combo, true));
+      Queue(RewardMessagePVPNode::create(before.m_pvpEventInfo.m_pts, after.m_pvpEventInfo.m_pts,
+                                         rewards.m_pts, rewards.m_ptsparam, after.m_pvpEventInfo.m_combo,
+                                         true));
     } else {
       Queue(RewardMessagePVPFailNode::create());
     }
     if (rewards.m_gold >= 1) Queue(RewardMessageGoldNode::create(rewards.m_gold, rewards.m_goldparam));
   } else if (battle && type == CGPlayerClientInfoManager::CBT_BOSS_EVENT) {
     Queue(RewardMessageBossNode::create(before.m_bossEventInfo.m_pts, rewards.m_pts,
-                                        10 - after.m_bossEventInfo.m_chance, rewards.m_ptsparam, kind == 1 || kind == 5));
+                                        10 - after.m_bossEventInfo.m_chance, rewards.m_ptsparam,
+                                        kind == 1 || kind == 5));
   } else if (battle || kind == 4) {
-    const std::string text =
-        (kind == 1 || kind == 2) ? CGPlayerClientInfoManager::Instance()->m_currentConditionStr : std::string();
-    Queue(RewardMessageExpGoldNode::create(rewards.m_exp, rewards.m_expparam, rewards.m_gold, rewards.m_goldparam,
-                                           battle, won, text, kind != 2));
+    const std::string text = (kind == 1 || kind == 2)
+                                 ? CGPlayerClientInfoManager::Instance()->m_currentConditionStr
+                                 : std::string();
+    Queue(RewardMessageExpGoldNode::create(rewards.m_exp, rewards.m_expparam, rewards.m_gold,
+                                           rewards.m_goldparam, battle, won, text, kind != 2));
   } else if (rewards.m_gold >= 1) {
     Queue(RewardMessageGoldNode::create(rewards.m_gold, rewards.m_goldparam));
   }
@@ -99,9 +103,12 @@ bool RewardMessageLayer::ShowRewardMessage(const CGPlayerInfo& before, const CGP
 
 void RewardMessageLayer::parseRewards(const CGGeneralRewardsReturn& rewards) {
   const std::pair<int, int> amounts[] = {
-      {CGGeneralRewardInfo::E_TICKET, rewards.m_ticket}, {CGGeneralRewardInfo::E_MONEY, rewards.m_money},
-      {CGGeneralRewardInfo::E_GINSENG, rewards.m_ginseng}, {CGGeneralRewardInfo::E_AP, rewards.m_ap},
-      {CGGeneralRewardInfo::E_GANODERMA, rewards.m_ganoderma}, {CGGeneralRewardInfo::E_TOKEN, rewards.m_token},
+      {CGGeneralRewardInfo::E_TICKET, rewards.m_ticket},
+      {CGGeneralRewardInfo::E_MONEY, rewards.m_money},
+      {CGGeneralRewardInfo::E_GINSENG, rewards.m_ginseng},
+      {CGGeneralRewardInfo::E_AP, rewards.m_ap},
+      {CGGeneralRewardInfo::E_GANODERMA, rewards.m_ganoderma},
+      {CGGeneralRewardInfo::E_TOKEN, rewards.m_token},
   };
   for (const auto& [type, value] : amounts) {
     if (value <= 0) continue;
@@ -165,7 +172,8 @@ void RewardMessageLayer::exec(float delta) {
 bool RewardMessageLayer::touchBegan(zivo::Touch*) {
   auto* node = dynamic_cast<RewardMessageNode*>(m_currentNode);
   const bool ready = !node || node->IsReady();
-  if (ready && m_showTimer > kMoveSeconds && m_showTimer < kShowSeconds - kMoveSeconds) m_showTimer = kTapEnds;
+  if (ready && m_showTimer > kMoveSeconds && m_showTimer < kShowSeconds - kMoveSeconds)
+    m_showTimer = kTapEnds;
   return true;
 }
 
@@ -183,6 +191,4 @@ void RewardMessageLayer::EndRewardMessage() {
   for (CommonCallBack& callBack : callBacks) callBack.invoke(nullptr);
 }
 
-void RewardMessageLayer::onExit() {
-  zivo::Layer::onExit();
-}
+void RewardMessageLayer::onExit() { zivo::Layer::onExit(); }

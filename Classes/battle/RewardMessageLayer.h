@@ -35,8 +35,8 @@ class RewardMessageLayer : public zivo::Layer, public CGRewardMessageQueue {
 
   // Builds the pop-ups and starts them. With nothing to show it runs `done` at once and answers false. While
   // a queue runs, the new pop-ups join its end and `done` runs with the earlier callbacks after the last one.
-  bool ShowRewardMessage(const CGPlayerInfo& before, const CGPlayerInfo& after, const CGGeneralRewardsReturn& rewards,
-                         int kind, CommonCallBack done) override;
+  bool ShowRewardMessage(const CGPlayerInfo& before, const CGPlayerInfo& after,
+                         const CGGeneralRewardsReturn& rewards, int kind, CommonCallBack done) override;
   void exec(float delta);
   void nextNode();
   void EndRewardMessage();

@@ -7,7 +7,8 @@
 const zivo::Color3B RewardMessageNode::kDarkLabel{51, 1, 1};
 const zivo::Color3B RewardMessageNode::kBrownLabel{80, 45, 5};
 
-zivo::Sprite* RewardMessageNode::AddPicture(const std::string& file, const zivo::Vec2& place, zivo::Node* parent) {
+zivo::Sprite* RewardMessageNode::AddPicture(const std::string& file, const zivo::Vec2& place,
+                                            zivo::Node* parent) {
   zivo::Sprite* sprite = zivo::Sprite::create(file);
   if (!sprite) return nullptr;
   sprite->setPosition(place);

@@ -34,11 +34,12 @@ class RewardMessageNode : public zivo::Node {
   RewardMessageNode() = default;
   // Helpers of the family: a picture or a label at a point (of this node unless a parent is given).
   zivo::Sprite* AddPicture(const std::string& file, const zivo::Vec2& place, zivo::Node* parent = nullptr);
-  zivo::LabelTTF* AddLabel(const std::string& text, float size, const zivo::Color3B& colour, const zivo::Vec2& place,
-                           zivo::Node* parent = nullptr);
+  zivo::LabelTTF* AddLabel(const std::string& text, float size, const zivo::Color3B& colour,
+                           const zivo::Vec2& place, zivo::Node* parent = nullptr);
   // Reads a layout with one custom name into `parent` at `place`; its completion runs `done` when given.
-  zivo::Node* AddLayout(const char* path, const std::vector<CGCCBRegistration>& names, const zivo::Vec2& place,
-                        zivo::Node* parent, int zOrder, void (RewardMessageNode::*done)());
+  zivo::Node* AddLayout(const char* path, const std::vector<CGCCBRegistration>& names,
+                        const zivo::Vec2& place, zivo::Node* parent, int zOrder,
+                        void (RewardMessageNode::*done)());
   // The text of a key formatted with the arguments, at most 127 characters.
   template <class... Args>
   static std::string Text(const char* key, const Args&... args);

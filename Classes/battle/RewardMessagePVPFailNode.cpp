@@ -16,6 +16,7 @@ bool RewardMessagePVPFailNode::init() {
   AddPicture("UI/BonusMenu/BattleFailed.png", zivo::Vec2(0, 140));
   AddLabel(TextString::GetTextString("PVP_COMBO_CLEAR"), 30, kDarkLabel, zivo::Vec2(0, 30));
   if (zivo::Sprite* box = AddPicture("UI/BonusMenu/img_cdtBg.png", zivo::Vec2(0, -70)))
-    AddPicture((lrand48() & 1) ? "UI/BonusMenu/tip_fld2.png" : "UI/BonusMenu/tip_fld.png", zivo::Vec2(201, 26), box);
+    AddPicture((lrand48() & 1) ? "UI/BonusMenu/tip_fld2.png" : "UI/BonusMenu/tip_fld.png",
+               zivo::Vec2(201, 26), box);
   return true;
 }

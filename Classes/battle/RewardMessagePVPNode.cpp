@@ -7,8 +7,8 @@
 #include "engine/control/ScrollView.h"
 #include "ui/ccb/CGCCBLoaders.h"
 
-RewardMessagePVPNode* RewardMessagePVPNode::create(int before, int after, int gained, float multiplier, int streak,
-                                                   bool won) {
+RewardMessagePVPNode* RewardMessagePVPNode::create(int before, int after, int gained, float multiplier,
+                                                   int streak, bool won) {
   auto* node = new RewardMessagePVPNode();
   return zivo::finishCreate(node, node->init(before, after, gained, multiplier, streak, won));
 }
@@ -16,7 +16,8 @@ RewardMessagePVPNode* RewardMessagePVPNode::create(int before, int after, int ga
 bool RewardMessagePVPNode::init(int before, int after, int gained, float multiplier, int, bool won) {
   if (!zivo::Node::init()) return false;
   CGPlayerClientInfoManager::Instance()->m_ptsParam = multiplier;
-  if (!BuildPoints(gained, before, after, won ? "UI/BonusMenu/BattleVictory.png" : "UI/BonusMenu/BattleFailed.png"))
+  if (!BuildPoints(gained, before, after,
+                   won ? "UI/BonusMenu/BattleVictory.png" : "UI/BonusMenu/BattleFailed.png"))
     return false;
   const CGSpecialLevelShow* show = CGSpecialLevelShow::GetInstance();
   if (const CGSpecialLevelClientInfo* level = show ? show->GetCurrentSpecialLevelInfo() : nullptr) {
@@ -35,7 +36,8 @@ void RewardMessagePVPNode::endMoveIn(float) {
 }
 
 void RewardMessagePVPNode::AfterChangePts() {
-  if (m_threshold) AddLayout("ccbPic/ccbPic/eft_cobSuc.ccbi", {}, zivo::Vec2(-230, -150), m_content, 50, nullptr);
+  if (m_threshold)
+    AddLayout("ccbPic/ccbPic/eft_cobSuc.ccbi", {}, zivo::Vec2(-230, -150), m_content, 50, nullptr);
 }
 
 void RewardMessagePVPNode::changePtsFinish(float) {

@@ -7,7 +7,8 @@
 // layout when the streak was reset.
 class RewardMessagePVPNode : public RewardMessagePointsNode {
  public:
-  static RewardMessagePVPNode* create(int before, int after, int gained, float multiplier, int streak, bool won);
+  static RewardMessagePVPNode* create(int before, int after, int gained, float multiplier, int streak,
+                                      bool won);
   bool init(int before, int after, int gained, float multiplier, int streak, bool won);
   void endMoveIn(float delta) override;
   void changePtsFinish(float delta) override;

@@ -19,8 +19,10 @@ bool RewardMessagePointsNode::BuildPoints(int shownGained, int before, int total
   m_content->setPosition(243, 122);
   m_content->setName("pointsContent");
   m_view->addChild(m_content);
-  m_gainedCaption = AddLabel(TextString::GetTextString("GET_PTS"), 30, kDarkLabel, zivo::Vec2(-140, 0), m_content);
-  m_totalCaption = AddLabel(TextString::GetTextString("ALL_PTS"), 30, kDarkLabel, zivo::Vec2(-140, -50), m_content);
+  m_gainedCaption =
+      AddLabel(TextString::GetTextString("GET_PTS"), 30, kDarkLabel, zivo::Vec2(-140, 0), m_content);
+  m_totalCaption =
+      AddLabel(TextString::GetTextString("ALL_PTS"), 30, kDarkLabel, zivo::Vec2(-140, -50), m_content);
   m_gainedNumber = CLabelNumber::create("fonts/number.fnt");
   m_totalNumber = CLabelNumber::create("fonts/number.fnt");
   const struct {
@@ -38,8 +40,9 @@ bool RewardMessagePointsNode::BuildPoints(int shownGained, int before, int total
     entry.number->setName(entry.name);
     m_content->addChild(entry.number);
   }
-  for (zivo::Node* hidden : {static_cast<zivo::Node*>(m_gainedCaption), static_cast<zivo::Node*>(m_totalCaption),
-                             static_cast<zivo::Node*>(m_gainedNumber), static_cast<zivo::Node*>(m_totalNumber)}) {
+  for (zivo::Node* hidden :
+       {static_cast<zivo::Node*>(m_gainedCaption), static_cast<zivo::Node*>(m_totalCaption),
+        static_cast<zivo::Node*>(m_gainedNumber), static_cast<zivo::Node*>(m_totalNumber)}) {
     if (hidden) hidden->setVisible(false);
   }
   AddPicture(title, zivo::Vec2(0, 140));
@@ -69,7 +72,8 @@ void RewardMessagePointsNode::showPts(float) {
 
 void RewardMessagePointsNode::showAllPts(float) {
   ShowNumbers(false);
-  AddLayout(kStampLayout, {{"tag_stp", &CGCCBMakeLoader<CGCCBPVPPtsParamLoader>}}, zivo::Vec2(170, 0), m_content, 0,
+  AddLayout(kStampLayout, {{"tag_stp", &CGCCBMakeLoader<CGCCBPVPPtsParamLoader>}}, zivo::Vec2(170, 0),
+            m_content, 0,
             static_cast<void (RewardMessageNode::*)()>(&RewardMessagePointsNode::EndSuccessAnimation));
 }
 
