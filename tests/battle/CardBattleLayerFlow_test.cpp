@@ -130,6 +130,7 @@ TEST_F(CardBattleLayerFlowTest, AStartRequestTheClientRefusesReturnsHome) {
   EXPECT_TRUE(stepUntil([&] { return rootScene()->GetCurrentLayer() == 4; }));
   waitForBox();
   EXPECT_EQ(rootScene()->GetLastErrorCode(), 6) << "the transfer failure's box";
+  ASSERT_TRUE(stepUntil([&] { return other->code != -1; }));
   EXPECT_EQ(m_server->server().GameRequestCount(), requests + 1) << "only the other request went out";
 }
 
