@@ -78,7 +78,9 @@ void FreshDevice() {
   CGScreenFactories::Clear();
   zivo::FileUtils::setInstance(nullptr);
   zivo::FileUtils* files = zivo::FileUtils::getInstance();
-  files->setSearchRoots({GAME_RESOURCES_DIR});
+  // The pictures the sample pack lacks come from the build's placeholder art, as in the host: without them the
+  // start background never ends its first animation, and the update never starts.
+  files->setSearchRoots({GAME_RESOURCES_DIR, GAME_PLACEHOLDER_ART_DIR});
   std::string writable = (fs::temp_directory_path() / "bench_startup_device").string();
   fs::remove_all(writable);
   fs::create_directories(writable);
@@ -116,7 +118,13 @@ Phases StartOnce() {
     LoginScene* scene = LoginScene::GetRunning();
     return scene ? dynamic_cast<CGUpdateLayer*>(scene->GetLayer(0)) : nullptr;
   };
-  if (!StepUntil([&] { return screen() && screen()->IsLoadingConfig(); })) return phases;
+  // The notice board waits for a tap: closed as soon as it shows, as by a player who does not read it.
+  auto pastTheBoard = [&] {
+    CGUpdateLayer* update = screen();
+    if (update && update->GetBillboard()) update->onBillboardLoginLayerClose(update->GetBillboard());
+    return update && update->IsLoadingConfig();
+  };
+  if (!StepUntil(pastTheBoard)) return phases;
   const Clock::time_point updated = Clock::now();
   if (!StepUntil([&] { return screen()->GetLoader().IsLoaded(); })) return phases;
   const Clock::time_point loaded = Clock::now();
