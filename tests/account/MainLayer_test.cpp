@@ -14,6 +14,7 @@
 #include "core/event/CGSpecialLevelShow.h"
 #include "engine/control/ScrollView.h"
 #include "engine/scene/LabelBMFont.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "support/FixedGameClock.h"
 #include "tests/account/HubScreenTest.h"
@@ -272,6 +273,35 @@ TEST_F(MainLayerTest, EventBannerAndWeekdayBadge) {
   EXPECT_NE(static_cast<zivo::Sprite*>(named("weekdayBadge"))->getFileName().find("zhou5.png"),
             std::string::npos)
       << "a Friday";
+}
+
+// A weekend event open now (Friday 12:00 in a window from hour 100 to Saturday 00:00): its own banner, a
+// countdown to its end that follows the clock, and the event button leads to the weekend PVP screen.
+TEST_F(MainLayerTest, AnOpenWeekendEventShowsItsBannerAndCountdownAndLeadsToPvp) {
+  RegisterFakes<42>();
+  CGSpecialLevelClientInfo level;
+  level.m_tip1 = "Weekend duel";
+  level.m_startTime = 100;
+  level.m_endTime = 120;
+  level.m_type = 2;
+  CGSpecialLevelShow* schedule = CGSpecialLevelShow::Create();
+  schedule->m_specialLevels = {level};
+  base().m_level = 15;
+  Enter(MainLayer::kScreenId);
+  EXPECT_FALSE(home()->IsEventWorkday());
+  EXPECT_NE(static_cast<zivo::Sprite*>(named("eventBanner"))->getFileName().find("UI/Event/event2.png"),
+            std::string::npos);
+  auto* countdown = dynamic_cast<zivo::LabelTTF*>(named("eventCountdown"));
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->getString(), "12:00:00 left");
+  GameClock::setFixed(dateAt("2014-3-7-23-59-30").GetTime_t());
+  stepSeconds(1.1);
+  EXPECT_EQ(countdown->getString(), "00:00:30 left");
+  tapNamed("eventButton");
+  step(3);
+  EXPECT_EQ(rootScene()->GetCurrentLayer(), 42);
+  EXPECT_TRUE(model()->m_refreshPVPPlayer);
+  schedule->m_specialLevels.clear();
 }
 
 }  // namespace
