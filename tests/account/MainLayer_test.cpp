@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "support/FixedGameClock.h"
 #include "tests/account/HubScreenTest.h"
+#include "ui/widget/CGNumberBadge.h"
 #include "ui/widget/CardSprite.h"
 
 namespace {
@@ -273,6 +274,30 @@ TEST_F(MainLayerTest, EventBannerAndWeekdayBadge) {
   EXPECT_NE(static_cast<zivo::Sprite*>(named("weekdayBadge"))->getFileName().find("zhou5.png"),
             std::string::npos)
       << "a Friday";
+}
+
+// The rewards badge follows the count of rewards reached on every entry.
+TEST_F(MainLayerTest, RewardsBadgeFollowsTheRewardsReached) {
+  RegisterFakes<5>();
+  auto badgeText = [&]() -> std::string {
+    zivo::Node* badge = named("rewardBadge");
+    if (!badge) return "<none>";
+    return static_cast<zivo::LabelBMFont*>(badge->getChildByName("badgeNumber"))->getString();
+  };
+  base().m_level = 99;
+  base().m_totalLogin = 90;
+  Enter(MainLayer::kScreenId);
+  const int many = model()->size_achievedReward();
+  ASSERT_GE(many, 2) << "a strong player has reached rewards";
+  EXPECT_EQ(badgeText(), CGNumberBadge::Text(many));
+
+  base().m_level = 1;
+  base().m_totalLogin = 0;
+  Enter(5);
+  Enter(MainLayer::kScreenId);
+  const int few = model()->size_achievedReward();
+  ASSERT_LT(few, many);
+  EXPECT_EQ(badgeText(), few > 0 ? CGNumberBadge::Text(few) : "<none>");
 }
 
 // A weekend event open now (Friday 12:00 in a window from hour 100 to Saturday 00:00): its own banner, a
