@@ -17,10 +17,21 @@ struct PixelLanes {
   using Words = uint64_t __attribute__((vector_size(16)));
 
   static Lanes load(const uint8_t* pixels) {
-    // The eight bytes interleaved with zero bytes (lanes are little-endian): one unpack, where converting an
-    // 8-byte vector takes several shuffles.
     uint64_t word;
     std::memcpy(&word, pixels, sizeof word);
+    return fromWord(word);
+  }
+  // Two pixels from two places, each read on its own: also where they were just written as parts of
+  // different stores, which a single wider read could not take straight from the pending stores.
+  static Lanes pair(const uint8_t* first, const uint8_t* second) {
+    uint32_t a, b;
+    std::memcpy(&a, first, sizeof a);
+    std::memcpy(&b, second, sizeof b);
+    return fromWord(a | uint64_t{b} << 32);
+  }
+  static Lanes fromWord(uint64_t word) {
+    // The eight bytes interleaved with zero bytes (lanes are little-endian): one unpack, where converting an
+    // 8-byte vector takes several shuffles.
     Wide bytes = reinterpret_cast<Wide>(Words{word, 0});
     return reinterpret_cast<Lanes>(
         __builtin_shufflevector(bytes, Wide{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
@@ -45,13 +56,6 @@ struct PixelLanes {
     return (t + (t >> 8)) >> 8;
   }
   static Lanes splat(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { return Lanes{r, g, b, a, r, g, b, a}; }
-  // Two pixels from two places.
-  static Lanes pair(const uint8_t* first, const uint8_t* second) {
-    uint8_t pixels[8];
-    std::memcpy(pixels, first, 4);
-    std::memcpy(pixels + 4, second, 4);
-    return load(pixels);
-  }
   // One weight for each of the two pixels, in all four of its lanes.
   static Lanes weights(uint16_t first, uint16_t second) {
     constexpr uint64_t kFourLanes = 0x0001000100010001ull;
@@ -63,6 +67,10 @@ struct PixelLanes {
   }
   static Lanes secondPixels(Lanes a, Lanes b) {
     return __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15);
+  }
+  // The second pixel of a and the first of b.
+  static Lanes middlePixels(Lanes a, Lanes b) {
+    return __builtin_shufflevector(a, b, 4, 5, 6, 7, 8, 9, 10, 11);
   }
   // Rounded (from (256 - w) + to w) / 256, for weights w in 0..256 and values up to 255.
   static Lanes lerp(Lanes from, Lanes to, Lanes w) { return (from * (256 - w) + to * w + 128) >> 8; }

@@ -211,34 +211,47 @@ struct BilinearSampler {
     if (texels > kRowTexels) return false;
     const Taps t = taps(firstTexel * 65536, v);
     const PixelLanes::Lanes wy = PixelLanes::weights(t.fy, t.fy);
+    auto columnPair = [&](int k) {
+      return PixelLanes::lerp(PixelLanes::load(t.top + k * 4), PixelLanes::load(t.bottom + k * 4), wy);
+    };
+    int i = first;
+    if (stepU == 65536) {
+      // Pixels j and j + 1 blend columns j, j + 1 and j + 1, j + 2 with one weight: the columns are made two
+      // at a time as the run goes. The last pixel or two are sampled on their own.
+      const PixelLanes::Lanes wx = PixelLanes::weights(weight(u), weight(u));
+      PixelLanes::Lanes left = columnPair(0);
+      int k = 0;
+      for (; i + 2 <= last && k + 4 <= texels; i += 2, k += 2) {
+        const PixelLanes::Lanes next = columnPair(k + 2);
+        out.pair(PixelLanes::lerp(left, PixelLanes::middlePixels(left, next), wx), i);
+        left = next;
+      }
+      for (; i < last; ++i, ++k) {
+        Taps pixel = t;
+        pixel.top += k * 4;
+        pixel.bottom += k * 4;
+        pixel.right = 4;
+        pixel.fx = weight(u);
+        sampleTaps(pixel, out, i);
+      }
+      return true;
+    }
     uint8_t columns[kRowTexels * 4];
     int k = 0;
-    for (; k + 2 <= texels; k += 2) {
-      PixelLanes::storeBytes(
-          PixelLanes::lerp(PixelLanes::load(t.top + k * 4), PixelLanes::load(t.bottom + k * 4), wy),
-          columns + k * 4);
-    }
+    for (; k + 2 <= texels; k += 2) PixelLanes::storeBytes(columnPair(k), columns + k * 4);
     for (; k < texels; ++k) {
       for (int c = 0; c < 4; ++c) {
         columns[k * 4 + c] = static_cast<uint8_t>(lerp(t.top[k * 4 + c], t.bottom[k * 4 + c], t.fy));
       }
     }
-    int i = first;
-    if (stepU == 65536) {
-      const uint8_t* column = columns + ((u >> 16) - firstTexel) * 4;
-      const PixelLanes::Lanes wx = PixelLanes::weights(weight(u), weight(u));
-      for (; i + 2 <= last; i += 2, column += 8) {
-        out.pair(PixelLanes::lerp(PixelLanes::load(column), PixelLanes::load(column + 4), wx), i);
-      }
-    } else {
-      auto at = [&](int32_t pu) { return columns + ((pu >> 16) - firstTexel) * 4; };
-      for (; i + 2 <= last; i += 2, u += 2 * stepU) {
-        const int32_t ub = u + stepU;
-        const PixelLanes::Lanes a = PixelLanes::load(at(u)), b = PixelLanes::load(at(ub));
-        out.pair(PixelLanes::lerp(PixelLanes::firstPixels(a, b), PixelLanes::secondPixels(a, b),
-                                  PixelLanes::weights(weight(u), weight(ub))),
-                 i);
-      }
+    // The columns were just written two to a store: each is read on its own.
+    auto at = [&](int32_t pu) { return columns + ((pu >> 16) - firstTexel) * 4; };
+    for (; i + 2 <= last; i += 2, u += 2 * stepU) {
+      const uint8_t* a = at(u);
+      const uint8_t* b = at(u + stepU);
+      out.pair(PixelLanes::lerp(PixelLanes::pair(a, b), PixelLanes::pair(a + 4, b + 4),
+                                PixelLanes::weights(weight(u), weight(u + stepU))),
+               i);
     }
     if (i < last) {
       const uint8_t* column = columns + ((u >> 16) - firstTexel) * 4;

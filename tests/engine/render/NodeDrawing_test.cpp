@@ -106,6 +106,70 @@ TEST_F(NodeDrawingTest, RotatedSheetFrameLooksLikeTheUnrotatedPicture) {
   }
 }
 
+// Covers the whole quad, which sends every pixel down the one-pixel-at-a-time path.
+class WholeQuad : public zivo::QuadCoverage {
+ public:
+  bool covers(float, float) const override { return true; }
+};
+
+// The fast paths (runs stepped in fixed point, texel rows blended once, fragments blended in place) against
+// sampling each pixel on its own, for quads moved by fractions, scaled, turned and flipped, plain and
+// tinted. Both step the same texel coordinates but round them apart, hence the tolerance of 1.
+TEST_F(NodeDrawingTest, RunsOfPixelsSampleAsSinglePixelsDo) {
+  Image texture(37, 23);
+  for (int y = 0; y < 23; ++y) {
+    for (int x = 0; x < 37; ++x) {
+      uint8_t a = static_cast<uint8_t>(x < 2 || x > 34 ? 0 : (x * 29 + y * 53) % 256 | 64);
+      texture.setPixel(x, y,
+                       Color4B(static_cast<uint8_t>(x * 7 % (a + 1)), static_cast<uint8_t>(y * 11 % (a + 1)),
+                               static_cast<uint8_t>((x * y) % (a + 1)), a));
+    }
+  }
+  struct Case {
+    const char* name;
+    zivo::AffineTransform nodeToWorld;
+    bool flipX;
+    Color4B color;
+  };
+  const zivo::AffineTransform moved = zivo::AffineTransform::make(1, 0, 0, 1, 10.5f, 12.25f);
+  const float c = 0.8660254f, s = 0.5f;
+  const Case cases[] = {
+      {"moved by fractions", moved, false, Color4B(255, 255, 255, 255)},
+      {"moved by fractions, tinted", moved, false, Color4B(200, 120, 40, 180)},
+      {"scaled down", zivo::AffineTransform::make(0.8f, 0, 0, 0.8f, 9.3f, 7.6f), false,
+       Color4B(255, 255, 255, 255)},
+      {"scaled up, flipped", zivo::AffineTransform::make(1.7f, 0, 0, 1.3f, 3.1f, 2.4f), true,
+       Color4B(255, 255, 255, 255)},
+      {"turned and scaled, tinted",
+       zivo::AffineTransform::make(1.2f * c, 1.2f * s, -1.2f * s, 1.2f * c, 30, 5), false,
+       Color4B(90, 250, 160, 220)},
+  };
+  for (const Case& test : cases) {
+    zivo::QuadDraw quad;
+    quad.rect = zivo::Rect(0, 0, 37, 23);
+    quad.texture = &texture;
+    quad.source = zivo::Rect(0, 0, 37, 23);
+    quad.flipX = test.flipX;
+    quad.color = test.color;
+    Image runs(80, 60, Color4B(30, 60, 90, 255));
+    Image single = runs;
+    zivo::Canvas runsCanvas(runs, zivo::AffineTransform::identity());
+    zivo::Rasterizer::draw(runsCanvas, quad, test.nodeToWorld);
+    WholeQuad whole;
+    quad.coverage = &whole;
+    zivo::Canvas singleCanvas(single, zivo::AffineTransform::identity());
+    zivo::Rasterizer::draw(singleCanvas, quad, test.nodeToWorld);
+    int changed = 0;
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        changed += !(single.pixel(x, y) == Color4B(30, 60, 90, 255));
+        ASSERT_TRUE(near(runs.pixel(x, y), single.pixel(x, y), 1)) << test.name << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(changed, 300) << test.name;
+  }
+}
+
 TEST_F(NodeDrawingTest, TutorialHoleTextureFromRawPixels) {
   // 64 x 96 raw pixels shown at scale 10: dim black (alpha 85), a hole, and an opaque frame around it.
   std::vector<unsigned char> pixels(64 * 96 * 4);
