@@ -29,20 +29,6 @@ void ActionGroup::startWithTarget(Node* target) {
   for (Part& part : m_parts) part.started = part.finished = false;
 }
 
-void ActionGroup::advance(size_t i, float t) {
-  Part& part = m_parts[i];
-  if (part.finished || !getTarget()) return;
-  if (!part.started) {
-    part.started = true;
-    part.action->startWithTarget(getTarget());
-  }
-  part.action->update(t);
-  if (t >= 1) {
-    part.finished = true;
-    part.action->stop();
-  }
-}
-
 void ActionGroup::stop() {
   for (Part& part : m_parts) {
     if (part.started && !part.finished) {

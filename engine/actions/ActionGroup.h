@@ -31,7 +31,19 @@ class ActionGroup : public IntervalAction {
   // for an empty list or a null action.
   bool initWithActions(const std::vector<FiniteTimeAction*>& actions, bool oneAfterAnother);
   // Runs child i at progress t (starting it first); t of 1 also stops it.
-  void advance(size_t i, float t);
+  void advance(size_t i, float t) {
+    Part& part = m_parts[i];
+    if (part.finished || !getTarget()) return;
+    if (!part.started) {
+      part.started = true;
+      part.action->startWithTarget(getTarget());
+    }
+    part.action->update(t);
+    if (t >= 1) {
+      part.finished = true;
+      part.action->stop();
+    }
+  }
   const std::vector<Part>& getParts() const { return m_parts; }
 
  private:

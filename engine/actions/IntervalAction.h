@@ -12,16 +12,21 @@ class IntervalAction : public FiniteTimeAction {
   static constexpr double kTimeEpsilon = 1e-6;
 
   void startWithTarget(Node* target) override;
-  bool isDone() const final { return progressAt(m_elapsed, m_duration) >= 1; }
+  bool isDone() const final { return m_done; }
   void step(float dt) final {
     m_elapsed += dt;
-    update(progressAt(m_elapsed, m_duration));
+    const float progress = progressAt(m_elapsed, m_duration);
+    m_done = progress >= 1;
+    update(progress);
   }
   double getElapsed() const { return m_elapsed; }
 
  protected:
   IntervalAction() = default;
-  void setDuration(float duration) { m_duration = duration > 0 ? duration : 0; }
+  void setDuration(float duration) {
+    m_duration = duration > 0 ? duration : 0;
+    m_done = progressAt(m_elapsed, m_duration) >= 1;
+  }
   // The progress for a time into the action, clamped to 0..1.
   static float progressAt(double time, float duration) {
     if (duration <= 0 || time >= duration - kTimeEpsilon) return 1;
@@ -31,6 +36,8 @@ class IntervalAction : public FiniteTimeAction {
 
  private:
   double m_elapsed = 0;
+  // progressAt(m_elapsed, m_duration) >= 1, kept with every change of either.
+  bool m_done = true;
 };
 
 }  // namespace zivo
