@@ -61,6 +61,15 @@ struct PixelLanes {
     constexpr uint64_t kFourLanes = 0x0001000100010001ull;
     return reinterpret_cast<Lanes>(Words{first * kFourLanes, second * kFourLanes});
   }
+  // Four 16.16 fixed-point coordinates.
+  using Fixed = int32_t __attribute__((vector_size(16)));
+  // The weights of the next texel (0..256) for non-negative coordinates c0..c3 as weights() takes them:
+  // {c0, c1}, or with `upper` {c2, c3}.
+  static Lanes weightsOf(Fixed coordinates, bool upper) {
+    const Lanes w = reinterpret_cast<Lanes>(((coordinates & 0xffff) + 128) >> 8);
+    return upper ? __builtin_shufflevector(w, w, 4, 4, 4, 4, 6, 6, 6, 6)
+                 : __builtin_shufflevector(w, w, 0, 0, 0, 0, 2, 2, 2, 2);
+  }
   // The first pixel of each of two pairs, and the second.
   static Lanes firstPixels(Lanes a, Lanes b) {
     return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);

@@ -178,23 +178,27 @@ struct BilinearSampler {
     auto at = [&](int32_t pu, int32_t pv) {
       return texels + static_cast<size_t>(pv >> 16) * stride + static_cast<size_t>(pu >> 16) * 4;
     };
+    // The two pixels' coordinates, for their weights.
+    PixelLanes::Fixed coordinates{u, u + stepU, v, v + stepV};
+    const PixelLanes::Fixed twoSteps{2 * stepU, 2 * stepU, 2 * stepV, 2 * stepV};
     int i = first;
-    for (; i + 2 <= last; i += 2) {
+    for (; i + 2 <= last; i += 2, coordinates += twoSteps) {
       const int32_t ua = u, va = v, ub = u + stepU, vb = v + stepV;
       u += 2 * stepU;
       v += 2 * stepV;
       const uint8_t* a = at(ua, va);
       const uint8_t* b = at(ub, vb);
+      const PixelLanes::Lanes wx = PixelLanes::weightsOf(coordinates, false);
+      const PixelLanes::Lanes wy = PixelLanes::weightsOf(coordinates, true);
       // Each load holds a pixel's left and right texel; regrouped into the two pixels' left texels and
       // their right ones.
       const PixelLanes::Lanes aTop = PixelLanes::load(a), bTop = PixelLanes::load(b);
       const PixelLanes::Lanes aBottom = PixelLanes::load(a + stride), bBottom = PixelLanes::load(b + stride);
-      const PixelLanes::Lanes wy = PixelLanes::weights(weight(va), weight(vb));
       const PixelLanes::Lanes left = PixelLanes::lerp(PixelLanes::firstPixels(aTop, bTop),
                                                       PixelLanes::firstPixels(aBottom, bBottom), wy);
       const PixelLanes::Lanes right = PixelLanes::lerp(PixelLanes::secondPixels(aTop, bTop),
                                                        PixelLanes::secondPixels(aBottom, bBottom), wy);
-      out.pair(PixelLanes::lerp(left, right, PixelLanes::weights(weight(ua), weight(ub))), i);
+      out.pair(PixelLanes::lerp(left, right, wx), i);
     }
     if (i < last) sampleTaps(taps(u, v), out, i);
   }
@@ -246,11 +250,13 @@ struct BilinearSampler {
     }
     // The columns were just written two to a store: each is read on its own.
     auto at = [&](int32_t pu) { return columns + ((pu >> 16) - firstTexel) * 4; };
-    for (; i + 2 <= last; i += 2, u += 2 * stepU) {
+    PixelLanes::Fixed coordinates{u, u + stepU, 0, 0};
+    const PixelLanes::Fixed twoSteps{2 * stepU, 2 * stepU, 0, 0};
+    for (; i + 2 <= last; i += 2, u += 2 * stepU, coordinates += twoSteps) {
       const uint8_t* a = at(u);
       const uint8_t* b = at(u + stepU);
       out.pair(PixelLanes::lerp(PixelLanes::pair(a, b), PixelLanes::pair(a + 4, b + 4),
-                                PixelLanes::weights(weight(u), weight(u + stepU))),
+                                PixelLanes::weightsOf(coordinates, false)),
                i);
     }
     if (i < last) {
