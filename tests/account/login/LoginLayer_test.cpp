@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ struct RoadCase {
   void (*arrange)(accounttest::AccountScreenTest& test, DevWorld& world);
   int next;
 };
+
+void PrintTo(const RoadCase& road, std::ostream* out) { *out << road.name; }
 
 const RoadCase kRoads[] = {
     {"StoredAccountFinished",
