@@ -62,6 +62,13 @@ void* LuaStateLimiter::resize(void* block, size_t oldSize, size_t newSize) {
       }
       return nullptr;
     }
+    if (m_depth > 0) {
+      m_instructions += static_cast<long long>(growth / LuaLimits::kBytesPerInstruction);
+      if (m_instructions > m_limits.instructionsPerCall) {
+        stop();
+        return nullptr;
+      }
+    }
   }
   void* moved = std::realloc(block, newSize);
   // Lua may not see a failed shrink; the old block then stays as it was.
@@ -76,18 +83,22 @@ void LuaStateLimiter::countHook(lua_State* L, lua_Debug*) {
   auto* limiter = static_cast<LuaStateLimiter*>(self);
   limiter->m_instructions += lua_gethookcount(L);
   if (limiter->m_depth == 0 || limiter->m_instructions <= limiter->m_limits.instructionsPerCall) return;
-  if (!limiter->m_instructionsLogged) {
-    log("[LUA ERROR] script stopped after %lld instructions in one call",
-        limiter->m_limits.instructionsPerCall);
-    limiter->m_instructionsLogged = true;
-    // From now on every instruction fails, so a script that catches the error stops at its next step.
-    limiter->setHook(L, 1);
-  }
+  limiter->stop();
+  // From now on every instruction fails, so a script that catches the error stops at its next step.
+  if (lua_gethookcount(L) != 1) limiter->setHook(L, 1);
   // An error raised in a hook runs the script's error handler (xpcall's, "__G__TRACKBACK__") with hooks off,
   // where a handler that loops would never be stopped. A refused allocation unwinds to the protected call
-  // without running any handler; until the outermost call ends, every allocation is refused.
-  limiter->m_stopped = true;
+  // without running any handler.
   lua_newtable(L);
+}
+
+void LuaStateLimiter::stop() {
+  if (!m_instructionsLogged) {
+    log("[LUA ERROR] script stopped after %lld instructions in one call", m_limits.instructionsPerCall);
+    m_instructionsLogged = true;
+  }
+  // Until the outermost call ends, every allocation is refused.
+  m_stopped = true;
 }
 
 }  // namespace zivo

@@ -41,6 +41,8 @@ class LuaStateLimiter {
   void setHook(lua_State* L, int interval);
   int hookInterval() const;
   void* resize(void* block, size_t oldSize, size_t newSize);
+  // The call ran past its budget: logged once, and every allocation refused until the outermost call ends.
+  void stop();
 
   LuaLimits m_limits;
   size_t m_bytes = 0;

@@ -377,6 +377,11 @@ TEST_F(LuaLimitsTest, ARunawayCallIsStoppedWithALogLineAndTheNextCallRuns) {
   run("function __G__TRACKBACK__() while true do end end");
   EXPECT_NE(engine()->executeString("while true do end"), 0);
   run("__G__TRACKBACK__ = nil");
+  // Few steps, much work in the library: what the calls allocate counts too.
+  EXPECT_NE(engine()->executeString("while true do local s = string.rep('x', 1000000) end"), 0);
+  EXPECT_NE(engine()->executeString("local t = {} while true do t = {} for i = 1, 1000 do t[i] = i end "
+                                    "local s = table.concat(t, ',', 1, 1000) .. table.concat(t) end"),
+            0);
   run("function loop() local n = 0 while true do n = n + 1 end end");
   Array* results = Array::create();
   EXPECT_EQ(engine()->executeGlobalFunctionWithArgs("loop", args({zivo::Integer::create(1)}), 1, results), 0);
