@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "battle/CardBattleLayer.h"
@@ -48,6 +49,10 @@ const cardbattle::CardBattleReplayInfo& Demo() {
   static bool loaded = false;
   if (!loaded) {
     zivo::FileUtils::getInstance()->setSearchRoots({GAME_RESOURCES_DIR "/", GAME_PLACEHOLDER_ART_DIR "/"});
+    // The settings the screen writes go to a folder of the run, not into the current folder.
+    const std::filesystem::path writable = std::filesystem::temp_directory_path() / "bench_battle_screen";
+    std::filesystem::create_directories(writable);
+    zivo::FileUtils::getInstance()->setWritablePath(writable.string());
     cardbattle::CardBaseInfo::LoadXml(GAME_RESOURCES_DIR "/CardBaseInfo.xml");
     cardbattle::CardSkill::LoadXml(GAME_RESOURCES_DIR "/CardSkill.xml");
     cardbattle::CardBattleStrategy::LoadXml(GAME_RESOURCES_DIR "/Strategy.xml");
