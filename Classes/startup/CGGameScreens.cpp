@@ -32,6 +32,13 @@
 #include "ui/detail/CGStrategyDetailLayer.h"
 #include "ui/scene/CGScreenFactories.h"
 #include "ui/widget/CGRewardDetailPopups.h"
+#include "world/share/CGShareLayer.h"
+#include "world/story/CampaignLayer.h"
+#include "world/story/DifficultyLayer.h"
+#include "world/story/EliteLayer.h"
+#include "world/story/LevelLayer.h"
+#include "world/story/ReplayLayer.h"
+#include "world/story/WorldLayer.h"
 
 namespace {
 
@@ -66,10 +73,16 @@ void CGGameScreens::Register() {
       {1, &CGScreenFactories::Make<LoginLayer>},
       {2, &CGScreenFactories::Make<CardBattleLayer>},
       {4, &CGScreenFactories::Make<MainLayer>},
+      {5, &CGScreenFactories::Make<WorldLayer>},
+      {6, &CGScreenFactories::Make<LevelLayer>},
+      {7, &CGScreenFactories::Make<EliteLayer>},
+      {8, &CGScreenFactories::Make<CampaignLayer>},
       {12, &CGScreenFactories::Make<CardSelectLayer>},
       {13, &CGScreenFactories::Make<CGExpCardSelectLayer>},
       {15, &CGScreenFactories::Make<StrategySelectLayer>},
       {21, &CGScreenFactories::Make<EditPlayerDeckLayer>},
+      {36, &CGScreenFactories::Make<DifficultyLayer>},
+      {37, &CGScreenFactories::Make<ReplayLayer>},
       {38, &CGScreenFactories::Make<ChooseStartCardLayer>},
       {47, &CGScreenFactories::Make<CreatePlayerLayer>},
       {48, &CGScreenFactories::Make<CGMenuLayer>},
@@ -87,6 +100,9 @@ void CGGameScreens::Register() {
   InstallDetailPopups();
   CGScreenFactories::SetStartBackground(&CGScreenFactories::MakeLayer<CGStartBGLayer>);
   CGScreenFactories::SetHubFrame(&CGScreenFactories::MakeLayer<MainBGLayer>);
+  CGScreenFactories::SetShareLayer([](const std::string& text, const std::string& imagePath) -> zivo::Layer* {
+    return CGShareLayer::create(text, imagePath);
+  });
   CGScreenFactories::SetBattleFieldIntro(
       []() -> zivo::Node* { return CGTutorialBattleFieldIntro::create(); });
   CGScreenFactories::SetRewardMessageLayer(&CGScreenFactories::MakeLayer<RewardMessageLayer>);

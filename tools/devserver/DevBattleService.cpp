@@ -27,7 +27,24 @@ bool Unlocked(const CGPlayerLevelProcess& progress, const CGLevelInfo& level) {
   return before != progress.m_levels.end() && before->second.m_difficultyClear[0] > 0;
 }
 
+// Story battles are kept by level and difficulty.
+int StoryBattleKey(int levelId, int difficulty) { return levelId * 3 + difficulty; }
+
 }  // namespace
+
+void DevBattleService::StoreStoryBattle(DevPlayer& player, const DevPendingBattle& battle,
+                                        const std::list<int>& strategyTurns) {
+  cardbattle::CardBattleReplayInfo replay;
+  replay.m_player1 = battle.m_own;
+  replay.m_player2 = battle.m_opponent;
+  replay.m_randInfo = battle.m_randInfo;
+  replay.m_specialInfo = battle.m_specialInfo;
+  replay.m_listTurnOfStrategyUsed = strategyTurns;
+  replay.m_battleTime = m_world.Now();
+  auto& kept = player.m_storyBattles[StoryBattleKey(battle.m_id, battle.m_difficulty)];
+  kept.insert(kept.begin(), replay);
+  if (kept.size() > DevPlayer::kStoredBattles) kept.resize(DevPlayer::kStoredBattles);
+}
 
 bool DevBattleService::Start(DevPlayer& player, int kind, int id, int deckIndex,
                              const cardbattle::CardBattlePlayerInfo& opponent) {
@@ -129,9 +146,11 @@ void DevBattleService::Register(DevHandlerTable& table) {
           reply.m_levelProcess = level;
           return static_cast<int>(rc::E_SUCCESS);
         }
+        const DevPendingBattle fought = me.m_battle;
         int code = CheckEnd(me, DevPendingBattle::E_STORY, request.m_battleInfoId, request.m_result,
                             request.m_randInfo, request.m_strategyTurns, true);
         if (code != rc::E_SUCCESS) return code;
+        StoreStoryBattle(me, fought, request.m_strategyTurns);
         CGPlayerLevelProcess::SLevelProcess& level = me.m_info.m_levelProcess.m_levels[request.m_battleInfoId];
         level.m_levelId = request.m_battleInfoId;
         if (Won(request.m_result)) {
@@ -172,25 +191,26 @@ void DevBattleService::Register(DevHandlerTable& table) {
         CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
         // Only campaigns of the level table: an id from the request never makes a record by itself.
         const CGLevelInfoManager* levels = CGLevelInfoManager::GetInstance();
-        if (request.m_campaignId <= 0 || !levels || !levels->GetCampaignInfo(request.m_campaignId))
-          return static_cast<int>(rc::E_CAMPAIGN_ERROR);
-        if (base.m_AP < kCampaignAPCost) return static_cast<int>(rc::E_NOT_ENOUGH_AP);
+        const CGCampaignInfo* info =
+            request.m_campaignId > 0 && levels ? levels->GetCampaignInfo(request.m_campaignId) : nullptr;
+        if (!info) return static_cast<int>(rc::E_CAMPAIGN_ERROR);
+        if (!levels->CanCampaignBattle(info->m_id, me.m_info.m_levelProcess))
+          return static_cast<int>(rc::E_CAMPAIGN_UNLOCK);
         auto& campaigns = me.m_info.m_levelProcess.m_campaigns;
         auto known = campaigns.find(request.m_campaignId);
         CGPlayerLevelProcess::SCampaignProcess fresh;
         fresh.m_campaignId = request.m_campaignId;
         const CGPlayerLevelProcess::SCampaignProcess& campaign =
             known == campaigns.end() ? fresh : known->second;
-        if (campaign.m_currentFloor < 0) return static_cast<int>(rc::E_CAMPAIGN_NEED_RESET);
-        const int seed = static_cast<int>(
-            (static_cast<long long>(request.m_campaignId) * 10 + campaign.m_currentFloor) % 1000000007LL);
-        auto opponent = m_collection.MakeOpponent("Floor " + std::to_string(campaign.m_currentFloor + 1),
-                                                  seed, 2 + std::min<int>(campaign.m_currentFloor, 1000), 3);
-        if (!Start(me, DevPendingBattle::E_CAMPAIGN, request.m_campaignId, request.m_deckIndex, opponent))
+        const CGCampaignFloor* floor = info->GetFloor(std::max<int>(0, campaign.m_currentFloor));
+        if (!floor) return static_cast<int>(rc::E_CAMPAIGN_NEED_RESET);
+        if (base.m_AP < floor->m_ap) return static_cast<int>(rc::E_NOT_ENOUGH_AP);
+        if (!Start(me, DevPendingBattle::E_CAMPAIGN, request.m_campaignId, request.m_deckIndex,
+                   m_collection.MakeFloorOpponent(*floor)))
           return static_cast<int>(rc::E_BATTLE_ERROR);
         campaigns.emplace(request.m_campaignId, fresh);
         me.m_battle.m_battleKey = m_world.RandomBetween(1, 1 << 30);
-        base.m_AP = static_cast<short>(base.m_AP - kCampaignAPCost);
+        base.m_AP = static_cast<short>(base.m_AP - floor->m_ap);
         base.m_APTime = m_world.Now();
         reply.m_battleKey = me.m_battle.m_battleKey;
         reply.m_AP = base.m_AP;
@@ -210,7 +230,7 @@ void DevBattleService::Register(DevHandlerTable& table) {
         if (code != rc::E_SUCCESS) return code;
         auto& campaign = me.m_info.m_levelProcess.m_campaigns[request.m_campaignId];
         if (Won(request.m_result)) {
-          ++campaign.m_currentFloor;
+          campaign.m_currentFloor = static_cast<short>(std::max<int>(0, campaign.m_currentFloor) + 1);
           DevCollection::GrantGold(me, 150, reply.m_rewards);
           DevCollection::GrantExp(me, 15, reply.m_rewards);
         }
@@ -224,12 +244,35 @@ void DevBattleService::Register(DevHandlerTable& table) {
                      DevContext& context) {
         auto& campaigns = context.m_player->m_info.m_levelProcess.m_campaigns;
         auto campaign = campaigns.find(request.m_campaignId);
-        if (campaign == campaigns.end() || campaign->second.m_currentFloor == 0)
+        const CGLevelInfoManager* levels = CGLevelInfoManager::GetInstance();
+        const CGCampaignInfo* info = levels ? levels->GetCampaignInfo(request.m_campaignId) : nullptr;
+        if (!info) return static_cast<int>(rc::E_CAMPAIGN_ERROR);
+        // Only a campaign climbed to the top is reset, as often a day as the table allows.
+        if (campaign == campaigns.end() || campaign->second.m_currentFloor < info->GetFloorCount())
           return static_cast<int>(rc::E_CAMPAIGN_NONEED_RESET);
-        campaign->second.m_currentFloor = 0;
-        ++campaign->second.m_resetCount;
-        campaign->second.m_resetTime = m_world.Now();
-        reply.m_campaignProcess = campaign->second;
+        CGPlayerLevelProcess::SCampaignProcess& record = campaign->second;
+        const CGDateTime now = m_world.Now();
+        const bool sameDay = record.m_resetTime.m_year == now.m_year && record.m_resetTime.m_month == now.m_month &&
+                             record.m_resetTime.m_day == now.m_day;
+        const int resetsToday = sameDay ? record.m_resetCount : 0;
+        if (info->m_daycount == 0 || (info->m_daycount > 0 && resetsToday >= info->m_daycount))
+          return static_cast<int>(rc::E_CAMPAIGN_RESET_ERROR);
+        record.m_currentFloor = 0;
+        record.m_resetCount = static_cast<short>(resetsToday + 1);
+        record.m_resetTime = now;
+        reply.m_campaignProcess = record;
+        return static_cast<int>(rc::E_SUCCESS);
+      });
+
+  // The story battles kept of a level, of one difficulty.
+  table.Add<PackageMessageGetStoryBattleReplay, PackageMessageReturnGetStoryBattleReplay>(
+      player, [](const PackageMessageGetStoryBattleReplay& request, PackageMessageReturnGetStoryBattleReplay& reply,
+                 DevContext& context) {
+        if (!FindLevel(request.m_battleInfoId) || request.m_difficulty < 0 || request.m_difficulty > 2)
+          return static_cast<int>(rc::E_LEVEL_ERROR);
+        const auto& stored = context.m_player->m_storyBattles;
+        auto found = stored.find(StoryBattleKey(request.m_battleInfoId, request.m_difficulty));
+        if (found != stored.end()) reply.m_replays = found->second;
         return static_cast<int>(rc::E_SUCCESS);
       });
 

@@ -9,7 +9,7 @@ class DevCollection;
 class DevHandlerTable;
 class DevWorld;
 
-// Story (levels, enemies and AP costs of the level table), campaign and weekend battles, and the start and
+// Story levels and campaign floors (enemies and AP costs of the level table) and weekend battles, and the start and
 // check that every battle the server deals goes through. A start picks the opponent, makes a random table and
 // keeps both sides; the end is accepted only for the battle that was started, with the random table the
 // server sent, and with the result that re-running the battle with the rules engine gives.
@@ -17,7 +17,6 @@ class DevBattleService {
  public:
   static constexpr int kRandomTableSize = 200;
   static constexpr int kExploreAPCost = 2;  // a level the table gives no exploration cost
-  static constexpr int kCampaignAPCost = 3;
   static constexpr int kEventPPCost = 1;
   static constexpr int kOpponentCount = 3;
   static constexpr int kGiveUpResult = 3;  // a story battle given up
@@ -41,6 +40,8 @@ class DevBattleService {
 
  private:
   void MakeEventOpponents(DevPlayer& player);
+  // Keeps a story battle the end request showed won or lost as the server's re-run did, for the replay list.
+  void StoreStoryBattle(DevPlayer& player, const DevPendingBattle& battle, const std::list<int>& strategyTurns);
 
   DevWorld& m_world;
   DevCollection& m_collection;

@@ -4,6 +4,7 @@
 #include "DevSaturating.h"
 #include "DevWorld.h"
 #include "core/data/CGMailData.h"
+#include "core/level/CGCampaignFloor.h"
 #include "core/level/CGLevelDifficulty.h"
 
 namespace {
@@ -110,6 +111,23 @@ cardbattle::CardBattlePlayerInfo DevCollection::MakeLevelOpponent(const CGLevelD
   }
   side.m_StrategyStartTurn = difficulty.m_ai;
   for (const CGCardLevelInfo& card : difficulty.m_battle.m_cards)
+    side.m_vectorCardInfo.push_back(MakeCard(card.m_id, card.m_level, card.m_star));
+  return side;
+}
+
+cardbattle::CardBattlePlayerInfo DevCollection::MakeFloorOpponent(const CGCampaignFloor& floor) {
+  cardbattle::CardBattlePlayerInfo side;
+  side.m_roleName = floor.m_name;
+  side.m_headIcon = floor.m_icon;
+  side.m_playerLevel = floor.m_lv;
+  side.m_playerHP = floor.m_hp;
+  if (floor.m_strategyId > 0) {
+    side.m_strategyInfo.m_StrategyUID = m_world.NewUid();
+    side.m_strategyInfo.m_StrategyID = floor.m_strategyId;
+    side.m_strategyInfo.m_Level = floor.m_strategyLevel;
+  }
+  side.m_StrategyStartTurn = floor.m_ai;
+  for (const CGCardLevelInfo& card : floor.m_cards)
     side.m_vectorCardInfo.push_back(MakeCard(card.m_id, card.m_level, card.m_star));
   return side;
 }

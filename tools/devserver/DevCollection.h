@@ -15,6 +15,7 @@ struct DevPlayer;
 // collection, computer opponents, the player's side of a battle, and grants that go into the player's record
 // and into the reply's reward record at once.
 class CGLevelDifficulty;
+struct CGCampaignFloor;
 
 class DevCollection {
  public:
@@ -41,6 +42,8 @@ class DevCollection {
   // The enemy side the level table gives a story difficulty: its name, icon, level, HP, strategy and start
   // turn, and its cards at their levels and stars.
   cardbattle::CardBattlePlayerInfo MakeLevelOpponent(const CGLevelDifficulty& difficulty);
+  // The enemy side of a campaign floor, as the level table gives it.
+  cardbattle::CardBattlePlayerInfo MakeFloorOpponent(const CGCampaignFloor& floor);
   // The player's side as the battle screen builds it from lineup `deckIndex` (its empty slots, 0, left out);
   // false when that lineup has no card or names a card the player does not own.
   bool MakeOwnSide(const DevPlayer& player, int deckIndex, cardbattle::CardBattlePlayerInfo& side) const;

@@ -7,6 +7,7 @@
 
 #include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "cardbattle/records/CardBattleRandInfo.h"
+#include "cardbattle/records/CardBattleReplayInfo.h"
 #include "cardbattle/records/CardBattleSpecialInfo.h"
 #include "core/record/CGPlayerEventRewardProgress.h"
 #include "core/record/CGPlayerInfo.h"
@@ -51,4 +52,7 @@ struct DevPlayer {
   int m_mysteryRefreshCount = 0;
   std::map<int, int> m_giftsBought;  // gift id -> count
   long m_bossChancesUntil = 0;       // the end (server seconds) of the boss appearance the chances are for
+  // The story battles fought, by level id x 3 + difficulty: the newest first, at most kStoredBattles each.
+  std::map<int, std::vector<cardbattle::CardBattleReplayInfo>> m_storyBattles;
+  static constexpr size_t kStoredBattles = 10;
 };

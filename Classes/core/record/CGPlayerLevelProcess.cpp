@@ -20,3 +20,14 @@ int CGPlayerLevelProcess::GetStarCount() const {
   for (const auto& level : m_levels) stars += starsOf(level.second);
   return stars;
 }
+
+int CGPlayerLevelProcess::GetClearedCount(int levelId) const {
+  auto found = m_levels.find(levelId);
+  if (found == m_levels.end()) return 0;
+  int cleared = 0;
+  for (short value : found->second.m_difficultyClear) {
+    if (value == 0) break;
+    ++cleared;
+  }
+  return cleared;
+}

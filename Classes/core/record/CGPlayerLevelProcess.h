@@ -36,6 +36,9 @@ class CGPlayerLevelProcess {
   int GetStarCount(int levelId) const;
   // Stars over all level records.
   int GetStarCount() const;
+  // The difficulties cleared in order (0..3): the leading difficulty values that are not 0; 0 without record.
+  // The next difficulty to fight is this count; 3 means all are cleared.
+  int GetClearedCount(int levelId) const;
 
   // Each map: i32 count and its entries; an id read twice keeps its first entry.
   WIRE_FIELDS(wire::keyedBy<wire::CountWidth::I32>(m_levels, &SLevelProcess::m_levelId),

@@ -49,40 +49,30 @@ void CGReturnLayer::SetAnimatePosition(float progress) {
 
 bool CGReturnLayer::StartAnimateIn() {
   if (!m_animate) return false;
-  m_progress = 1;
+  m_slide.StartIn();
   SetAnimatePosition(1);
   return true;
 }
 
 bool CGReturnLayer::UpdateAnimateIn(float delta) {
-  m_progress -= kSlideRate * delta;
-  if (m_progress <= 0) {
-    m_progress = 0;
-    SetAnimatePosition(0);
-    return false;
-  }
-  SetAnimatePosition(m_progress);
-  return true;
+  const bool running = m_slide.StepIn(delta);
+  SetAnimatePosition(m_slide.Get());
+  return running;
 }
 
 void CGReturnLayer::EndAnimateIn() {}
 
 bool CGReturnLayer::StartAnimateOut() {
   if (!m_animate) return false;
-  m_progress = 0;
+  m_slide.StartOut();
   SetAnimatePosition(0);
   return true;
 }
 
 bool CGReturnLayer::UpdateAnimateOut(float delta) {
-  m_progress += kSlideRate * delta;
-  if (m_progress >= 1) {
-    m_progress = 1;
-    SetAnimatePosition(1);
-    return false;
-  }
-  SetAnimatePosition(m_progress);
-  return true;
+  const bool running = m_slide.StepOut(delta);
+  SetAnimatePosition(m_slide.Get());
+  return running;
 }
 
 void CGReturnLayer::EndAnimateOut() {}

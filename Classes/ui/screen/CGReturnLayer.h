@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/screen/CGSlideProgress.h"
 #include "ui/screen/CGTitledLayer.h"
 
 class CGControlButton;
@@ -11,7 +12,7 @@ class CGControlButton;
 // button enters the back screen; a negative back id disables it.
 class CGReturnLayer : public CGTitledLayer {
  public:
-  static constexpr float kSlideRate = 5;  // progress per second
+  static constexpr float kSlideRate = CGSlideProgress::kRate;
   static constexpr float kButtonX = 8;
   static constexpr float kButtonY = 735;
   static constexpr float kSlideDistance = 320;
@@ -27,7 +28,7 @@ class CGReturnLayer : public CGTitledLayer {
   int GetBackLayer() const { return m_backLayer; }
   void SetAnimate(bool animate) { m_animate = animate; }
   CGControlButton* GetReturnButton() const { return m_returnButton; }
-  float GetProgress() const { return m_progress; }
+  float GetProgress() const { return m_slide.Get(); }
 
   virtual void onReturn(zivo::Ref* sender, unsigned event);
   // 0: button in place; 1: out of sight.
@@ -46,7 +47,7 @@ class CGReturnLayer : public CGTitledLayer {
  private:
   bool m_animate = true;
   CGControlButton* m_returnButton = nullptr;
-  float m_progress = 0;
+  CGSlideProgress m_slide;
   int m_ownLayer;
   int m_backLayer;
 };
