@@ -10,7 +10,6 @@
 #include "DevWorld.h"
 #include "core/data/CGCommonConfig.h"
 #include "core/message/AccountMessages.h"
-#include "core/message/BattleMessages.h"
 #include "core/message/ResultCode.h"
 #include "core/message/ShopMessages.h"
 #include "core/reward/CGRewardManager.h"
@@ -263,10 +262,6 @@ void DevPlayerService::Register(DevHandlerTable& table) {
         reply.m_activityInfo = me.m_info.m_activityGetInfo;
         return static_cast<int>(rc::E_SUCCESS);
       });
-
-  table.Add<PackageMessageGetStoryBattleReplay, PackageMessageReturnGetStoryBattleReplay>(
-      player, [](const PackageMessageGetStoryBattleReplay&, PackageMessageReturnGetStoryBattleReplay&,
-                 DevContext&) { return static_cast<int>(rc::E_SUCCESS); });
 
   // A store receipt: product id, receipt, transaction id, (unused). A payment of a known product is credited
   // at once; the store's signature is not checked, but a receipt is credited once only, to whoever sends it

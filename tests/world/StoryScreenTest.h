@@ -1,0 +1,174 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "DevPlayer.h"
+#include "battle/CardBattleLayer.h"
+#include "battle/GameEffectManager.h"
+#include "battle/RewardMessageLayer.h"
+#include "cardbattle/CardBattleServices.h"
+#include "common/GameClock.h"
+#include "core/level/CGLevelInfoManager.h"
+#include "core/player/CGPlayerClientInfoManager.h"
+#include "core/sound/CGSoundManager.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "support/GuestLogin.h"
+#include "support/LoopbackServer.h"
+#include "support/ScreenTest.h"
+#include "support/TestPaths.h"
+#include "ui/FakeOverlays.h"
+#include "ui/FakeScreens.h"
+#include "ui/messagebox/MessageBoxLayer.h"
+#include "ui/scene/CGDefaultErrorDisplay.h"
+#include "ui/scene/CGScreenFactories.h"
+#include "ui/scene/LoginScene.h"
+#include "world/story/CampaignLayer.h"
+#include "world/story/DifficultyLayer.h"
+#include "world/story/EliteLayer.h"
+#include "world/story/LevelLayer.h"
+#include "world/story/ReplayLayer.h"
+#include "world/story/WorldLayer.h"
+
+namespace storytest {
+
+inline CGPlayerClientInfoManager* Model() { return CGPlayerClientInfoManager::Instance(); }
+inline CGPlayerLevelProcess& Progress() { return Model()->m_playerInfo.m_levelProcess; }
+
+// The story screens (5, 6, 7, 8, 36, 37) with the real battle screen (2) and result pop-ups in the root
+// scene, against the stand-in server over loopback, with a new player logged in past the tutorial; the home
+// screen is a fake and the share pop-up the fake of tests/ui. The battle screen's effect lines are kept in
+// `effects`.
+class StoryScreenTest : public testsupport::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    GameClock::setFixed(1700000000);
+    fakes::resetAll();
+    zivo::FileUtils::getInstance()->setSearchRoots(
+        {writablePath(), testsupport::resourcePath(""), testsupport::placeholderArtPath()});
+    m_server = std::make_unique<testsupport::LoopbackServer>(testsupport::scratchDir("story-updates"));
+    CGSoundManager::Create();
+    cardbattle::CardBattleServices::SetWritablePath(writablePath());
+    CGScreenFactories::SetScreen(2, &CGScreenFactories::Make<CardBattleLayer>);
+    CGScreenFactories::SetScreen(4, &fakes::makeFake<4>);
+    CGScreenFactories::SetScreen(5, &CGScreenFactories::Make<WorldLayer>);
+    CGScreenFactories::SetScreen(6, &CGScreenFactories::Make<LevelLayer>);
+    CGScreenFactories::SetScreen(7, &CGScreenFactories::Make<EliteLayer>);
+    CGScreenFactories::SetScreen(8, &CGScreenFactories::Make<CampaignLayer>);
+    CGScreenFactories::SetScreen(36, &CGScreenFactories::Make<DifficultyLayer>);
+    CGScreenFactories::SetScreen(37, &CGScreenFactories::Make<ReplayLayer>);
+    CGScreenFactories::SetRewardMessageLayer(&CGScreenFactories::MakeLayer<RewardMessageLayer>);
+    CGScreenFactories::SetShareLayer(&fakes::FakePopup::makeWith);
+    *Model() = CGPlayerClientInfoManager();
+    zivo::UserDefault::getInstance()->setIntegerForKey("speed_new", 3);
+    zivo::UserDefault::getInstance()->setBoolForKey("auto", true);
+    runRootScene();
+    rootScene()->EnterLayer(-1, 4, nullptr, false);
+    step(3);
+    ASSERT_TRUE(testsupport::LogInNewPlayer("guest-story", "Wanderer", Stepper()));
+    EditPlayer([](DevPlayer& player) { player.m_info.m_baseInfo.m_tutorial = 100; });
+    CardBattleLayer::SetEffectListener([this](const std::string& line) { effects.push_back(line); });
+  }
+  void TearDown() override {
+    CardBattleLayer::SetEffectListener(nullptr);
+    cardbattle::CardBattleServices::SetWritablePath("");
+    rootScene()->EnterLayer(-1, 4, nullptr, false);
+    step(3);
+    GameEffectManager::Instance()->Clear();
+    m_server.reset();
+    *Model() = CGPlayerClientInfoManager();
+    GameClock::useRealTime();
+    ScreenTest::TearDown();
+  }
+
+  testsupport::StepUntil Stepper() {
+    return [this](const std::function<bool()>& done) { return stepUntil(done); };
+  }
+
+  // Changes the player on the server, then gives the client the server's record, as a new login would.
+  void EditPlayer(const std::function<void(DevPlayer&)>& edit) {
+    std::lock_guard<std::mutex> lock(m_server->server().Game().Mutex());
+    DevPlayer* player = m_server->server().Game().World().FindPlayer(Model()->m_playerInfo.m_baseInfo.m_playerId);
+    ASSERT_NE(player, nullptr);
+    edit(*player);
+    Model()->m_playerInfo = player->m_info;
+  }
+  // The server's record of the player.
+  CGPlayerInfo ServerPlayer() {
+    std::lock_guard<std::mutex> lock(m_server->server().Game().Mutex());
+    return m_server->server().Game().World().FindPlayer(Model()->m_playerInfo.m_baseInfo.m_playerId)->m_info;
+  }
+  int Requests() { return m_server->server().GameRequestCount(); }
+
+  // Levels cleared on their first `difficulties` difficulties.
+  static void Clear(CGPlayerInfo& info, std::initializer_list<int> levels, int difficulties = 1) {
+    for (int id : levels) {
+      CGPlayerLevelProcess::SLevelProcess& level = info.m_levelProcess.m_levels[id];
+      level.m_levelId = id;
+      for (int d = 0; d < difficulties; ++d) level.m_difficultyClear[d] = 1;
+    }
+  }
+  // A lineup no table enemy withstands, and a wall none breaks: every battle of the player is won.
+  static void MakeUnbeatable(DevPlayer& player) {
+    player.m_info.m_baseInfo.m_Hp = 900000;
+    for (auto& [uid, card] : player.m_info.m_vectorCardsInfo) {
+      card.m_Attack = 50000;
+      card.m_HP = 900000;
+    }
+  }
+  // A lineup of one card that cannot hurt: every battle of the player is lost.
+  static void MakeHarmless(DevPlayer& player) {
+    player.m_info.m_baseInfo.m_Hp = 1;
+    auto& deck = player.m_info.m_PlayerDeckInfo.m_deckCards[0];
+    deck.resize(1);
+    for (auto& [uid, card] : player.m_info.m_vectorCardsInfo) {
+      card.m_Attack = 0;
+      card.m_HP = 1;
+    }
+  }
+
+  void Enter(int id, void* param = nullptr) {
+    rootScene()->EnterLayer(-1, id, param, false);
+    ASSERT_TRUE(WaitForScreen(id));
+  }
+  bool WaitForScreen(int id, double seconds = 30) {
+    return stepUntil(
+        [&] { return rootScene()->GetCurrentLayer() == id && rootScene()->GetSwitchState() == LoginScene::E_IDLE; },
+        seconds);
+  }
+  bool WaitForReply() {
+    return stepUntil([] { return !WebClient::GetInstance()->IsSending(); });
+  }
+  // Plays the battle the screen entered to its result pop-ups, taps them away and waits for the next screen.
+  void PlayBattleTo(int next) {
+    ASSERT_TRUE(WaitForScreen(2));
+    auto popupsShown = [&] {
+      zivo::Layer* popups = rootScene()->GetRewardMessageLayer();
+      return popups && popups->getParent() != nullptr;
+    };
+    ASSERT_TRUE(stepUntil(popupsShown, 900)) << "no result pop-ups: " << shownBoxText();
+    ASSERT_TRUE(stepUntil(
+        [&] {
+          if (!popupsShown()) return true;
+          tap({320, 480});
+          return false;
+        },
+        300));
+    ASSERT_TRUE(WaitForScreen(next, 60)) << "on screen " << rootScene()->GetCurrentLayer();
+  }
+  static std::string ErrorText(int code) { return CGDefaultErrorDisplay::ErrorText(code); }
+
+  template <class T>
+  T* Screen(int id) const {
+    return dynamic_cast<T*>(rootScene()->GetLayer(id));
+  }
+
+  std::unique_ptr<testsupport::LoopbackServer> m_server;
+  std::vector<std::string> effects;
+};
+
+}  // namespace storytest
