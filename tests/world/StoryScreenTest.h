@@ -112,23 +112,17 @@ class StoryScreenTest : public testsupport::ScreenTest {
       for (int d = 0; d < difficulties; ++d) level.m_difficultyClear[d] = 1;
     }
   }
-  // A lineup no table enemy withstands, and a wall none breaks: every battle of the player is won.
+  // Cards of level 200 before a wall none breaks: every battle of the player is won.
   static void MakeUnbeatable(DevPlayer& player) {
     player.m_info.m_baseInfo.m_Hp = 900000;
-    for (auto& [uid, card] : player.m_info.m_vectorCardsInfo) {
-      card.m_Attack = 50000;
-      card.m_HP = 900000;
-    }
+    for (auto& [uid, card] : player.m_info.m_vectorCardsInfo) card.m_Level = 200;
   }
-  // A lineup of one card that cannot hurt: every battle of the player is lost.
+  // One weak card before a wall of 1 HP: every battle of the player is lost.
   static void MakeHarmless(DevPlayer& player) {
     player.m_info.m_baseInfo.m_Hp = 1;
     auto& deck = player.m_info.m_PlayerDeckInfo.m_deckCards[0];
     deck.resize(1);
-    for (auto& [uid, card] : player.m_info.m_vectorCardsInfo) {
-      card.m_Attack = 0;
-      card.m_HP = 1;
-    }
+    for (auto& [uid, card] : player.m_info.m_vectorCardsInfo) card.m_Level = 1;
   }
 
   void Enter(int id, void* param = nullptr) {
