@@ -117,6 +117,7 @@ TEST_F(CampaignTest, AFinishedCampaignIsResetAsOftenADayAsItsTableAllows) {
   tapNamed("campaign1");
   ASSERT_TRUE(WaitForScreen(CampaignLayer::kScreenId));
   tapNamed("resetButton");
+  ASSERT_TRUE(WaitForReply());
   waitForBox();
   EXPECT_EQ(rootScene()->GetLastErrorCode(), ResultCode::E_CAMPAIGN_RESET_ERROR);
   EXPECT_EQ(shownBoxText(), ErrorText(ResultCode::E_CAMPAIGN_RESET_ERROR));
