@@ -90,6 +90,10 @@ int HostOptions::parse(int argc, const char* const* argv, HostOptions& options) 
                   error = "--battle " + value + ": not demo or story";
                   return false;
                 });
+  line.addNumber("--battle-speed", "N",
+                 "the battle speed 1, 2 or 3 the player chose before, as the battle screen\n"
+                 "keeps it (default: the writable folder's choice)",
+                 options.battleSpeed, 1, 3);
   line.addFlag("--realtime", "pace the frames to the wall clock (default: as fast as they run)",
                options.realtime);
   line.addFlag("--window",

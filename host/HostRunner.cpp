@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/render/Image.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Scene.h"
@@ -89,6 +90,7 @@ bool HostRunner::start() {
     std::printf("game-host: the application did not start\n");
     return false;
   }
+  if (m_options.battleSpeed > 0) zivo::UserDefault::getInstance()->setIntegerForKey("speed_new", m_options.battleSpeed);
   return true;
 }
 

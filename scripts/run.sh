@@ -8,8 +8,12 @@
 # server whose new players start as after a week of play (devserver --veteran): the home screen then shows
 # the login-reward pop-up and the new-content notices of the rewards reached. A fourth run, on the first
 # server again, opens the lineup editor from the home screen, puts the starter card and one more card into
-# the second lineup, leaves for the home screen (which saves) and opens the saved lineup again. Every screen
-# entered is printed and pictured in build/run/shots-1 to shots-4. Then two runs go from the login screen
+# the second lineup, leaves for the home screen (which saves) and opens the saved lineup again. A fifth run
+# plays the whole main road on the second server, past the tutorial and at battle speed 3: the first start,
+# the home screen, the lineup editor, the world map, the first battle field's level list, the difficulty
+# screen, a story battle with its result pop-ups, the level list again with the new star, then the level's
+# stored battles and the replay of the one just fought (scripts/roads/story.txt). Every screen entered is
+# printed and pictured in build/run/shots-1 to shots-5. Then two runs go from the login screen
 # straight into a battle (game-host --battle): the demo battle of FirstBattle.xml and a story battle of a new
 # guest at speed 3, each printing the battle's events by turn, its result and the screen entered next,
 # pictured in build/run/shots-battle-demo and shots-battle-story. Extra arguments go to game-host (for
@@ -82,6 +86,7 @@ play 2 config host-data --frames 900 --realtime --input scripts/roads/second-run
 start_server veteran-config --veteran
 play 3 veteran-config veteran-data --frames 2400 --realtime --input scripts/roads/veteran-run.txt "$@"
 play 4 config host-data --frames 1800 --realtime --input scripts/roads/lineup.txt "$@"
+play 5 veteran-config story-data --frames 9000 --realtime --battle-speed 3 --input scripts/roads/story.txt "$@"
 for battle in demo story; do
   play "battle-$battle" config "battle-$battle-data" --frames 2700 --realtime --input scripts/roads/battle.txt \
     --battle "$battle" "$@"

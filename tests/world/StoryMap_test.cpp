@@ -141,8 +141,7 @@ TEST_F(StoryMapTest, TheLevelListKeepsEachFieldsScrollPosition) {
   table += "<BattleField bfid=\"1\" name=\"Long\">";
   for (int id = 1; id <= 7; ++id) table += "<BattleId id=\"" + std::to_string(id) + "\"/>";
   table += "</BattleField><BattleField bfid=\"2\" name=\"Short\"><BattleId id=\"1\"/></BattleField></Levels>";
-  addFile("LongField.xml", table);
-  CGLevelInfoManager::GetInstance()->Load(writablePath() + "LongField.xml");
+  LoadLevelTable(table);
 
   Model()->m_currentBattleFieldId = 1;
   Enter(LevelLayer::kScreenId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -103,6 +104,12 @@ class StoryScreenTest : public testsupport::ScreenTest {
     return m_server->server().Game().World().FindPlayer(Model()->m_playerInfo.m_baseInfo.m_playerId)->m_info;
   }
   int Requests() { return m_server->server().GameRequestCount(); }
+  // Replaces the level table the client and the server share (the next test's server loads the packaged one).
+  void LoadLevelTable(const std::string& xml) {
+    const std::string path = writablePath() + "TestLevels.xml";
+    std::ofstream(path) << xml;
+    ASSERT_EQ(CGLevelInfoManager::GetInstance()->Load(path), 1);
+  }
 
   // Levels cleared on their first `difficulties` difficulties.
   static void Clear(CGPlayerInfo& info, std::initializer_list<int> levels, int difficulties = 1) {
