@@ -18,7 +18,8 @@ struct HostOptions {
   // Where pictures of the screen go (ScreenshotRecorder); empty: none.
   std::string screenshotDir;
   std::string battle;  // "demo" or "story": the host enters the battle screen where the road asks for screen 1
-  int battleSpeed = 0;  // 1..3: the battle speed the player chose before (the user default "speed_new"); 0 keeps it
+  // 1..3: the battle speed the player chose before (the user default "speed_new"); 0 keeps it.
+  int battleSpeed = 0;
   // A resource root searched after all others, for placeholder art; empty: none.
   std::string placeholderArt;
   // A folder searched before the resources (a ClientConfig.xml naming a local server, say); empty: none.

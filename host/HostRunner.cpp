@@ -90,7 +90,8 @@ bool HostRunner::start() {
     std::printf("game-host: the application did not start\n");
     return false;
   }
-  if (m_options.battleSpeed > 0) zivo::UserDefault::getInstance()->setIntegerForKey("speed_new", m_options.battleSpeed);
+  if (m_options.battleSpeed > 0)
+    zivo::UserDefault::getInstance()->setIntegerForKey("speed_new", m_options.battleSpeed);
   return true;
 }
 

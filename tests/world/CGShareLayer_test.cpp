@@ -61,7 +61,9 @@ class CGShareLayerTest : public storytest::StoryScreenTest {
     waitForBox();
     rootScene()->MessageBoxClicked(const_cast<char*>(text.c_str()));
   }
-  static const std::vector<zivo::SocialPlugin::Info>& Shares(zivo::SocialPlugin* plugin) { return plugin->getShares(); }
+  static const std::vector<zivo::SocialPlugin::Info>& Shares(zivo::SocialPlugin* plugin) {
+    return plugin->getShares();
+  }
 };
 
 TEST_F(CGShareLayerTest, TheLevelListSharesItsScreenshot) {
@@ -80,7 +82,8 @@ TEST_F(CGShareLayerTest, TheLevelListSharesItsScreenshot) {
   const zivo::Node* icon = popup->GetPanel()->getChildByName("shareRewardIcon");
   const zivo::Node* value = popup->GetPanel()->getChildByName("shareRewardValue");
   ASSERT_TRUE(text && icon && value);
-  const float width = text->getContentSize().width + icon->getContentSize().width + value->getContentSize().width;
+  const float width =
+      text->getContentSize().width + icon->getContentSize().width + value->getContentSize().width;
   EXPECT_NEAR(text->getPositionX(), 308 - width / 2, 1);
   EXPECT_FLOAT_EQ(value->getPositionX(), icon->getPositionX() + icon->getContentSize().width);
 
@@ -103,8 +106,8 @@ TEST_F(CGShareLayerTest, WeiboTextsAreCheckedWithoutTheirSpaces) {
   const auto& shares = Shares(CGSocialManager::GetInstance()->m_weibo);
   ASSERT_EQ(shares.size(), 1u);
   EXPECT_EQ(shares[0].at(CGShareLayer::kTextKey), "my fine words") << "shared as typed";
-  EXPECT_EQ(shares[0].at(CGShareLayer::kImageKey), zivo::FileUtils::getInstance()->getWritablePath() +
-                                                       LevelLayer::kScreenshot);
+  EXPECT_EQ(shares[0].at(CGShareLayer::kImageKey),
+            zivo::FileUtils::getInstance()->getWritablePath() + LevelLayer::kScreenshot);
   EXPECT_EQ(Shown(), nullptr);
 }
 

@@ -93,10 +93,10 @@ TEST_F(DifficultyLayerTest, ThePanelShowsCostConditionAndRewards) {
 
 TEST_F(DifficultyLayerTest, RewardsShowGoldExpAndAtMostTwoItems) {
   LoadLevelTable(
-          "<Levels><Story id=\"1\" preid=\"-1\" name=\"Vault\">"
-          "<Difficulty ap=\"4\"><Reward><Gold value=\"120\"/><Exp value=\"30\"/><Card id=\"1\" level=\"1\"/>"
-          "<Card id=\"2\" level=\"1\"/><Card id=\"3\" level=\"1\"/></Reward></Difficulty>"
-          "<Difficulty ap=\"4\"/><Difficulty ap=\"4\"/></Story></Levels>");
+      "<Levels><Story id=\"1\" preid=\"-1\" name=\"Vault\">"
+      "<Difficulty ap=\"4\"><Reward><Gold value=\"120\"/><Exp value=\"30\"/><Card id=\"1\" level=\"1\"/>"
+      "<Card id=\"2\" level=\"1\"/><Card id=\"3\" level=\"1\"/></Reward></Difficulty>"
+      "<Difficulty ap=\"4\"/><Difficulty ap=\"4\"/></Story></Levels>");
   EnterLevel(1);
   zivo::Sprite* panel = Screen<DifficultyLayer>(36)->GetPanel();
   ASSERT_NE(panel, nullptr);

@@ -30,7 +30,8 @@ class ReplayLayerTest : public storytest::StoryScreenTest {
     });
   }
   static std::string FilterWord(const zivo::Node* node) {
-    const auto* label = dynamic_cast<const zivo::LabelTTF*>(node ? node->getChildByName("filterWord") : nullptr);
+    const auto* label =
+        dynamic_cast<const zivo::LabelTTF*>(node ? node->getChildByName("filterWord") : nullptr);
     return label ? label->getString() : "<none>";
   }
   void OpenReplays() {

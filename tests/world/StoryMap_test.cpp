@@ -113,7 +113,8 @@ TEST_F(StoryMapTest, TheLevelListShowsStarsInOrderAndOpensLevelsOneAfterTheOther
     short values[3];
     int stars;
   };
-  const std::vector<Case> cases = {{{0, 0, 0}, 0}, {{1, 0, 1}, 1}, {{1, 1, 0}, 2}, {{1, 1, 1}, 3}, {{0, 1, 1}, 0}};
+  const std::vector<Case> cases = {
+      {{0, 0, 0}, 0}, {{1, 0, 1}, 1}, {{1, 1, 0}, 2}, {{1, 1, 1}, 3}, {{0, 1, 1}, 0}};
   Model()->m_currentBattleFieldId = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stars);

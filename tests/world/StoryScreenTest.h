@@ -93,7 +93,8 @@ class StoryScreenTest : public testsupport::ScreenTest {
   // Changes the player on the server, then gives the client the server's record, as a new login would.
   void EditPlayer(const std::function<void(DevPlayer&)>& edit) {
     std::lock_guard<std::mutex> lock(m_server->server().Game().Mutex());
-    DevPlayer* player = m_server->server().Game().World().FindPlayer(Model()->m_playerInfo.m_baseInfo.m_playerId);
+    DevPlayer* player =
+        m_server->server().Game().World().FindPlayer(Model()->m_playerInfo.m_baseInfo.m_playerId);
     ASSERT_NE(player, nullptr);
     edit(*player);
     Model()->m_playerInfo = player->m_info;
@@ -138,7 +139,9 @@ class StoryScreenTest : public testsupport::ScreenTest {
   }
   bool WaitForScreen(int id, double seconds = 30) {
     return stepUntil(
-        [&] { return rootScene()->GetCurrentLayer() == id && rootScene()->GetSwitchState() == LoginScene::E_IDLE; },
+        [&] {
+          return rootScene()->GetCurrentLayer() == id && rootScene()->GetSwitchState() == LoginScene::E_IDLE;
+        },
         seconds);
   }
   bool WaitForReply() {

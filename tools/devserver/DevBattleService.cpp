@@ -252,7 +252,8 @@ void DevBattleService::Register(DevHandlerTable& table) {
           return static_cast<int>(rc::E_CAMPAIGN_NONEED_RESET);
         CGPlayerLevelProcess::SCampaignProcess& record = campaign->second;
         const CGDateTime now = m_world.Now();
-        const bool sameDay = record.m_resetTime.m_year == now.m_year && record.m_resetTime.m_month == now.m_month &&
+        const bool sameDay = record.m_resetTime.m_year == now.m_year &&
+                             record.m_resetTime.m_month == now.m_month &&
                              record.m_resetTime.m_day == now.m_day;
         const int resetsToday = sameDay ? record.m_resetCount : 0;
         if (info->m_daycount == 0 || (info->m_daycount > 0 && resetsToday >= info->m_daycount))
@@ -266,8 +267,8 @@ void DevBattleService::Register(DevHandlerTable& table) {
 
   // The story battles kept of a level, of one difficulty.
   table.Add<PackageMessageGetStoryBattleReplay, PackageMessageReturnGetStoryBattleReplay>(
-      player, [](const PackageMessageGetStoryBattleReplay& request, PackageMessageReturnGetStoryBattleReplay& reply,
-                 DevContext& context) {
+      player, [](const PackageMessageGetStoryBattleReplay& request,
+                 PackageMessageReturnGetStoryBattleReplay& reply, DevContext& context) {
         if (!FindLevel(request.m_battleInfoId) || request.m_difficulty < 0 || request.m_difficulty > 2)
           return static_cast<int>(rc::E_LEVEL_ERROR);
         const auto& stored = context.m_player->m_storyBattles;

@@ -9,10 +9,10 @@ class DevCollection;
 class DevHandlerTable;
 class DevWorld;
 
-// Story levels and campaign floors (enemies and AP costs of the level table) and weekend battles, and the start and
-// check that every battle the server deals goes through. A start picks the opponent, makes a random table and
-// keeps both sides; the end is accepted only for the battle that was started, with the random table the
-// server sent, and with the result that re-running the battle with the rules engine gives.
+// Story levels and campaign floors (enemies and AP costs of the level table) and weekend battles, and the
+// start and check that every battle the server deals goes through. A start picks the opponent, makes a random
+// table and keeps both sides; the end is accepted only for the battle that was started, with the random table
+// the server sent, and with the result that re-running the battle with the rules engine gives.
 class DevBattleService {
  public:
   static constexpr int kRandomTableSize = 200;
@@ -41,7 +41,8 @@ class DevBattleService {
  private:
   void MakeEventOpponents(DevPlayer& player);
   // Keeps a story battle the end request showed won or lost as the server's re-run did, for the replay list.
-  void StoreStoryBattle(DevPlayer& player, const DevPendingBattle& battle, const std::list<int>& strategyTurns);
+  void StoreStoryBattle(DevPlayer& player, const DevPendingBattle& battle,
+                        const std::list<int>& strategyTurns);
 
   DevWorld& m_world;
   DevCollection& m_collection;

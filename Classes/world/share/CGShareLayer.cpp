@@ -79,7 +79,8 @@ bool CGShareLayer::InitShareContents() {
     picture->setName("sharePicture");
     m_panel->addChild(picture);
   }
-  CGStoryText::AddPicture(m_panel, "UI/Common/img_shrPicBdr.png", zivo::Vec2(0.5f, 0.5f), kPictureX, kPictureY);
+  CGStoryText::AddPicture(m_panel, "UI/Common/img_shrPicBdr.png", zivo::Vec2(0.5f, 0.5f), kPictureX,
+                          kPictureY);
 
   struct ButtonSpec {
     const char* stem;
@@ -94,7 +95,8 @@ bool CGShareLayer::InitShareContents() {
   };
   for (const ButtonSpec& spec : buttons) {
     const std::string stem(spec.stem);
-    CGControlButton* button = CGControlButton::CreateWithImages(stem + "1.png", stem + "2.png", stem + "3.png");
+    CGControlButton* button =
+        CGControlButton::CreateWithImages(stem + "1.png", stem + "2.png", stem + "3.png");
     if (!button) continue;
     button->setTouchPriority(kButtonPriority);
     button->setPosition(spec.x, 70);
@@ -112,8 +114,8 @@ void CGShareLayer::AddRewardLine() {
   const CGRewardInfo* entry = rule->GetEntry(0);
   if (!entry || entry->GetRewards().empty()) return;
   const CGGeneralRewardInfo& item = entry->GetRewards().front();
-  const char* icon = item.m_type == CGGeneralRewardInfo::E_GOLD    ? "UI/ShopMenu/iconGold.png"
-                     : item.m_type == CGGeneralRewardInfo::E_MONEY ? "UI/ShopMenu/iconMoney.png"
+  const char* icon = item.m_type == CGGeneralRewardInfo::E_GOLD     ? "UI/ShopMenu/iconGold.png"
+                     : item.m_type == CGGeneralRewardInfo::E_MONEY  ? "UI/ShopMenu/iconMoney.png"
                      : item.m_type == CGGeneralRewardInfo::E_TICKET ? "UI/ShopMenu/iconTicket.png"
                                                                     : nullptr;
   if (!icon) {
@@ -174,12 +176,14 @@ bool CGShareLayer::onSinaWeiboClicked(void* answer) {
     return false;
   }
   Box("E_SHARE_TIP");
-  CGSocialManager::Create()->shareByMode({{kTextKey, text}, {kImageKey, m_imagePath}}, CGSocialManager::E_SHARE_WEIBO);
+  CGSocialManager::Create()->shareByMode({{kTextKey, text}, {kImageKey, m_imagePath}},
+                                         CGSocialManager::E_SHARE_WEIBO);
   Close();
   return true;
 }
 
 void CGShareLayer::onShareWeixin(zivo::Ref*, unsigned) {
-  CGSocialManager::Create()->shareByMode({{kTextKey, ""}, {kImageKey, m_imagePath}}, CGSocialManager::E_SHARE_WEIXIN);
+  CGSocialManager::Create()->shareByMode({{kTextKey, ""}, {kImageKey, m_imagePath}},
+                                         CGSocialManager::E_SHARE_WEIXIN);
   Close();
 }

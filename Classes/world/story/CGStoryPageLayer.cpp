@@ -9,7 +9,8 @@ namespace {
 
 // The own page's button shows its pressed picture when disabled; the other page's has a picture of its own.
 CGControlButton* PageButton(const std::string& stem, bool ownPage) {
-  return CGControlButton::CreateWithImages(stem + "1.png", stem + "2.png", stem + (ownPage ? "2.png" : "3.png"));
+  return CGControlButton::CreateWithImages(stem + "1.png", stem + "2.png",
+                                           stem + (ownPage ? "2.png" : "3.png"));
 }
 
 }  // namespace
@@ -36,12 +37,14 @@ bool CGStoryPageLayer::init() {
 
 void CGStoryPageLayer::onClickNormal(zivo::Ref*, unsigned) {
   if (m_ownScreen == kWorldScreen) return;
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->EnterLayer(m_ownScreen, kWorldScreen, nullptr, false);
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->EnterLayer(m_ownScreen, kWorldScreen, nullptr, false);
 }
 
 void CGStoryPageLayer::onClickElite(zivo::Ref*, unsigned) {
   if (m_ownScreen == kEliteScreen) return;
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->EnterLayer(m_ownScreen, kEliteScreen, nullptr, false);
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->EnterLayer(m_ownScreen, kEliteScreen, nullptr, false);
 }
 
 bool CGStoryPageLayer::StartAnimateIn() {

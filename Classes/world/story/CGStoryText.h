@@ -23,7 +23,8 @@ zivo::LabelTTF* AddLabel(zivo::Node* parent, const std::string& text, float size
 zivo::LabelBMFont* AddNumber(zivo::Node* parent, const std::string& text, const zivo::Color3B& colour,
                              const zivo::Vec2& anchor, float x, float y, float scale = 1);
 // A picture; null (logged by the engine) when the file is missing.
-zivo::Sprite* AddPicture(zivo::Node* parent, const std::string& image, const zivo::Vec2& anchor, float x, float y);
+zivo::Sprite* AddPicture(zivo::Node* parent, const std::string& image, const zivo::Vec2& anchor, float x,
+                         float y);
 // The title of a level, field or campaign screen: the name in size 48, centred at (320, 793), white, with a
 // shadow. Named "titleLabel".
 zivo::LabelTTF* AddTitle(zivo::Node* parent, const std::string& name);

@@ -61,8 +61,8 @@ void CampaignLayer::onEnter() {
   CGReturnLayer::onEnter();
   m_frame = CGStoryText::AddPicture(this, "UI/LevelMenu/CampaignFrame.png", zivo::Vec2(0.5f, 0), 320, 494);
   if (m_frame) m_frame->setName("campaignFrame");
-  m_fightButton = CGControlButton::CreateWithImages("UI/LevelMenu/FightBtn1.png", "UI/LevelMenu/FightBtn2.png",
-                                                    "UI/LevelMenu/FightBtn3.png");
+  m_fightButton = CGControlButton::CreateWithImages(
+      "UI/LevelMenu/FightBtn1.png", "UI/LevelMenu/FightBtn2.png", "UI/LevelMenu/FightBtn3.png");
   if (m_fightButton) {
     m_fightButton->setCascadeOpacityEnabled(true);
     m_fightButton->setPosition(320, 227);
@@ -139,7 +139,8 @@ void CampaignLayer::EnterCampaign() {
     std::string tip = CGTextFormatter::Format(TextString::GetTextString("CAMPAIGN_TIP_1"), next + 1, floors);
     if (tip.size() > kMaxTipLength) tip.resize(kMaxTipLength);
     keep(CGStoryText::AddLabel(m_frame, tip, 30, kTipColour, zivo::Vec2(0.5f, 0), 273, 182), "floorTip");
-    keep(CGStoryText::AddLabel(m_frame, floor->m_name, 46, kFloorNameColour, kLowerLeft, 265, 99), "floorName");
+    keep(CGStoryText::AddLabel(m_frame, floor->m_name, 46, kFloorNameColour, kLowerLeft, 265, 99),
+         "floorName");
     if (CardSprite* card = CardSprite::create(floor->m_icon)) {
       card->setCardSpriteType(CardSprite::E_TYPE_HEAD);
       card->setShowSmallBorder(false);
@@ -148,7 +149,8 @@ void CampaignLayer::EnterCampaign() {
       m_frame->addChild(card);
       keep(card, "floorCard");
     }
-    if (zivo::Sprite* strip = CGStoryText::AddPicture(m_frame, "UI/ActivityMenu/img_csmBg.png", kCentre, 273, 40)) {
+    if (zivo::Sprite* strip =
+            CGStoryText::AddPicture(m_frame, "UI/ActivityMenu/img_csmBg.png", kCentre, 273, 40)) {
       strip->setScaleY(-1);
       keep(strip, "apStrip");
     }
@@ -156,14 +158,16 @@ void CampaignLayer::EnterCampaign() {
       icon->setScale(0.4f);
       keep(icon, "apIcon");
     }
-    keep(CGStoryText::AddLabel(m_frame, CGTextFormatter::Format("%d", floor->m_ap), 22, kApColour, kCentre, 328, 40),
+    keep(CGStoryText::AddLabel(m_frame, CGTextFormatter::Format("%d", floor->m_ap), 22, kApColour, kCentre,
+                               328, 40),
          "floorAp");
-    keep(CGStoryText::AddLabel(m_frame, TextString::GetTextString("LEVEL_AP_COST"), 22, kApColour, kCentre, 234, 40),
+    keep(CGStoryText::AddLabel(m_frame, TextString::GetTextString("LEVEL_AP_COST"), 22, kApColour, kCentre,
+                               234, 40),
          "apCaption");
   } else {
     const bool resettable = campaign->m_daycount != 0;
-    m_finishImage =
-        CGStoryText::AddPicture(m_frame, "UI/LevelMenu/CampaignFinish.png", kCentre, 273, resettable ? 169 : 116);
+    m_finishImage = CGStoryText::AddPicture(m_frame, "UI/LevelMenu/CampaignFinish.png", kCentre, 273,
+                                            resettable ? 169 : 116);
     if (m_finishImage) m_finishImage->setName("finishImage");
     if (resettable) {
       m_resetButton = CGControlButton::CreateWithImages(
@@ -179,7 +183,8 @@ void CampaignLayer::EnterCampaign() {
   }
 
   if (campaign->m_rewardShow && !campaign->m_rewardShow->m_rewards.empty()) {
-    m_rewardTitle = CGStoryText::AddPicture(this, "UI/LevelMenu/tlt_awdActLst.png", zivo::Vec2(0.5f, 0), 320, 449);
+    m_rewardTitle =
+        CGStoryText::AddPicture(this, "UI/LevelMenu/tlt_awdActLst.png", zivo::Vec2(0.5f, 0), 320, 449);
     const auto& items = campaign->m_rewardShow->m_rewards;
     for (size_t i = 0; i < std::min(items.size(), kShownRewards); ++i) {
       CGRewardIcon* icon = CGRewardIcon::create(items[i], true, this, 0, zivo::Color3B::white(), 25);
@@ -201,7 +206,8 @@ void CampaignLayer::onClickBattle(zivo::Ref*, unsigned) {
   const CGCampaignFloor* floor = campaign->GetFloor(next);
   LoginScene* scene = LoginScene::GetRunning();
   if (!floor) {
-    if (scene) scene->MessageBox(MessageBoxInfo::E_NOTICE, TextString::GetTextString("E_CAMPAIGN_NEED_RESET"));
+    if (scene)
+      scene->MessageBox(MessageBoxInfo::E_NOTICE, TextString::GetTextString("E_CAMPAIGN_NEED_RESET"));
     return;
   }
   if (!CGApCheck::Enough(floor->m_ap)) return;

@@ -76,10 +76,10 @@ CGControlButton* DifficultyLayer::AddActionButton(const char* stem, float x, flo
 bool DifficultyLayer::init() {
   if (!CGReturnLayer::init()) return false;
   CGStoryText::AddPicture(this, kSeparatorImage, kCentre, kTitleX, kTitleY);
-  m_fightButton =
-      AddActionButton("UI/LevelMenu/FightBtn", kActionX, kActionY, &DifficultyLayer::onClickBattle, "fightButton");
-  m_exploreButton = AddActionButton("UI/LevelMenu/ExploreBtn", kActionX, kActionY, &DifficultyLayer::onClickExplore,
-                                    "exploreButton");
+  m_fightButton = AddActionButton("UI/LevelMenu/FightBtn", kActionX, kActionY,
+                                  &DifficultyLayer::onClickBattle, "fightButton");
+  m_exploreButton = AddActionButton("UI/LevelMenu/ExploreBtn", kActionX, kActionY,
+                                    &DifficultyLayer::onClickExplore, "exploreButton");
   m_replayButton =
       AddActionButton("UI/LevelMenu/btn_dat", 585, 768, &DifficultyLayer::onClickReplay, "replayButton");
   if (!m_fightButton || !m_exploreButton || !m_replayButton) return false;
@@ -126,7 +126,8 @@ void DifficultyLayer::EnterLevelDifficulty() {
     row->setName("difficulty" + std::to_string(i));
     addChild(row);
     m_rows[i - 1] = row;
-    CGStoryText::AddPicture(row, CGTextFormatter::Format("UI/LevelMenu/tlt_Difficulty%d%d.png", i, locked ? 2 : 1),
+    CGStoryText::AddPicture(row,
+                            CGTextFormatter::Format("UI/LevelMenu/tlt_Difficulty%d%d.png", i, locked ? 2 : 1),
                             kCentre, 165, 34);
     const float firstStarX = 477 - 25 * static_cast<float>(i);
     for (int s = 0; s < i; ++s) {
@@ -181,15 +182,17 @@ void DifficultyLayer::FillPanel(int index) {
   AddLabel(m_panel, TextString::GetTextString("LEVEL_AP_COST"), 22, kDarkText, kLowerLeft, 240, 235);
   if (zivo::Sprite* ap = CGStoryText::AddPicture(m_panel, "UI/MainMenu/xiezi.png", kLowerLeft, 298, 234))
     ap->setScale(0.4f);
-  Name(AddLabel(m_panel, CGTextFormatter::Format("%d", difficulty->m_ap), 22, kDarkText, kLowerLeft, 350, 235),
-       "apCost");
+  Name(
+      AddLabel(m_panel, CGTextFormatter::Format("%d", difficulty->m_ap), 22, kDarkText, kLowerLeft, 350, 235),
+      "apCost");
   AddLabel(m_panel, TextString::GetTextString("LEVEL_CONDITION_WORD"), 22, kDarkText, kLowerLeft, 27, 196);
   const std::string condition = difficulty->m_specialInfo.m_victoryConditions.empty()
                                     ? TextString::GetTextString("CONDITION_NONE")
                                     : difficulty->m_specialInfo.getConditionDescription();
   Name(AddLabel(m_panel, condition, 22, kConditionText, kLowerLeft, 136, 196), "condition");
 
-  const CGOptionalRewards& bundle = difficulty->m_firstReward ? difficulty->m_firstReward : difficulty->m_reward;
+  const CGOptionalRewards& bundle =
+      difficulty->m_firstReward ? difficulty->m_firstReward : difficulty->m_reward;
   if (!bundle) return;
   std::vector<const CGGeneralRewardInfo*> others;
   for (const CGGeneralRewardInfo& item : bundle->m_rewards) {
@@ -205,7 +208,8 @@ void DifficultyLayer::FillPanel(int index) {
     }
   }
   if (others.empty()) {
-    Name(AddLabel(m_panel, TextString::GetTextString("LEVEL_NO_REWARD1"), 24, kRewardText, kLowerLeft, 441, 121),
+    Name(AddLabel(m_panel, TextString::GetTextString("LEVEL_NO_REWARD1"), 24, kRewardText, kLowerLeft, 441,
+                  121),
          "noReward");
     AddLabel(m_panel, TextString::GetTextString("LEVEL_NO_REWARD2"), 24, kRewardText, kLowerLeft, 441, 92);
     return;
@@ -263,5 +267,6 @@ bool DifficultyLayer::onWebExplore(PackageMessageReturn* reply) {
 
 void DifficultyLayer::onClickReplay(zivo::Ref*, unsigned) {
   static int refresh = 1;
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->EnterLayer(kScreenId, kReplayScreen, &refresh, false);
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->EnterLayer(kScreenId, kReplayScreen, &refresh, false);
 }

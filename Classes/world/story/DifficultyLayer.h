@@ -11,9 +11,9 @@ class Sprite;
 
 // The difficulty screen of one story level (36), the level of m_currentBattleInfoId: its three difficulties
 // as rows (cleared, current, locked), the panel of the current one (AP cost, victory condition, rewards) and
-// one action: fight the current difficulty on the battle screen (2) after a local AP check, or, once all three
-// are cleared, explore the level for rewards without a battle. The replay button opens the level's stored
-// battles (37). A level without any cleared difficulty plays its story dialog. Node names for tests:
+// one action: fight the current difficulty on the battle screen (2) after a local AP check, or, once all
+// three are cleared, explore the level for rewards without a battle. The replay button opens the level's
+// stored battles (37). A level without any cleared difficulty plays its story dialog. Node names for tests:
 // "fightButton", "exploreButton", "replayButton", "difficulty<i>" (rows 1..3, each with "difficultyTag"),
 // "rewardPanel" (with "apCost", "condition", "expAmount", "goldAmount", "rewardIcon<k>", "noReward").
 class DifficultyLayer : public CGReturnLayer {
@@ -46,8 +46,8 @@ class DifficultyLayer : public CGReturnLayer {
 
  private:
   DifficultyLayer() : CGReturnLayer(kScreenId, kLevelScreen, "") {}
-  CGControlButton* AddActionButton(const char* stem, float x, float y, void (DifficultyLayer::*handler)(zivo::Ref*, unsigned),
-                                   const char* name);
+  CGControlButton* AddActionButton(const char* stem, float x, float y,
+                                   void (DifficultyLayer::*handler)(zivo::Ref*, unsigned), const char* name);
   void FillPanel(int index);
   void RemoveRows();
 

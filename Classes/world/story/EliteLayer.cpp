@@ -22,7 +22,8 @@ constexpr int kNormalBackground = 0;
 CGPlayerClientInfoManager* Model() { return CGPlayerClientInfoManager::Instance(); }
 
 void Label(zivo::Node* row, const std::string& text, float x, const zivo::Color3B& colour, const char* name) {
-  if (zivo::Node* label = CGStoryText::AddLabel(row, text, 32, colour, kUpperLeft, x, 75)) label->setName(name);
+  if (zivo::Node* label = CGStoryText::AddLabel(row, text, 32, colour, kUpperLeft, x, 75))
+    label->setName(name);
 }
 
 }  // namespace
@@ -62,8 +63,9 @@ void EliteLayer::EnterElite() {
   }
   m_list.Build(this, static_cast<int>(campaigns.size()), kRowHeight);
   for (const auto& [campaign, open] : campaigns) {
-    CGControlButton* row = m_list.AddRow("UI/LevelMenu/CampaignBtn", open, campaign,
-                                         "campaign" + std::to_string(campaign->m_id), this, &EliteLayer::onEnterElite);
+    CGControlButton* row =
+        m_list.AddRow("UI/LevelMenu/CampaignBtn", open, campaign, "campaign" + std::to_string(campaign->m_id),
+                      this, &EliteLayer::onEnterElite);
     if (!row) continue;
     const zivo::Color3B white = zivo::Color3B::white();
     Label(row, campaign->m_name, 62, white, "campaignName");
@@ -71,8 +73,8 @@ void EliteLayer::EnterElite() {
       const int next = CampaignLayer::GetNextFloor(campaign->m_id);
       const int floors = campaign->GetFloorCount();
       Label(row, TextString::GetTextString("CAMPAIGN_COMPLETE_PROCESS"), 284, white, "campaignProgressText");
-      Label(row, CGTextFormatter::Format("%d/%d", next, floors), 395, next == floors ? kFinishedColour : white,
-            "campaignProgress");
+      Label(row, CGTextFormatter::Format("%d/%d", next, floors), 395,
+            next == floors ? kFinishedColour : white, "campaignProgress");
     } else {
       Label(row, campaign->m_warning, 215, white, "campaignWarning");
     }
@@ -91,6 +93,7 @@ void EliteLayer::onEnterElite(zivo::Ref* sender, unsigned) {
   CGPlayerClientInfoManager* model = Model();
   model->m_currentCampaignId = id;
   model->m_currentBattleType = CGPlayerClientInfoManager::CBT_CAMPAIGN;
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->EnterLayer(kScreenId, kCampaignScreen, nullptr, false);
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->EnterLayer(kScreenId, kCampaignScreen, nullptr, false);
   model->m_newCampaign.erase(id);
 }

@@ -24,8 +24,9 @@ CGPlayerClientInfoManager* Model() { return CGPlayerClientInfoManager::Instance(
 void AddStars(zivo::Node* row, int stars) {
   for (int j = 0; j < 3; ++j) {
     const bool filled = j < stars;
-    zivo::Node* star = CGStoryText::AddPicture(row, filled ? "UI/LevelMenu/Star.png" : "UI/LevelMenu/StarBg.png",
-                                               kLowerLeft, 313 + 62 * static_cast<float>(j), 34);
+    zivo::Node* star =
+        CGStoryText::AddPicture(row, filled ? "UI/LevelMenu/Star.png" : "UI/LevelMenu/StarBg.png", kLowerLeft,
+                                313 + 62 * static_cast<float>(j), 34);
     if (star) star->setName((filled ? "star" : "starEmpty") + std::to_string(j));
   }
 }
@@ -46,7 +47,8 @@ bool LevelLayer::init() {
     if (share) {
       share->setPosition(584, 763);
       share->setName("shareButton");
-      share->addTargetWithActionForControlEvents(this, &LevelLayer::onShare, zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
+      share->addTargetWithActionForControlEvents(this, &LevelLayer::onShare,
+                                                 zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
       addChild(share);
     }
   }
@@ -71,7 +73,8 @@ void LevelLayer::onExit() {
 void LevelLayer::EnterLevel() {
   const CGLevelInfoManager* tables = CGLevelInfoManager::GetInstance();
   CGPlayerClientInfoManager* model = Model();
-  const CGBattleFieldInfo* field = tables ? tables->GetBattleFieldInfo(model->m_currentBattleFieldId) : nullptr;
+  const CGBattleFieldInfo* field =
+      tables ? tables->GetBattleFieldInfo(model->m_currentBattleFieldId) : nullptr;
   if (!field) return;
   model->m_currentBattleBackGround = field->m_backGround;
   if (m_title) m_title->removeFromParentAndCleanup(true);
@@ -91,10 +94,12 @@ void LevelLayer::EnterLevel() {
   LoginScene* scene = LoginScene::GetRunning();
   const CGPlayerLevelProcess& progress = model->m_playerInfo.m_levelProcess;
   for (const auto& [level, open] : levels) {
-    CGControlButton* row = m_list.AddRow("UI/LevelMenu/LevelBtn", open, level, "level" + std::to_string(level->m_id),
-                                         this, &LevelLayer::onEnterLevel);
+    CGControlButton* row =
+        m_list.AddRow("UI/LevelMenu/LevelBtn", open, level, "level" + std::to_string(level->m_id), this,
+                      &LevelLayer::onEnterLevel);
     if (!row) continue;
-    if (zivo::Node* name = CGStoryText::AddLabel(row, level->m_name, 32, zivo::Color3B::white(), kLowerLeft, 54, 40))
+    if (zivo::Node* name =
+            CGStoryText::AddLabel(row, level->m_name, 32, zivo::Color3B::white(), kLowerLeft, 54, 40))
       name->setName("levelName");
     if (scene) scene->AddTutorialListener(row);
     AddStars(row, progress.GetClearedCount(level->m_id));
@@ -114,7 +119,8 @@ void LevelLayer::onEnterLevel(zivo::Ref* sender, unsigned) {
   CGPlayerClientInfoManager* model = Model();
   model->m_currentBattleInfoId = level->m_id;
   model->m_currentBattleType = CGPlayerClientInfoManager::CBT_NORMAL;
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->EnterLayer(kScreenId, kDifficultyScreen, nullptr, false);
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->EnterLayer(kScreenId, kDifficultyScreen, nullptr, false);
 }
 
 void LevelLayer::onShare(zivo::Ref*, unsigned) {

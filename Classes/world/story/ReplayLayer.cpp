@@ -81,7 +81,8 @@ void ReplayLayer::Clear() {
   m_filter = -1;
 }
 
-void ReplayLayer::ShowFilterWord(int type, zivo::Node* node, const zivo::Color3B& colour, float size, bool shadow) {
+void ReplayLayer::ShowFilterWord(int type, zivo::Node* node, const zivo::Color3B& colour, float size,
+                                 bool shadow) {
   if (!node) return;
   const char* key = type == 0   ? "REPLAY_FILTER_0"
                     : type == 1 ? "REPLAY_FILTER_1"
@@ -124,15 +125,16 @@ void ReplayLayer::updateFilterBtn() {
   m_dropDown->setName("filterList");
   addChild(m_dropDown, 1);
   for (int i = 0; i < 3; ++i) {
-    CGControlButton* option = CGControlButton::CreateWithImages("UI/Common/SortBtn4.png", "UI/Common/SortBtn5.png",
-                                                                "UI/Common/SortBtn4.png");
+    CGControlButton* option = CGControlButton::CreateWithImages(
+        "UI/Common/SortBtn4.png", "UI/Common/SortBtn5.png", "UI/Common/SortBtn4.png");
     if (!option) continue;
     option->setPosition(128, 78 + 108 * m - 108 * static_cast<float>(i));
     option->setTouchPriority(-6);
     option->setTag(i);
     option->setScaleY(2);
     option->setName("filterOption" + std::to_string(i));
-    option->addTargetWithActionForControlEvents(this, &ReplayLayer::onBtnSort, zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
+    option->addTargetWithActionForControlEvents(this, &ReplayLayer::onBtnSort,
+                                                zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
     ShowFilterWord(i <= m_highestFilter ? i : 3, option, kFilterColour, 28, false);
     m_dropDown->addChild(option, 1);
     m_options.push_back(option);
@@ -150,7 +152,8 @@ void ReplayLayer::sendGetReplayMessage() {
 void ReplayLayer::onBtnSortOpen(zivo::Ref*, unsigned) {
   if (!m_dropDown) return;
   m_dropDown->setVisible(!m_dropDown->isVisible());
-  for (size_t i = 0; i < m_options.size(); ++i) m_options[i]->setVisible(static_cast<int>(i) <= m_highestFilter);
+  for (size_t i = 0; i < m_options.size(); ++i)
+    m_options[i]->setVisible(static_cast<int>(i) <= m_highestFilter);
 }
 
 void ReplayLayer::onBtnSort(zivo::Ref* sender, unsigned) {
@@ -208,8 +211,8 @@ bool ReplayLayer::onWebGetReplay(PackageMessageReturn* reply) {
       head->setEnabled(false);
       row->addChild(head);
     }
-    std::string name =
-        CGTextFormatter::Format(TextString::GetTextString("REPLAY_PLAYER_NAME"), side.m_playerLevel, side.m_roleName);
+    std::string name = CGTextFormatter::Format(TextString::GetTextString("REPLAY_PLAYER_NAME"),
+                                               side.m_playerLevel, side.m_roleName);
     if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
     if (zivo::Node* label = CGStoryText::AddLabel(row, name, 22, kNameColour, kLeftMiddle, 140, 75))
       label->setName("replayName");
@@ -227,7 +230,8 @@ bool ReplayLayer::onWebGetReplay(PackageMessageReturn* reply) {
     play->setTouchPriority(1);
     play->setEnableTouchMove(true);
     play->setName("replayPlay" + std::to_string(i - 1));
-    play->addTargetWithActionForControlEvents(this, &ReplayLayer::onClickReplay, zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
+    play->addTargetWithActionForControlEvents(this, &ReplayLayer::onClickReplay,
+                                              zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
     row->addChild(play);
   }
   if (count == 0) {

@@ -15,8 +15,8 @@ class ScrollView;
 // The stored battles of the current story level (37), as the server keeps them, filtered by a difficulty up
 // to the player's current one; a play button replays one on the battle screen (2), which comes back here
 // afterwards. Entered with a parameter it asks the server again; without one (back from a replay) it keeps
-// its list, filter and scroll position. Node names for tests: "filterButton", "filterList", "filterOption<i>",
-// "replayList", "replayBar<i>", "replayPlay<i>", "replayName", "replayTime".
+// its list, filter and scroll position. Node names for tests: "filterButton", "filterList",
+// "filterOption<i>", "replayList", "replayBar<i>", "replayPlay<i>", "replayName", "replayTime".
 class ReplayLayer : public CGReturnLayer {
  public:
   static constexpr int kScreenId = 37;
@@ -36,7 +36,8 @@ class ReplayLayer : public CGReturnLayer {
   bool onWebGetReplay(PackageMessageReturn* reply);
   void onClickReplay(zivo::Ref* sender, unsigned event);
   // A label of the filter's name (or the locked text for a type above 2) centred on `node`.
-  static void ShowFilterWord(int type, zivo::Node* node, const zivo::Color3B& colour, float size, bool shadow);
+  static void ShowFilterWord(int type, zivo::Node* node, const zivo::Color3B& colour, float size,
+                             bool shadow);
 
   int GetFilter() const { return m_filter; }
   int GetHighestFilter() const { return m_highestFilter; }

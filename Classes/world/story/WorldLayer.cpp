@@ -74,18 +74,21 @@ void WorldLayer::EnterNormal() {
   m_list.Build(this, static_cast<int>(fields.size()), kRowHeight);
   LoginScene* scene = LoginScene::GetRunning();
   for (const auto& [field, open] : fields) {
-    CGControlButton* row = m_list.AddRow("UI/LevelMenu/LevelBtn", open, field, "field" + std::to_string(field->m_bfid),
-                                         this, &WorldLayer::onEnterNormal);
+    CGControlButton* row =
+        m_list.AddRow("UI/LevelMenu/LevelBtn", open, field, "field" + std::to_string(field->m_bfid), this,
+                      &WorldLayer::onEnterNormal);
     if (!row) continue;
-    if (zivo::Node* name = CGStoryText::AddLabel(row, field->m_name, 32, zivo::Color3B::white(), kLowerLeft, 54, 40))
+    if (zivo::Node* name =
+            CGStoryText::AddLabel(row, field->m_name, 32, zivo::Color3B::white(), kLowerLeft, 54, 40))
       name->setName("fieldName");
     if (open) {
       const auto [cleared, possible] = ClearedOf(*field);
       CGStoryText::AddLabel(row, TextString::GetTextString("LEVEL_PROFIT"), 32, zivo::Color3B::white(),
                             zivo::Vec2(0, 0.5f), 274, 33);
       CGStoryText::AddPicture(row, "UI/LevelMenu/Star.png", kLowerLeft, 300, 55);
-      if (zivo::Node* count = CGStoryText::AddNumber(row, CGTextFormatter::Format("%02d/%02d", cleared, possible),
-                                                     kProgressColour, kLowerLeft, 357, 59))
+      if (zivo::Node* count =
+              CGStoryText::AddNumber(row, CGTextFormatter::Format("%02d/%02d", cleared, possible),
+                                     kProgressColour, kLowerLeft, 357, 59))
         count->setName("fieldProgress");
       if (zivo::Node* profit = CGStoryText::AddNumber(row, CGTextFormatter::Format("%d", cleared * 100),
                                                       zivo::Color3B::white(), kLowerLeft, 357, 20, 0.8f))
@@ -104,6 +107,7 @@ void WorldLayer::onEnterNormal(zivo::Ref* sender, unsigned) {
   const int id = field->m_bfid;
   CGPlayerClientInfoManager* model = Model();
   model->m_currentBattleFieldId = id;
-  if (LoginScene* scene = LoginScene::GetRunning()) scene->EnterLayer(kScreenId, kLevelScreen, nullptr, false);
+  if (LoginScene* scene = LoginScene::GetRunning())
+    scene->EnterLayer(kScreenId, kLevelScreen, nullptr, false);
   model->m_newBattleField.erase(id);
 }
