@@ -99,35 +99,31 @@ cardbattle::CardBattlePlayerInfo DevCollection::MakeOpponent(const std::string& 
 }
 
 cardbattle::CardBattlePlayerInfo DevCollection::MakeLevelOpponent(const CGLevelDifficulty& difficulty) {
-  cardbattle::CardBattlePlayerInfo side;
-  side.m_roleName = difficulty.m_name;
-  side.m_headIcon = difficulty.m_icon;
-  side.m_playerLevel = difficulty.m_level;
-  side.m_playerHP = difficulty.m_hp;
-  if (difficulty.m_strategyId > 0) {
-    side.m_strategyInfo.m_StrategyUID = m_world.NewUid();
-    side.m_strategyInfo.m_StrategyID = difficulty.m_strategyId;
-    side.m_strategyInfo.m_Level = difficulty.m_strategyLevel;
-  }
-  side.m_StrategyStartTurn = difficulty.m_ai;
-  for (const CGCardLevelInfo& card : difficulty.m_battle.m_cards)
-    side.m_vectorCardInfo.push_back(MakeCard(card.m_id, card.m_level, card.m_star));
-  return side;
+  return MakeTableSide({difficulty.m_name, difficulty.m_icon, difficulty.m_level, difficulty.m_hp,
+                        difficulty.m_strategyId, difficulty.m_strategyLevel, difficulty.m_ai},
+                       difficulty.m_battle.m_cards);
 }
 
 cardbattle::CardBattlePlayerInfo DevCollection::MakeFloorOpponent(const CGCampaignFloor& floor) {
+  return MakeTableSide(
+      {floor.m_name, floor.m_icon, floor.m_lv, floor.m_hp, floor.m_strategyId, floor.m_strategyLevel, floor.m_ai},
+      floor.m_cards);
+}
+
+cardbattle::CardBattlePlayerInfo DevCollection::MakeTableSide(const TableEnemy& enemy,
+                                                             const std::vector<CGCardLevelInfo>& cards) {
   cardbattle::CardBattlePlayerInfo side;
-  side.m_roleName = floor.m_name;
-  side.m_headIcon = floor.m_icon;
-  side.m_playerLevel = floor.m_lv;
-  side.m_playerHP = floor.m_hp;
-  if (floor.m_strategyId > 0) {
+  side.m_roleName = enemy.name;
+  side.m_headIcon = enemy.icon;
+  side.m_playerLevel = enemy.level;
+  side.m_playerHP = enemy.hp;
+  if (enemy.strategyId > 0) {
     side.m_strategyInfo.m_StrategyUID = m_world.NewUid();
-    side.m_strategyInfo.m_StrategyID = floor.m_strategyId;
-    side.m_strategyInfo.m_Level = floor.m_strategyLevel;
+    side.m_strategyInfo.m_StrategyID = enemy.strategyId;
+    side.m_strategyInfo.m_Level = enemy.strategyLevel;
   }
-  side.m_StrategyStartTurn = floor.m_ai;
-  for (const CGCardLevelInfo& card : floor.m_cards)
+  side.m_StrategyStartTurn = enemy.startTurn;
+  for (const CGCardLevelInfo& card : cards)
     side.m_vectorCardInfo.push_back(MakeCard(card.m_id, card.m_level, card.m_star));
   return side;
 }

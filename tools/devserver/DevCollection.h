@@ -16,6 +16,7 @@ struct DevPlayer;
 // and into the reply's reward record at once.
 class CGLevelDifficulty;
 struct CGCampaignFloor;
+struct CGCardLevelInfo;
 
 class DevCollection {
  public:
@@ -57,6 +58,19 @@ class DevCollection {
   void GrantBundle(DevPlayer& player, const CGGeneralRewards& bundle, CGGeneralRewardsReturn& granted);
 
  private:
+  // What the level table gives an enemy of a story difficulty or a campaign floor.
+  struct TableEnemy {
+    std::string name;
+    int icon;
+    int level;
+    int hp;
+    int strategyId;
+    int strategyLevel;
+    int startTurn;
+  };
+  cardbattle::CardBattlePlayerInfo MakeTableSide(const TableEnemy& enemy,
+                                                 const std::vector<CGCardLevelInfo>& cards);
+
   DevWorld& m_world;
   bool m_veteran = false;
 };
