@@ -35,6 +35,10 @@ class CardBattleLayerFlowTest : public battletest::BattleScreenTest {
 TEST_F(CardBattleLayerFlowTest, SkipRunsTheRestAtOnceAndReportsIt) {
   Model()->m_currentBattleType = CGPlayerClientInfoManager::CBT_CAMPAIGN;
   Model()->m_currentCampaignId = 1;
+  // The campaign of battle field 1 opens once its levels are cleared.
+  EditServerPlayer([](DevPlayer& player) {
+    for (int id : {101, 102, 103, 104}) player.m_info.m_levelProcess.m_levels[id] = {id, {1, 0, 0}, {}};
+  });
   EnterBattle();
   ASSERT_TRUE(named("skipButton")->isVisible()) << "auto is on: the skip button shows";
   step(30);
