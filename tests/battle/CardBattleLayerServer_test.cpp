@@ -94,7 +94,15 @@ TEST_F(CardBattleLayerServerTest, EveryBattleTypeIsStartedEndedAndCheckedAndLeav
     };
   };
   const Case cases[] = {
-      {"campaign", Info::CBT_CAMPAIGN, [] { Model()->m_currentCampaignId = 2; }, campaignFloor(2), 8},
+      {"campaign", Info::CBT_CAMPAIGN,
+       [&] {
+         // Campaign 2 opens once the levels of battle field 2 are cleared.
+         EditServerPlayer([](DevPlayer& player) {
+           for (int id : {201, 202, 203, 204}) player.m_info.m_levelProcess.m_levels[id] = {id, {1, 0, 0}, {}};
+         });
+         Model()->m_currentCampaignId = 2;
+       },
+       campaignFloor(2), 8},
       {"workday campaign", Info::CBT_WORKDAY_CAMPAIGN,
        [] { Model()->m_currentCampaignId = kWorkdayCampaign; }, campaignFloor(kWorkdayCampaign), 41},
       {"weekend PVP", Info::CBT_PVP,
