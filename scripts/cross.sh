@@ -16,6 +16,8 @@ case "$arch" in
     ;;
 esac
 jobs="${JOBS:-$(nproc)}"
+# The code of RelWithDebInfo without its debug information, which only slows these builds.
+no_debug_info=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
 export TZ=Asia/Shanghai
 
 scripts/deps.sh
@@ -56,7 +58,7 @@ fi
 
 echo "-- $arch: build"
 scripts/build.sh "$build" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-$arch.cmake -DGAME_CROSS_SYSROOT="$sysroot" \
-  -DGAME_ENGINE_FREE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_WERROR=ON
+  -DGAME_ENGINE_FREE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "${no_debug_info[@]}" -DGAME_WERROR=ON
 echo "-- $arch: tests under $qemu"
 failed=0
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300 >ctest.log 2>&1) || failed=1
@@ -65,7 +67,7 @@ if [ "$failed" -ne 0 ]; then grep -v " Passed " "$build/ctest.log"; else tail -n
 
 # The same battles on this machine's processor, from a build of the same sources.
 echo "-- $arch: replay traces against $(uname -m)"
-cmake -S . -B build-engine-free -DGAME_ENGINE_FREE=ON -DGAME_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-engine-free -DGAME_ENGINE_FREE=ON -DGAME_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo "${no_debug_info[@]}" \
   -DGAME_WERROR=ON >/dev/null
 cmake --build build-engine-free -j"$jobs" --target replay
 traces="$build/traces"

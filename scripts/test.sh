@@ -35,11 +35,18 @@ done
 
 echo "== benchmarks (short pass)"
 scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DGAME_TESTS=OFF -DGAME_WERROR=ON
+# A figure over its target is only marked; a benchmark that errors out measured nothing and fails the run.
+bench_errors=0
 for bench in build-release/bench/bench_*; do
   [ -x "$bench" ] || continue
   echo "-- ${bench##*/}"
-  "$bench" --benchmark_min_time="${BENCH_MIN_TIME:-0.05}"
+  "$bench" --benchmark_min_time="${BENCH_MIN_TIME:-0.05}" | tee build-release/bench-output.txt
+  if grep -q "ERROR OCCURRED" build-release/bench-output.txt; then
+    echo "-- ${bench##*/}: a benchmark stopped with an error"
+    bench_errors=$((bench_errors + 1))
+  fi
 done
+[ "$bench_errors" -eq 0 ] || exit 1
 echo "== ARM passes (cross-built, run under qemu-user)"
 scripts/cross.sh arm64
 scripts/cross.sh armhf
