@@ -104,8 +104,29 @@ TEST(CGLineupWorkingCopyTest, SlotsAndLineupsOutsideTheirRangeAreRefused) {
   EXPECT_EQ(copy.m_deckInfo.m_deckCards[0], Lineup(8, 0));
   EXPECT_EQ(copy.Entry(0, 8), 0);
   EXPECT_EQ(copy.Entry(7, 0), 0);
-  copy.m_deckInfo.m_currentDeck = 4;
-  EXPECT_FALSE(copy.BattleDeckHasCard()) << "a battle lineup outside 0..3 holds no card";
+}
+
+TEST(CGLineupWorkingCopyTest, WhetherTheBattleLineupHoldsACard) {
+  const CGPlayerInfo player = PlayerOwning({1, 2}, {});
+  struct Case {
+    const char* what;
+    int battleDeck;
+    Lineup lineup;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"an owned card", 0, {0, 0, 2, 0, 0, 0, 0, 0}, true},
+      {"only cards no longer owned", 0, {7, 0, 9, 0, 0, 0, 0, 0}, false},
+      {"only empty slots", 0, Lineup(8, 0), false},
+      {"a battle lineup outside 0..3", 4, {1, 2, 0, 0, 0, 0, 0, 0}, false},
+      {"a negative battle lineup", -1, {1, 2, 0, 0, 0, 0, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    CGLineupWorkingCopy copy;
+    copy.m_deckInfo.m_deckCards[0] = c.lineup;
+    copy.m_deckInfo.m_currentDeck = static_cast<short>(c.battleDeck);
+    EXPECT_EQ(copy.BattleDeckHasCard(player), c.holds) << c.what;
+  }
 }
 
 TEST(CGStrategyStartTurnTest, TheHighlightedChoiceOfAStoredTurn) {

@@ -263,6 +263,31 @@ TEST_F(EditPlayerDeckLayerTest, CardsNoLongerOwnedAreNeverSent) {
             std::vector<long long>({uid(2), 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// The last card of the battle lineup goes (sold elsewhere) while the edit waits: the lineup would be saved
+// empty, so the editor holds the player as for a lineup emptied by hand.
+TEST_F(EditPlayerDeckLayerTest, ABattleLineupOfCardsNoLongerOwnedCountsAsEmpty) {
+  start(100, kExtraCards);
+  openEditor();
+  for (int slot = 1; slot < 4; ++slot) {
+    tapNamed("slot" + std::to_string(slot));
+    tapNamed("removeButton");
+  }
+  const long long last = entry(0);
+  ASSERT_NE(last, 0);
+  model()->m_playerInfo.erase_card(last);
+  serverPlayer().m_info.erase_card(last);
+  const int before = requestCount();
+  leaveFor(4);
+  waitForBox();
+  EXPECT_EQ(shownBoxText(), "The current lineup holds no card.");
+  dismissBox();
+  step(5);
+  EXPECT_EQ(rootScene()->GetCurrentLayer(), EditPlayerDeckLayer::kScreenId);
+  EXPECT_TRUE(rootScene()->IsEditDeck());
+  EXPECT_EQ(requestCount(), before);
+  EXPECT_FALSE(serverPlayer().m_info.m_PlayerDeckInfo.m_deckCards[0].empty());
+}
+
 TEST_F(EditPlayerDeckLayerTest, TheBattleLineupIsChosenAndSaved) {
   start(100, kExtraCards);
   openEditor();

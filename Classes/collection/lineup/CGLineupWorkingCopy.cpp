@@ -85,11 +85,11 @@ int CGLineupWorkingCopy::Cost(int deck, const CGPlayerInfo& player) const {
   return total;
 }
 
-bool CGLineupWorkingCopy::BattleDeckHasCard() const {
+bool CGLineupWorkingCopy::BattleDeckHasCard(const CGPlayerInfo& player) const {
   const int deck = m_deckInfo.m_currentDeck;
   if (!IsDeckIndex(deck)) return false;
   const std::vector<long long>& lineup = m_deckInfo.m_deckCards[deck];
-  return std::any_of(lineup.begin(), lineup.end(), [](long long uid) { return uid > 0; });
+  return std::any_of(lineup.begin(), lineup.end(), [&](long long uid) { return OwnsCard(player, uid); });
 }
 
 long long CGLineupWorkingCopy::Entry(int deck, int slot) const {

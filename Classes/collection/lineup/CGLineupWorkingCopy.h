@@ -31,8 +31,9 @@ class CGLineupWorkingCopy {
 
   // The cost sum of a lineup's owned cards.
   int Cost(int deck, const CGPlayerInfo& player) const;
-  // Whether the battle lineup holds a card (a battle lineup outside 0..3 holds none).
-  bool BattleDeckHasCard() const;
+  // Whether the battle lineup holds a card the player owns (a battle lineup outside 0..3 holds none). A card
+  // gone since it was put in does not count: it would be sent as an empty slot.
+  bool BattleDeckHasCard(const CGPlayerInfo& player) const;
   long long Entry(int deck, int slot) const;
   void SetEntry(int deck, int slot, long long cardUid);
 

@@ -236,7 +236,7 @@ long long EditPlayerDeckLayer::LineupStrategy() const {
 }
 
 bool EditPlayerDeckLayer::checkCurrentDeckEmpty() {
-  if (m_copy.BattleDeckHasCard()) return false;
+  if (m_copy.BattleDeckHasCard(Model()->m_playerInfo)) return false;
   if (LoginScene* scene = LoginScene::GetRunning())
     scene->MessageBox(0, TextString::GetTextString("CURRENT_DECK_EMPTY"));
   return true;
