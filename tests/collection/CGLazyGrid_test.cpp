@@ -7,6 +7,7 @@
 #include "collection/list/CGCardScrollView.h"
 #include "collection/list/CGInscriptionScrollView.h"
 #include "collection/list/CGStrategyScrollView.h"
+#include "engine/base/RefPtr.h"
 #include "ui/widget/CardSprite.h"
 
 namespace collectiontest {
@@ -114,6 +115,43 @@ TEST_F(CGLazyGridTest, LeavingTheStageReleasesTheCellsAndEnteringBuildsTheViewAg
   rootScene()->addChild(grid);
   grid->release();
   EXPECT_EQ(grid->GetSprites().size(), 16u);
+}
+
+// The grid shows its cells clipped to the view: the part of a card that lies outside it cannot be seen and
+// takes no touch, which goes on to what lies there.
+TEST_F(CGLazyGridTest, OnlyThePartOfACellInViewTakesTouches) {
+  struct Taps : zivo::Ref {
+    bool onTap(void* item) {
+      uids.push_back(static_cast<cardbattle::CardWareInfo*>(item)->m_CardUID);
+      return true;
+    }
+    std::vector<long long> uids;
+  };
+  zivo::RefPtr<Taps> taps(new Taps());
+  taps->release();
+  CGCardScrollView* grid = showCards(40);
+  grid->SetNormalPressCallBack(taps.get(), &Taps::onTap);
+  // Half a row down: row 0 stands half above the view, row 3 half below it.
+  grid->setContentOffset(grid->getContentOffset() + zivo::Vec2(0, 80));
+  const zivo::Rect view = grid->getViewRect();
+  const float x = view.getMinX() + 50;  // column 0
+  struct Case {
+    const char* where;
+    float y;
+    std::vector<long long> picked;
+  };
+  const Case cases[] = {
+      {"above the view, on row 0", view.getMaxY() + 40, {}},
+      {"in the view, on row 0", view.getMaxY() - 40, {1}},
+      {"in the view, on row 3", view.getMinY() + 40, {13}},
+      {"below the view, on row 3", view.getMinY() - 40, {}},
+  };
+  for (const Case& c : cases) {
+    taps->uids.clear();
+    tap(zivo::Vec2(x, c.y));
+    step();
+    EXPECT_EQ(taps->uids, c.picked) << c.where;
+  }
 }
 
 TEST_F(CGLazyGridTest, TheUnfinishedTutorialListensToTheFirstSixCardsOrTheFirstStrategy) {

@@ -1,9 +1,20 @@
 #include "ui/widget/CGPressControl.h"
 
+#include "engine/control/ScrollView.h"
 #include "engine/input/Touch.h"
 
+bool CGPressControl::IsInClippingViews(const zivo::Touch* touch) const {
+  for (const zivo::Node* node = getParent(); node; node = node->getParent()) {
+    auto* view = dynamic_cast<const zivo::ScrollView*>(node);
+    if (view && view->isClippingToBounds() && !view->getViewRect().containsPoint(touch->getLocation()))
+      return false;
+  }
+  return true;
+}
+
 bool CGPressControl::touchBegan(zivo::Touch* touch) {
-  if (!IsPressInside(touch) || !isEnabled() || !hasVisibleParents()) return false;
+  if (!IsPressInside(touch) || !isEnabled() || !hasVisibleParents() || !IsInClippingViews(touch))
+    return false;
   setHighlighted(true);
   m_pushed = true;
   sendActionsForControlEvents(zivo::E_CONTROL_EVENT_TOUCH_DOWN);

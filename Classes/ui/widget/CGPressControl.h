@@ -7,6 +7,7 @@
 // (touch up inside, 32) on a release inside that never went more than 10 points from where it went down nor
 // left the widget, touch up outside (64) otherwise, touch cancel (128), and, once long press is enabled, the
 // long press (512) after 1 s of holding still, after which the release sends nothing. Moves send no event.
+// Inside a scroll view that clips its content, only the part of the widget in the view takes touches.
 class CGPressControl : public zivo::Control {
  public:
   static constexpr unsigned E_CONTROL_EVENT_LONG_PRESS = 512;
@@ -38,6 +39,8 @@ class CGPressControl : public zivo::Control {
   void execPress(float dt);
 
  private:
+  // Whether the touch lies inside the view of every clipping scroll view the widget sits in.
+  bool IsInClippingViews(const zivo::Touch* touch) const;
   void StopPressTimer();
 
   bool m_pushed = false;
