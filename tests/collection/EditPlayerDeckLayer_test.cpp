@@ -54,6 +54,25 @@ class EditPlayerDeckLayerTest : public CollectionScreenTest {
     rootScene()->EnterLayer(EditPlayerDeckLayer::kScreenId, screen, nullptr, false);
   }
   static long long uid(int cardId, size_t copy = 0) { return cardsOf(cardId).at(copy); }
+  void removeCards(int fromSlot, int toSlot) {
+    for (int slot = fromSlot; slot < toSlot; ++slot) {
+      tapNamed("slot" + std::to_string(slot));
+      tapNamed("removeButton");
+    }
+  }
+  // Leaving for the home screen is refused with the empty-lineup notice: no save, the editor and its guard
+  // stay.
+  void expectLeavingRefusedForAnEmptyBattleLineup() {
+    const int before = requestCount();
+    leaveFor(4);
+    waitForBox();
+    EXPECT_EQ(shownBoxText(), "The current lineup holds no card.");
+    dismissBox();
+    step(5);
+    EXPECT_EQ(rootScene()->GetCurrentLayer(), EditPlayerDeckLayer::kScreenId);
+    EXPECT_TRUE(rootScene()->IsEditDeck());
+    EXPECT_EQ(requestCount(), before);
+  }
 
   EditPlayerDeckLayer* editor = nullptr;
 };
@@ -202,22 +221,12 @@ TEST_F(EditPlayerDeckLayerTest, LeavingWithoutChangesSendsNothingAndAnEmptyBattl
 
   // Every card of the battle lineup removed: the editor refuses to be left, even without a save.
   openEditor();
-  for (int slot = 0; slot < 4; ++slot) {
-    tapNamed("slot" + std::to_string(slot));
-    tapNamed("removeButton");
-  }
+  removeCards(0, 4);
   EXPECT_EQ(costText(), "0/60");
   EXPECT_FALSE(
       static_cast<CGControlButton*>(editor->getChildByName("content")->getChildByName("setCurrentButton"))
           ->isEnabled());
-  leaveFor(4);
-  waitForBox();
-  EXPECT_EQ(shownBoxText(), "The current lineup holds no card.");
-  dismissBox();
-  step(5);
-  EXPECT_EQ(rootScene()->GetCurrentLayer(), EditPlayerDeckLayer::kScreenId);
-  EXPECT_TRUE(rootScene()->IsEditDeck());
-  EXPECT_EQ(requestCount(), before);
+  expectLeavingRefusedForAnEmptyBattleLineup();
 }
 
 TEST_F(EditPlayerDeckLayerTest, ARefusedSaveKeepsTheEditsAndTheGuard) {
@@ -268,23 +277,12 @@ TEST_F(EditPlayerDeckLayerTest, CardsNoLongerOwnedAreNeverSent) {
 TEST_F(EditPlayerDeckLayerTest, ABattleLineupOfCardsNoLongerOwnedCountsAsEmpty) {
   start(100, kExtraCards);
   openEditor();
-  for (int slot = 1; slot < 4; ++slot) {
-    tapNamed("slot" + std::to_string(slot));
-    tapNamed("removeButton");
-  }
+  removeCards(1, 4);
   const long long last = entry(0);
   ASSERT_NE(last, 0);
   model()->m_playerInfo.erase_card(last);
   serverPlayer().m_info.erase_card(last);
-  const int before = requestCount();
-  leaveFor(4);
-  waitForBox();
-  EXPECT_EQ(shownBoxText(), "The current lineup holds no card.");
-  dismissBox();
-  step(5);
-  EXPECT_EQ(rootScene()->GetCurrentLayer(), EditPlayerDeckLayer::kScreenId);
-  EXPECT_TRUE(rootScene()->IsEditDeck());
-  EXPECT_EQ(requestCount(), before);
+  expectLeavingRefusedForAnEmptyBattleLineup();
   EXPECT_FALSE(serverPlayer().m_info.m_PlayerDeckInfo.m_deckCards[0].empty());
 }
 
