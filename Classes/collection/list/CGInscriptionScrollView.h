@@ -8,8 +8,8 @@
 
 // The inscription grid: 600 x 490, three columns 193 apart, rows of 162, each entry an inscription with its
 // owned count. A tap or long press reports the inscription id itself as the pointer value (IdOf reads it
-// back). Entries whose skill conflicts with the skills of card m_conflictWith are dimmed and refuse taps;
-// their long press still reports.
+// back). Entries whose skill conflicts with the skills of card m_conflictWith are dimmed and refuse every
+// touch, the long press too (the inscription widget's rule).
 class CGInscriptionScrollView : public CGLazyGrid {
  public:
   static constexpr Geometry kGeometry = {{600, 490}, 3, 193, 162, 1};
