@@ -330,6 +330,12 @@ void CardBattleLayer::BuildLiveBattle(const CardBattlePlayerInfo& opponent,
                                       const cardbattle::CardBattleRandInfo& table,
                                       const cardbattle::CardBattleSpecialInfo* special, int bossIndex,
                                       int bossHp, int bossMaxHp, bool allWallsBig) {
+  // A reply that comes after the screen was left has been applied to the player; there is nothing to build
+  // on.
+  if (!m_rootNode) {
+    GameCommon::GameLog("battle: the start reply came after the screen was left");
+    return;
+  }
   CGPlayerClientInfoManager* model = Model();
   const int type = model->m_currentBattleType;
   const CGPlayerBaseInfo& base = model->m_playerInfo.m_baseInfo;

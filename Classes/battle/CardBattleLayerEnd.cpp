@@ -310,6 +310,12 @@ bool CardBattleLayer::onConfirmError(void*) {
 
 void CardBattleLayer::playBattleEndEffect(bool won) {
   RemoveEndEffect();
+  // An end reply after the screen was left has been applied to the player; the pop-ups and the next screen
+  // belong to the battle screen only.
+  if (!m_rootNode) {
+    GameCommon::GameLog("battle: the end reply came after the screen was left");
+    return;
+  }
   CGSoundManager* sound = CGSoundManager::GetInstance();
   CGCCBLayouts::Read read;
   if (Model()->m_currentBattleType == CGPlayerClientInfoManager::CBT_BOSS_EVENT) {

@@ -3,6 +3,7 @@
 #include "battle/BattleScreenTest.h"
 #include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardBattlePlayer.h"
+#include "cardbattle/battle/GameEventPost.h"
 #include "cardbattle/records/CardBattleReplayInfo.h"
 #include "core/data/CGCommonConfig.h"
 #include "core/message/AccountMessages.h"
@@ -136,6 +137,44 @@ TEST_F(CardBattleLayerFlowTest, AStartRequestTheClientRefusesReturnsHome) {
   EXPECT_EQ(rootScene()->GetLastErrorCode(), 6) << "the transfer failure's box";
   ASSERT_TRUE(stepUntil([&] { return other->code != -1; }));
   EXPECT_EQ(m_server->server().GameRequestCount(), requests + 1) << "only the other request went out";
+}
+
+// The screen is left while its request is in flight (a script can do that): the reply still reaches it,
+// keeps the player as the server has it, and builds or plays nothing.
+TEST_F(CardBattleLayerFlowTest, AReplyAfterTheScreenWasLeftBuildsAndPlaysNothing) {
+  WebClient* client = WebClient::GetInstance();
+  // The server answers once the screen is gone.
+  const auto leaveBeforeTheReply = [&](std::unique_lock<std::mutex> serverHeld) {
+    ASSERT_TRUE(client->IsSending());
+    rootScene()->EnterLayer(2, 4, nullptr, false);
+    ASSERT_TRUE(
+        stepUntil([&] { return rootScene()->GetCurrentLayer() == 4 && rootScene()->GetSwitchState() == 0; }));
+    serverHeld.unlock();
+    ASSERT_TRUE(stepUntil([&] { return !client->IsSending(); }));
+    stepSeconds(3);
+    EXPECT_EQ(rootScene()->GetCurrentLayer(), 4);
+    EXPECT_EQ(Screen()->GetBattle(), nullptr);
+    EXPECT_EQ(GameCommon::pEvent, nullptr);
+    EXPECT_FALSE(PopupsShown());
+    EXPECT_EQ(shownBox(), nullptr) << shownBoxText();
+  };
+  std::mutex& server = m_server->server().Game().Mutex();
+
+  const short apBefore = Model()->m_playerInfo.m_baseInfo.m_AP;
+  std::unique_lock<std::mutex> held(server);
+  rootScene()->EnterLayer(4, 2, nullptr, false);
+  ASSERT_TRUE(stepUntil([&] { return client->IsSending(); }));
+  ASSERT_NO_FATAL_FAILURE(leaveBeforeTheReply(std::move(held)));
+  EXPECT_LT(Model()->m_playerInfo.m_baseInfo.m_AP, apBefore) << "the start reply's AP";
+
+  EnterBattle();
+  held = std::unique_lock<std::mutex>(server);
+  Screen()->battleSkip();
+  ASSERT_NO_FATAL_FAILURE(leaveBeforeTheReply(std::move(held)));
+  EditServerPlayer([&](DevPlayer& kept) {
+    EXPECT_EQ(Model()->m_playerInfo.m_baseInfo.m_gold, kept.m_info.m_baseInfo.m_gold)
+        << "the end reply's rewards";
+  });
 }
 
 TEST_F(CardBattleLayerFlowTest, TheStoredSpeedIsReadWithinOneToThree) {
