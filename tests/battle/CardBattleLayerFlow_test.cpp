@@ -50,7 +50,9 @@ TEST_F(CardBattleLayerFlowTest, SkipRunsTheRestAtOnceAndReportsIt) {
   EXPECT_TRUE(battle->m_isOver) << "every remaining step ran in the tap's frame";
   EXPECT_TRUE(Screen()->IsIgnoreEvents());
   EXPECT_EQ(effects.size(), shown) << "the skipped steps show nothing";
-  EXPECT_EQ(m_server->server().GameRequestCount(), requests + 1) << "the end request is on its way";
+  // The server counts the end request when it comes in, not when the client posts it.
+  EXPECT_TRUE(stepUntil([&] { return m_server->server().GameRequestCount() == requests + 1; }))
+      << "the end request is on its way";
   PlayToPopups();
   EXPECT_EQ(shownBox(), nullptr) << "the server's check agreed: " << shownBoxText();
   tapNamed("skipButton");  // a second tap while ending does nothing
