@@ -135,9 +135,7 @@ void CardBattleLayer::InitComponents() {
 }
 
 void CardBattleLayer::startEnterEffect() {
-  const CGCCBLayoutInfo* row = CGCCBLayouts::Find("ccbPic/ccbPic/eft_btl.ccbi");
-  CGCCBLayouts::Read read = CGCCBLayouts::ReadLayout("ccbPic/ccbPic/eft_btl.ccbi", m_rootNode,
-                                                     row ? row->names : std::vector<CGCCBRegistration>{});
+  CGCCBLayouts::Read read = CGCCBLayouts::ReadWithItsNames("ccbPic/ccbPic/eft_btl.ccbi", m_rootNode);
   m_enterEffect = read.root;
   m_enterAnimation = read.animation;
   if (!m_enterEffect) {
