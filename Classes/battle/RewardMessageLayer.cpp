@@ -190,5 +190,3 @@ void RewardMessageLayer::EndRewardMessage() {
   m_callBacks.clear();
   for (CommonCallBack& callBack : callBacks) callBack.invoke(nullptr);
 }
-
-void RewardMessageLayer::onExit() { zivo::Layer::onExit(); }

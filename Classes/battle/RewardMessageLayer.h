@@ -31,7 +31,6 @@ class RewardMessageLayer : public zivo::Layer, public CGRewardMessageQueue {
 
   static RewardMessageLayer* create();
   bool init() override;
-  void onExit() override;
 
   // Builds the pop-ups and starts them. With nothing to show it runs `done` at once and answers false. While
   // a queue runs, the new pop-ups join its end and `done` runs with the earlier callbacks after the last one.
