@@ -10,8 +10,10 @@
 #include "core/reward/CGReward.h"
 #include "core/reward/CGRewardManager.h"
 #include "core/social/CGSocialManager.h"
+#include "engine/base/RefPtr.h"
 #include "engine/plugin/PluginManager.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
 #include "ui/messagebox/MessageBoxLayer.h"
 #include "ui/text/TextString.h"
 #include "world/StoryScreenTest.h"
@@ -90,6 +92,27 @@ TEST_F(CGShareLayerTest, TheLevelListSharesItsScreenshot) {
   tapNamed("shareCancel");
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_TRUE(Shares(CGSocialManager::GetInstance()->m_weibo).empty());
+}
+
+// The picture is a JPEG read again on every share: the file of the same name, just saved, not the texture
+// cached when the last pop-up showed it.
+TEST_F(CGShareLayerTest, EachShareShowsTheScreenshotJustSaved) {
+  ShareFromLevelList();
+  std::ifstream file(Shown()->GetImagePath(), std::ios::binary);
+  char magic[3] = {};
+  file.read(magic, sizeof magic);
+  EXPECT_EQ(std::string(magic, sizeof magic), "\xFF\xD8\xFF");
+  auto* first = dynamic_cast<zivo::Sprite*>(Shown()->GetPanel()->getChildByName("sharePicture"));
+  ASSERT_NE(first, nullptr);
+  const zivo::RefPtr<zivo::Texture2D> shownFirst = first->getTexture();
+  ASSERT_NE(shownFirst.get(), nullptr);
+  tapNamed("shareCancel");
+
+  tapNamed("shareButton");
+  ASSERT_NE(Shown(), nullptr);
+  auto* second = dynamic_cast<zivo::Sprite*>(Shown()->GetPanel()->getChildByName("sharePicture"));
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second->getTexture(), shownFirst.get());
 }
 
 TEST_F(CGShareLayerTest, WeiboTextsAreCheckedWithoutTheirSpaces) {
