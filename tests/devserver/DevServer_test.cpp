@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -1098,6 +1099,34 @@ TEST_F(DevServerTest, ALevelOpensOnlyAfterTheOneBeforeItIsClearedAndCostsWhatThe
   auto tired = Send<PackageMessageReturnBattleStart>(start);
   ASSERT_TRUE(tired);
   EXPECT_EQ(tired->m_iReturnCode, rc::E_NOT_ENOUGH_AP);
+}
+
+TEST_F(DevServerTest, OnlyALevelWonOnAllThreeDifficultiesIsExplored) {
+  NewPlayer();
+  PackageMessageBattleExplore explore;
+  explore.m_battleInfoId = kFirstLevel;
+  struct Case {
+    const char* name;
+    std::array<short, 3> cleared;
+    int result;
+  };
+  for (const Case& c : {Case{"first only", {1, 0, 0}, rc::E_LEVEL_UNCOMPLETE},
+                        Case{"two of three", {1, 1, 0}, rc::E_LEVEL_UNCOMPLETE},
+                        Case{"the second missing", {1, 0, 1}, rc::E_LEVEL_UNCOMPLETE},
+                        Case{"all three", {1, 1, 1}, rc::E_SUCCESS}}) {
+    EditPlayer([&](DevPlayer& player) {
+      player.m_info.m_baseInfo.m_AP = 40;
+      auto& level = player.m_info.m_levelProcess.m_levels[kFirstLevel];
+      level.m_levelId = kFirstLevel;
+      for (int d = 0; d < 3; ++d) level.m_difficultyClear[d] = c.cleared[d];
+    });
+    auto reply = Send<PackageMessageReturnBattleExplore>(explore);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->m_iReturnCode, c.result) << c.name;
+    short ap = 0;
+    EditPlayer([&](DevPlayer& player) { ap = player.m_info.m_baseInfo.m_AP; });
+    EXPECT_EQ(ap < 40, c.result == rc::E_SUCCESS) << c.name << ": AP is spent on an explore only";
+  }
 }
 
 TEST_F(DevServerTest, AResentRequestGetsTheSameBytesAndIsAppliedOnce) {

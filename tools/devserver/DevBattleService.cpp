@@ -169,7 +169,8 @@ void DevBattleService::Register(DevHandlerTable& table) {
         DevPlayer& me = *context.m_player;
         auto& levels = me.m_info.m_levelProcess.m_levels;
         auto level = levels.find(request.m_battleInfoId);
-        if (level == levels.end() || level->second.m_difficultyClear[0] <= 0)
+        // Only a level won on all three difficulties is explored.
+        if (level == levels.end() || me.m_info.m_levelProcess.GetClearedCount(request.m_battleInfoId) < 3)
           return static_cast<int>(rc::E_LEVEL_UNCOMPLETE);
         CGPlayerBaseInfo& base = me.m_info.m_baseInfo;
         const CGLevelInfo* info = FindLevel(request.m_battleInfoId);
