@@ -109,9 +109,12 @@ void CardBattle::StartExtraCard() {
 
 bool CardBattle::ExecTurn() {
   m_phase = m_nextPhase;
-  bool queued = ExecPassiveSkillInList() || ExecCardDamageTemp() || ExecMovingCard() || ExecSummonSkillInList();
+  // Most steps find every queue empty: they are looked at here before any call.
+  bool queued = ((!m_passiveQueue.empty() || !m_passiveCancels.empty()) && ExecPassiveSkillInList()) ||
+                (!m_damageTemps.empty() && ExecCardDamageTemp()) || (!m_movingCards.empty() && ExecMovingCard()) ||
+                (!m_summonQueue.empty() && ExecSummonSkillInList());
   if (!queued) ExecPhase();
-  ReleaseRetired();
+  if (!m_retiredSkills.empty() || !m_retiredAfflictions.empty()) ReleaseRetired();
   return m_isOver;
 }
 

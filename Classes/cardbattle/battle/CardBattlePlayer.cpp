@@ -51,6 +51,9 @@ Card* WalkTo(const Container& cards, int chosen, Qualifies qualifies) {
 CardBattlePlayer::CardBattlePlayer(std::vector<CardInfo> cards, CardBattle* battle, int bossIndex, int bossHp,
                                    int bossMaxHp)
     : m_battle(battle) {
+  // Room for every card up front: the rules keep no element across a push, but a battle then never grows these.
+  size_t room = cards.size() + kMaxField;
+  for (std::vector<Card*>* list : {&m_hand, &m_field, &m_dead, &m_allCards}) list->reserve(room);
   for (size_t i = 0; i < cards.size(); ++i) {
     if (cards[i].m_CardID < 1) continue;
     Card* card = new Card(cards[i]);

@@ -108,10 +108,11 @@ class CardBattlePlayer {
 
   int m_side = 0;
   std::deque<Card*> m_deck;
-  std::deque<Card*> m_hand;
-  std::deque<Card*> m_field;
-  std::deque<Card*> m_dead;
-  std::deque<Card*> m_allCards;
+  // Vectors, indexed every step; the deck alone takes cards at its front.
+  std::vector<Card*> m_hand;
+  std::vector<Card*> m_field;
+  std::vector<Card*> m_dead;
+  std::vector<Card*> m_allCards;
   CardBattle* m_battle = nullptr;
   bool m_strategyOn = true;
   bool m_strategyWaitStart = true;
