@@ -20,7 +20,9 @@ class GameEventEffect : public GameEvent {
 
   // Builds and posts an event when a sink is installed; with no sink nothing is built. The sink gets a record
   // that the rules reuse (see EffectPost): it reads the event during the call, as it must, and keeps nothing.
-  static void Post(int type, Card* source, std::initializer_list<Card*> targets = {}, int value = -1);
+  static void Post(int type, Card* source, std::initializer_list<Card*> targets = {}, int value = -1) {
+    if (GameCommon::pEvent != nullptr) EffectPost::Post(type, source, targets.begin(), targets.size(), value);
+  }
   // Any range of cards (a vector, a list, a queue of the battle).
   template <class Cards>
   static void Post(int type, Card* source, const Cards& targets, int value = -1) {
