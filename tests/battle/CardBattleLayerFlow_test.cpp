@@ -93,7 +93,7 @@ TEST_F(CardBattleLayerFlowTest, GiveUpAsksFirstAndEndsTheStoryBattleLost) {
 }
 
 TEST_F(CardBattleLayerFlowTest, AnEndTheServerRejectsShowsItsBoxAndLeaves) {
-  SetDefaults(3, true);
+  SetBattleDefaults(3, true);
   EnterBattle();
   // A different table than the one the server dealt.
   cardbattle::CardBattleRandInfo& table = Screen()->GetBattle()->m_randInfo;
@@ -107,7 +107,7 @@ TEST_F(CardBattleLayerFlowTest, AnEndTheServerRejectsShowsItsBoxAndLeaves) {
 }
 
 TEST_F(CardBattleLayerFlowTest, AnEndOfAnotherBattleIsLoggedAndLeaves) {
-  SetDefaults(3, true);
+  SetBattleDefaults(3, true);
   EnterBattle();
   Model()->m_currentBattleDifficulty = 1;  // not the battle the server started
   ASSERT_TRUE(StepToEnd());
@@ -116,7 +116,7 @@ TEST_F(CardBattleLayerFlowTest, AnEndOfAnotherBattleIsLoggedAndLeaves) {
 }
 
 TEST_F(CardBattleLayerFlowTest, AnEndRequestTheClientRefusesDoesNotStrandTheScreen) {
-  SetDefaults(3, true);
+  SetBattleDefaults(3, true);
   EnterBattle();
   ASSERT_TRUE(stepUntil([&] { return Screen()->GetBattle()->m_isOver; }, 600));
   // The main channel is busy when the screen sends its end.
@@ -182,7 +182,7 @@ TEST_F(CardBattleLayerFlowTest, AReplyAfterTheScreenWasLeftBuildsAndPlaysNothing
 TEST_F(CardBattleLayerFlowTest, TheStoredSpeedIsReadWithinOneToThree) {
   for (const auto& [stored, speed] : {std::pair{-1, 1}, std::pair{0, 1}, std::pair{2, 2}, std::pair{3, 3},
                                       std::pair{4, 3}, std::pair{90, 3}}) {
-    SetDefaults(stored, true);
+    SetBattleDefaults(stored, true);
     rootScene()->EnterLayer(4, 2, nullptr, false);
     ASSERT_TRUE(stepUntil([&] { return Screen() && Screen()->GetBattle(); }));
     EXPECT_EQ(Model()->m_battleSpeed, speed) << stored;
@@ -194,7 +194,7 @@ TEST_F(CardBattleLayerFlowTest, TheStoredSpeedIsReadWithinOneToThree) {
 
 TEST_F(CardBattleLayerFlowTest, LeavingAReplayMidBattleStopsItBeforeTheModeTurnsLive) {
   EquipStrategy();
-  SetDefaults(3, false);
+  SetBattleDefaults(3, false);
   EnterBattle();
   Screen()->battleSkip();
   ASSERT_NO_FATAL_FAILURE(PlayToPopups());
@@ -228,7 +228,7 @@ TEST_F(CardBattleLayerFlowTest, LeavingAReplayMidBattleStopsItBeforeTheModeTurns
 
 TEST_F(CardBattleLayerFlowTest, ATappedCardOrStrategyShowsItsDetailAndHoldsTheBattleUntilClosed) {
   EquipStrategy();
-  SetDefaults(1, true);
+  SetBattleDefaults(1, true);
   EnterBattle();
   ASSERT_TRUE(stepUntil(
       [&] {
@@ -264,7 +264,7 @@ TEST_F(CardBattleLayerFlowTest, ATappedCardOrStrategyShowsItsDetailAndHoldsTheBa
 }
 
 TEST_F(CardBattleLayerFlowTest, SpeedChangesMidBattleKeepTheServerInAgreement) {
-  SetDefaults(1, true);
+  SetBattleDefaults(1, true);
   EnterBattle();
   ASSERT_TRUE(named("speedButton")->isVisible());
   // Below the opening level the button only explains itself.
@@ -301,7 +301,7 @@ TEST_F(CardBattleLayerFlowTest, SpeedChangesMidBattleKeepTheServerInAgreement) {
 
 TEST_F(CardBattleLayerFlowTest, TheStrategyDecisionWaitsForThePlayerUnlessAutomatic) {
   EquipStrategy();
-  SetDefaults(3, false);
+  SetBattleDefaults(3, false);
   EnterBattle();
   ASSERT_TRUE(named("autoButton")->isVisible());
   EXPECT_FALSE(named("skipButton")->isVisible());
@@ -335,7 +335,7 @@ TEST_F(CardBattleLayerFlowTest, TheStrategyDecisionWaitsForThePlayerUnlessAutoma
 
 TEST_F(CardBattleLayerFlowTest, AutomaticBattlesNeverOpenTheDialog) {
   EquipStrategy();
-  SetDefaults(3, true);
+  SetBattleDefaults(3, true);
   EnterBattle();
   EXPECT_FALSE(named("autoButton")->isVisible());
   bool opened = false;

@@ -15,7 +15,7 @@ using battletest::Model;
 class CardBattleLayerServerTest : public battletest::BattleScreenTest {};
 
 TEST_F(CardBattleLayerServerTest, StoryBattleRunsFromTheStartRequestToTheNextScreen) {
-  SetDefaults(3, true);
+  SetBattleDefaults(3, true);
   const short apBefore = Model()->m_playerInfo.m_baseInfo.m_AP;
   const int requests = m_server->server().GameRequestCount();
   EnterBattle();
@@ -50,7 +50,7 @@ TEST_F(CardBattleLayerServerTest, StoryBattleRunsFromTheStartRequestToTheNextScr
 }
 
 TEST_F(CardBattleLayerServerTest, ReplayOfTheLastBattleShowsTheSameEvents) {
-  SetDefaults(3, true);
+  SetBattleDefaults(3, true);
   EnterBattle();
   PlayToPopups();
   const std::vector<std::string> live = effects;
@@ -143,7 +143,7 @@ TEST_F(CardBattleLayerServerTest, EveryBattleTypeIsStartedEndedAndCheckedAndLeav
   };
   // Wednesday 12:13: the workday campaign and the first boss are on.
   GameClock::setFixed(1700000000 + 6 * 3600);
-  SetDefaults(3, true);
+  SetBattleDefaults(3, true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Model()->m_currentBattleType = c.type;

@@ -2,27 +2,13 @@
 
 #include <fstream>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <string>
 
 #include "DevPlayer.h"
-#include "battle/CardBattleLayer.h"
-#include "battle/GameEffectManager.h"
-#include "battle/RewardMessageLayer.h"
-#include "cardbattle/CardBattleServices.h"
-#include "common/GameClock.h"
 #include "core/level/CGLevelInfoManager.h"
 #include "core/player/CGPlayerClientInfoManager.h"
-#include "core/sound/CGSoundManager.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
-#include "support/GuestLogin.h"
-#include "support/LoopbackServer.h"
-#include "support/ScreenTest.h"
-#include "support/TestPaths.h"
+#include "support/BattleServerTest.h"
 #include "ui/FakeOverlays.h"
-#include "ui/FakeScreens.h"
 #include "ui/messagebox/MessageBoxLayer.h"
 #include "ui/scene/CGDefaultErrorDisplay.h"
 #include "ui/scene/CGScreenFactories.h"
@@ -43,61 +29,30 @@ inline CGPlayerLevelProcess& Progress() { return Model()->m_playerInfo.m_levelPr
 // scene, against the stand-in server over loopback, with a new player logged in past the tutorial; the home
 // screen is a fake and the share pop-up the fake of tests/ui. The battle screen's effect lines are kept in
 // `effects`.
-class StoryScreenTest : public testsupport::ScreenTest {
+class StoryScreenTest : public testsupport::BattleServerTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    GameClock::setFixed(1700000000);
-    fakes::resetAll();
-    zivo::FileUtils::getInstance()->setSearchRoots(
-        {writablePath(), testsupport::resourcePath(""), testsupport::placeholderArtPath()});
-    m_server = std::make_unique<testsupport::LoopbackServer>(testsupport::scratchDir("story-updates"));
-    CGSoundManager::Create();
-    cardbattle::CardBattleServices::SetWritablePath(writablePath());
-    CGScreenFactories::SetScreen(2, &CGScreenFactories::Make<CardBattleLayer>);
-    CGScreenFactories::SetScreen(4, &fakes::makeFake<4>);
+  StoryScreenTest() : BattleServerTest("story-updates", "guest-story", "Wanderer") {}
+
+  void SetUpBeforeLogin() override {
     CGScreenFactories::SetScreen(5, &CGScreenFactories::Make<WorldLayer>);
     CGScreenFactories::SetScreen(6, &CGScreenFactories::Make<LevelLayer>);
     CGScreenFactories::SetScreen(7, &CGScreenFactories::Make<EliteLayer>);
     CGScreenFactories::SetScreen(8, &CGScreenFactories::Make<CampaignLayer>);
     CGScreenFactories::SetScreen(36, &CGScreenFactories::Make<DifficultyLayer>);
     CGScreenFactories::SetScreen(37, &CGScreenFactories::Make<ReplayLayer>);
-    CGScreenFactories::SetRewardMessageLayer(&CGScreenFactories::MakeLayer<RewardMessageLayer>);
     CGScreenFactories::SetShareLayer(&fakes::FakePopup::makeWith);
-    *Model() = CGPlayerClientInfoManager();
-    zivo::UserDefault::getInstance()->setIntegerForKey("speed_new", 3);
-    zivo::UserDefault::getInstance()->setBoolForKey("auto", true);
-    runRootScene();
-    rootScene()->EnterLayer(-1, 4, nullptr, false);
-    step(3);
-    ASSERT_TRUE(testsupport::LogInNewPlayer("guest-story", "Wanderer", Stepper()));
+    SetBattleDefaults(3, true);
+  }
+  void SetUpAfterLogin() override {
     EditPlayer([](DevPlayer& player) { player.m_info.m_baseInfo.m_tutorial = 100; });
-    CardBattleLayer::SetEffectListener([this](const std::string& line) { effects.push_back(line); });
-  }
-  void TearDown() override {
-    CardBattleLayer::SetEffectListener(nullptr);
-    cardbattle::CardBattleServices::SetWritablePath("");
-    rootScene()->EnterLayer(-1, 4, nullptr, false);
-    step(3);
-    GameEffectManager::Instance()->Clear();
-    m_server.reset();
-    *Model() = CGPlayerClientInfoManager();
-    GameClock::useRealTime();
-    ScreenTest::TearDown();
-  }
-
-  testsupport::StepUntil Stepper() {
-    return [this](const std::function<bool()>& done) { return stepUntil(done); };
   }
 
   // Changes the player on the server, then gives the client the server's record, as a new login would.
   void EditPlayer(const std::function<void(DevPlayer&)>& edit) {
-    std::lock_guard<std::mutex> lock(m_server->server().Game().Mutex());
-    DevPlayer* player =
-        m_server->server().Game().World().FindPlayer(Model()->m_playerInfo.m_baseInfo.m_playerId);
-    ASSERT_NE(player, nullptr);
-    edit(*player);
-    Model()->m_playerInfo = player->m_info;
+    EditServerPlayer([&](DevPlayer& player) {
+      edit(player);
+      Model()->m_playerInfo = player.m_info;
+    });
   }
   // The server's record of the player.
   CGPlayerInfo ServerPlayer() {
@@ -150,18 +105,8 @@ class StoryScreenTest : public testsupport::ScreenTest {
   // Plays the battle the screen entered to its result pop-ups, taps them away and waits for the next screen.
   void PlayBattleTo(int next) {
     ASSERT_TRUE(WaitForScreen(2));
-    auto popupsShown = [&] {
-      zivo::Layer* popups = rootScene()->GetRewardMessageLayer();
-      return popups && popups->getParent() != nullptr;
-    };
-    ASSERT_TRUE(stepUntil(popupsShown, 900)) << "no result pop-ups: " << shownBoxText();
-    ASSERT_TRUE(stepUntil(
-        [&] {
-          if (!popupsShown()) return true;
-          tap({320, 480});
-          return false;
-        },
-        300));
+    ASSERT_TRUE(stepUntil([&] { return PopupsShown(); }, 900)) << "no result pop-ups: " << shownBoxText();
+    ASSERT_NO_FATAL_FAILURE(TapThroughPopups());
     ASSERT_TRUE(WaitForScreen(next, 60)) << "on screen " << rootScene()->GetCurrentLayer();
   }
   static std::string ErrorText(int code) { return CGDefaultErrorDisplay::ErrorText(code); }
@@ -171,8 +116,6 @@ class StoryScreenTest : public testsupport::ScreenTest {
     return dynamic_cast<T*>(rootScene()->GetLayer(id));
   }
 
-  std::unique_ptr<testsupport::LoopbackServer> m_server;
-  std::vector<std::string> effects;
 };
 
 }  // namespace storytest
