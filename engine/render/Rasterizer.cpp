@@ -50,6 +50,8 @@ struct FragmentBuffer {
   uint8_t* out;
   void pair(PixelLanes::Lanes fragments, int i) const { PixelLanes::storeBytes(fragments, out + i * 4); }
   void one(const uint8_t* fragment, int i) const { std::memcpy(out + i * 4, fragment, 4); }
+  // Two fragments of all zero bytes.
+  void clearPair(int i) const { std::memset(out + i * 4, 0, 8); }
 };
 
 // Fragments modulated by the quad's colour, if it has one, and blended source over straight into the row,
@@ -83,6 +85,8 @@ struct SourceOverPixels {
     if (skipClear && (f[0] | f[1] | f[2] | f[3]) == 0) return;
     blender.blend(f, row + i * 4);
   }
+  // Source over a fragment of all zero bytes keeps the pixel as it is.
+  void clearPair(int) const {}
 };
 
 // Samples between the four nearest texel centres, in whole numbers: coordinates in 16.16 fixed point,
@@ -153,6 +157,22 @@ struct BilinearSampler {
   }
 
  private:
+  // Two neighbouring texels of a texel row and the two below them.
+  struct TexelPairs {
+    uint64_t top, bottom;
+    static TexelPairs at(const uint8_t* top, const uint8_t* bottom) {
+      TexelPairs pairs;
+      std::memcpy(&pairs.top, top, sizeof pairs.top);
+      std::memcpy(&pairs.bottom, bottom, sizeof pairs.bottom);
+      return pairs;
+    }
+    bool isClear() const { return (top | bottom) == 0; }
+    // The two columns, the rows blended by weight wy.
+    PixelLanes::Lanes columns(PixelLanes::Lanes wy) const {
+      return PixelLanes::lerp(PixelLanes::fromWord(top), PixelLanes::fromWord(bottom), wy);
+    }
+  };
+
   // The most texels one run along a texel row reads.
   static constexpr int kRowTexels = 2 * kSpanPixels + 2;
 
@@ -215,20 +235,27 @@ struct BilinearSampler {
     if (texels > kRowTexels) return false;
     const Taps t = taps(firstTexel * 65536, v);
     const PixelLanes::Lanes wy = PixelLanes::weights(t.fy, t.fy);
-    auto columnPair = [&](int k) {
-      return PixelLanes::lerp(PixelLanes::load(t.top + k * 4), PixelLanes::load(t.bottom + k * 4), wy);
-    };
     int i = first;
     if (stepU == 65536) {
       // Pixels j and j + 1 blend columns j, j + 1 and j + 1, j + 2 with one weight: the columns are made two
-      // at a time as the run goes. The last pixel or two are sampled on their own.
+      // at a time as the run goes, and where all their texels are zero bytes (the clear parts of text) so
+      // are both fragments. The last pixel or two are sampled on their own.
       const PixelLanes::Lanes wx = PixelLanes::weights(weight(u), weight(u));
-      PixelLanes::Lanes left = columnPair(0);
+      TexelPairs texelPairs = TexelPairs::at(t.top, t.bottom);
+      PixelLanes::Lanes left = texelPairs.columns(wy);
+      bool leftClear = texelPairs.isClear();
       int k = 0;
       for (; i + 2 <= last && k + 4 <= texels; i += 2, k += 2) {
-        const PixelLanes::Lanes next = columnPair(k + 2);
+        texelPairs = TexelPairs::at(t.top + (k + 2) * 4, t.bottom + (k + 2) * 4);
+        const bool nextClear = texelPairs.isClear();
+        if (leftClear && nextClear) {
+          out.clearPair(i);
+          continue;
+        }
+        const PixelLanes::Lanes next = texelPairs.columns(wy);
         out.pair(PixelLanes::lerp(left, PixelLanes::middlePixels(left, next), wx), i);
         left = next;
+        leftClear = nextClear;
       }
       for (; i < last; ++i, ++k) {
         Taps pixel = t;
@@ -242,7 +269,9 @@ struct BilinearSampler {
     }
     uint8_t columns[kRowTexels * 4];
     int k = 0;
-    for (; k + 2 <= texels; k += 2) PixelLanes::storeBytes(columnPair(k), columns + k * 4);
+    for (; k + 2 <= texels; k += 2) {
+      PixelLanes::storeBytes(TexelPairs::at(t.top + k * 4, t.bottom + k * 4).columns(wy), columns + k * 4);
+    }
     for (; k < texels; ++k) {
       for (int c = 0; c < 4; ++c) {
         columns[k * 4 + c] = static_cast<uint8_t>(lerp(t.top[k * 4 + c], t.bottom[k * 4 + c], t.fy));
@@ -456,6 +485,50 @@ bool inside(const AffineTransform& toUnit, float sRow, float tRow, int x) {
   return s >= 0 && s < 1 && t >= 0 && t < 1;
 }
 
+// The pixels of each row whose centres lie in the quad: one run, the quad being convex. The rows of an
+// upright quad (s along the rows, t down them) that it reaches all have the same run, found once.
+class RowRuns {
+ public:
+  RowRuns(const AffineTransform& toUnit, const PixelBounds& bounds)
+      : m_toUnit(toUnit),
+        m_slopeS(toUnit.a),
+        m_slopeT(toUnit.b),
+        m_bounds(bounds),
+        m_upright(toUnit.b == 0 && toUnit.c == 0) {}
+
+  // False when the row has no such pixel.
+  bool find(float sRow, float tRow, int& x0, int& x1) {
+    if (m_upright) {
+      if (!(tRow >= 0 && tRow < 1)) return false;
+      if (m_found) {
+        x0 = m_x0;
+        x1 = m_x1;
+        return x0 < x1;
+      }
+    }
+    x0 = m_bounds.x0;
+    x1 = m_bounds.x1;
+    narrowSpan(m_slopeS, sRow, x0, x1);
+    narrowSpan(m_slopeT, tRow, x0, x1);
+    while (x0 < x1 && !inside(m_toUnit, sRow, tRow, x0)) ++x0;
+    while (x1 > x0 && !inside(m_toUnit, sRow, tRow, x1 - 1)) --x1;
+    if (m_upright) {
+      m_found = true;
+      m_x0 = x0;
+      m_x1 = x1;
+    }
+    return x0 < x1;
+  }
+
+ private:
+  const AffineTransform& m_toUnit;
+  RowSlope m_slopeS, m_slopeT;
+  PixelBounds m_bounds;
+  bool m_upright;
+  bool m_found = false;
+  int m_x0 = 0, m_x1 = 0;
+};
+
 template <bool kCapture>
 struct FragmentWriter {
   Blender blender;
@@ -494,18 +567,13 @@ void fill(const Setup& setup, const Sampler& sampler) {
                                   setup.canvas.getStencilAlphaCut()};
   const AffineTransform& toUnit = setup.pixelToUnit;
   const AffineTransform& toTexel = setup.pixelToTexel;
-  const RowSlope slopeS(toUnit.a), slopeT(toUnit.b);
+  RowRuns runs(toUnit, setup.bounds);
   for (int y = setup.bounds.y0; y < setup.bounds.y1; ++y) {
     float cy = static_cast<float>(y) + 0.5f;
     float sRow = toUnit.c * cy + toUnit.tx;
     float tRow = toUnit.d * cy + toUnit.ty;
-    int x0 = setup.bounds.x0, x1 = setup.bounds.x1;
-    narrowSpan(slopeS, sRow, x0, x1);
-    narrowSpan(slopeT, tRow, x0, x1);
-    // The quad is convex: its pixels in a row are one run.
-    while (x0 < x1 && !inside(toUnit, sRow, tRow, x0)) ++x0;
-    while (x1 > x0 && !inside(toUnit, sRow, tRow, x1 - 1)) --x1;
-    if (x0 >= x1) continue;
+    int x0, x1;
+    if (!runs.find(sRow, tRow, x0, x1)) continue;
     float uRow = toTexel.c * cy + toTexel.tx;
     float vRow = toTexel.d * cy + toTexel.ty;
     const uint8_t* mask = setup.canvas.getMaskRow(y);
