@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#elif defined(__ARM_NEON)
+#include <arm_neon.h>
+#endif
+
 namespace zivo {
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels are read as little-endian words");
@@ -21,14 +27,6 @@ struct PixelLanes {
     std::memcpy(&word, pixels, sizeof word);
     return fromWord(word);
   }
-  // Two pixels from two places, each read on its own: also where they were just written as parts of
-  // different stores, which a single wider read could not take straight from the pending stores.
-  static Lanes pair(const uint8_t* first, const uint8_t* second) {
-    uint32_t a, b;
-    std::memcpy(&a, first, sizeof a);
-    std::memcpy(&b, second, sizeof b);
-    return fromWord(a | uint64_t{b} << 32);
-  }
   static Lanes fromWord(uint64_t word) {
     // The eight bytes interleaved with zero bytes (lanes are little-endian): one unpack, where converting an
     // 8-byte vector takes several shuffles.
@@ -36,17 +34,26 @@ struct PixelLanes {
     return reinterpret_cast<Lanes>(
         __builtin_shufflevector(bytes, Wide{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
   }
-  // Values above 255 are cut to 255 first.
-  static void store(Lanes lanes, uint8_t* pixels) {
-    Lanes over = reinterpret_cast<Lanes>(lanes > 255);
-    Lanes cut = (lanes & ~over) | (over & 255);
-    Bytes bytes = __builtin_convertvector(cut, Bytes);
-    std::memcpy(pixels, &bytes, sizeof bytes);
+  // The lanes (each at most 32767) as bytes, values above 255 cut to 255: one saturating narrow where the
+  // processor has one.
+  static uint64_t narrow(Lanes lanes) {
+    uint64_t word;
+#if defined(__SSE2__)
+    const __m128i packed = _mm_packus_epi16(reinterpret_cast<__m128i>(lanes), _mm_setzero_si128());
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&word), packed);
+#elif defined(__ARM_NEON)
+    const uint8x8_t packed = vqmovn_u16(reinterpret_cast<uint16x8_t>(lanes));
+    std::memcpy(&word, &packed, sizeof word);
+#else
+    const Lanes over = reinterpret_cast<Lanes>(lanes > 255);
+    const Bytes bytes = __builtin_convertvector(lanes | over, Bytes);
+    std::memcpy(&word, &bytes, sizeof word);
+#endif
+    return word;
   }
-  // Lanes known to hold 0..255.
-  static void storeBytes(Lanes lanes, uint8_t* pixels) {
-    Bytes bytes = __builtin_convertvector(lanes, Bytes);
-    std::memcpy(pixels, &bytes, sizeof bytes);
+  static void store(Lanes lanes, uint8_t* pixels) {
+    const uint64_t word = narrow(lanes);
+    std::memcpy(pixels, &word, sizeof word);
   }
   // Each pixel's alpha in all four of its lanes.
   static Lanes alphas(Lanes lanes) { return __builtin_shufflevector(lanes, lanes, 3, 3, 3, 3, 7, 7, 7, 7); }
@@ -61,15 +68,22 @@ struct PixelLanes {
     constexpr uint64_t kFourLanes = 0x0001000100010001ull;
     return reinterpret_cast<Lanes>(Words{first * kFourLanes, second * kFourLanes});
   }
-  // Four 16.16 fixed-point coordinates.
-  using Fixed = int32_t __attribute__((vector_size(16)));
-  // The weights of the next texel (0..256) for non-negative coordinates c0..c3 as weights() takes them:
-  // {c0, c1}, or with `upper` {c2, c3}.
-  static Lanes weightsOf(Fixed coordinates, bool upper) {
-    const Lanes w = reinterpret_cast<Lanes>(((coordinates & 0xffff) + 128) >> 8);
-    return upper ? __builtin_shufflevector(w, w, 4, 4, 4, 4, 6, 6, 6, 6)
-                 : __builtin_shufflevector(w, w, 0, 0, 0, 0, 2, 2, 2, 2);
-  }
+  // The weights of the next texel (0..256), as weights() takes them, of two 16.16 fixed-point coordinates
+  // stepped together by two steps at a time: their fractions are kept in 16-bit lanes, which wrap as the
+  // fractions of the coordinates do.
+  class SteppedWeights {
+   public:
+    SteppedWeights(int32_t first, int32_t step)
+        : m_fractions(weights(static_cast<uint16_t>(first), static_cast<uint16_t>(first + step))),
+          m_twoSteps(static_cast<uint16_t>(2 * step)) {}
+    // (f + 128) >> 8 of each fraction f, without the overflow of f + 128 in 16 bits.
+    Lanes get() const { return ((m_fractions >> 1) + 64) >> 7; }
+    void advance() { m_fractions += m_twoSteps; }
+
+   private:
+    Lanes m_fractions;
+    uint16_t m_twoSteps;
+  };
   // The first pixel of each of two pairs, and the second.
   static Lanes firstPixels(Lanes a, Lanes b) {
     return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);

@@ -48,7 +48,7 @@ void modulate(uint8_t* fragment, const Color4B& color);
 // (each value 0..255) or one at a time as bytes.
 struct FragmentBuffer {
   uint8_t* out;
-  void pair(PixelLanes::Lanes fragments, int i) const { PixelLanes::storeBytes(fragments, out + i * 4); }
+  void pair(PixelLanes::Lanes fragments, int i) const { PixelLanes::store(fragments, out + i * 4); }
   void one(const uint8_t* fragment, int i) const { std::memcpy(out + i * 4, fragment, 4); }
   // Two fragments of all zero bytes.
   void clearPair(int i) const { std::memset(out + i * 4, 0, 8); }
@@ -74,10 +74,7 @@ struct SourceOverPixels {
 
   void pair(PixelLanes::Lanes fragments, int i) const {
     if (modulated) fragments = PixelLanes::div255(fragments * factor);
-    PixelLanes::Bytes narrow = __builtin_convertvector(fragments, PixelLanes::Bytes);
-    uint64_t bytes;
-    std::memcpy(&bytes, &narrow, sizeof bytes);
-    Blender::sourceOverPair(bytes, fragments, row + i * 4, skipClear);
+    Blender::sourceOverPair(PixelLanes::narrow(fragments), fragments, row + i * 4, skipClear);
   }
   void one(const uint8_t* fragment, int i) const {
     uint8_t f[4] = {fragment[0], fragment[1], fragment[2], fragment[3]};
@@ -198,18 +195,16 @@ struct BilinearSampler {
     auto at = [&](int32_t pu, int32_t pv) {
       return texels + static_cast<size_t>(pv >> 16) * stride + static_cast<size_t>(pu >> 16) * 4;
     };
-    // The two pixels' coordinates, for their weights.
-    PixelLanes::Fixed coordinates{u, u + stepU, v, v + stepV};
-    const PixelLanes::Fixed twoSteps{2 * stepU, 2 * stepU, 2 * stepV, 2 * stepV};
+    PixelLanes::SteppedWeights weightsX(u, stepU), weightsY(v, stepV);
     int i = first;
-    for (; i + 2 <= last; i += 2, coordinates += twoSteps) {
+    for (; i + 2 <= last; i += 2, weightsX.advance(), weightsY.advance()) {
       const int32_t ua = u, va = v, ub = u + stepU, vb = v + stepV;
       u += 2 * stepU;
       v += 2 * stepV;
       const uint8_t* a = at(ua, va);
       const uint8_t* b = at(ub, vb);
-      const PixelLanes::Lanes wx = PixelLanes::weightsOf(coordinates, false);
-      const PixelLanes::Lanes wy = PixelLanes::weightsOf(coordinates, true);
+      const PixelLanes::Lanes wx = weightsX.get();
+      const PixelLanes::Lanes wy = weightsY.get();
       // Each load holds a pixel's left and right texel; regrouped into the two pixels' left texels and
       // their right ones.
       const PixelLanes::Lanes aTop = PixelLanes::load(a), bTop = PixelLanes::load(b);
@@ -267,33 +262,27 @@ struct BilinearSampler {
       }
       return true;
     }
-    uint8_t columns[kRowTexels * 4];
+    // Column pairs: pairs[j] holds columns j and j + 1, each pixel's two columns in one place.
+    PixelLanes::Lanes pairs[kRowTexels];
     int k = 0;
     for (; k + 2 <= texels; k += 2) {
-      PixelLanes::storeBytes(TexelPairs::at(t.top + k * 4, t.bottom + k * 4).columns(wy), columns + k * 4);
+      pairs[k] = TexelPairs::at(t.top + k * 4, t.bottom + k * 4).columns(wy);
+      if (k > 0) pairs[k - 1] = PixelLanes::middlePixels(pairs[k - 2], pairs[k]);
     }
-    for (; k < texels; ++k) {
-      for (int c = 0; c < 4; ++c) {
-        columns[k * 4 + c] = static_cast<uint8_t>(lerp(t.top[k * 4 + c], t.bottom[k * 4 + c], t.fy));
-      }
-    }
-    // The columns were just written two to a store: each is read on its own.
-    auto at = [&](int32_t pu) { return columns + ((pu >> 16) - firstTexel) * 4; };
-    PixelLanes::Fixed coordinates{u, u + stepU, 0, 0};
-    const PixelLanes::Fixed twoSteps{2 * stepU, 2 * stepU, 0, 0};
-    for (; i + 2 <= last; i += 2, u += 2 * stepU, coordinates += twoSteps) {
-      const uint8_t* a = at(u);
-      const uint8_t* b = at(u + stepU);
-      out.pair(PixelLanes::lerp(PixelLanes::pair(a, b), PixelLanes::pair(a + 4, b + 4),
-                                PixelLanes::weightsOf(coordinates, false)),
+    if (k < texels) pairs[k - 1] = TexelPairs::at(t.top + (k - 1) * 4, t.bottom + (k - 1) * 4).columns(wy);
+    auto at = [&](int32_t pu) { return pairs[(pu >> 16) - firstTexel]; };
+    PixelLanes::SteppedWeights weightsX(u, stepU);
+    for (; i + 2 <= last; i += 2, u += 2 * stepU, weightsX.advance()) {
+      const PixelLanes::Lanes a = at(u), b = at(u + stepU);
+      out.pair(PixelLanes::lerp(PixelLanes::firstPixels(a, b), PixelLanes::secondPixels(a, b), weightsX.get()),
                i);
     }
     if (i < last) {
-      const uint8_t* column = columns + ((u >> 16) - firstTexel) * 4;
-      uint8_t fragment[4];
-      for (int c = 0; c < 4; ++c)
-        fragment[c] = static_cast<uint8_t>(lerp(column[c], column[c + 4], weight(u)));
-      out.one(fragment, i);
+      const PixelLanes::Lanes a = at(u);
+      const PixelLanes::Lanes w = PixelLanes::weights(weight(u), weight(u));
+      uint8_t fragments[8];
+      PixelLanes::store(PixelLanes::lerp(a, PixelLanes::secondPixels(a, a), w), fragments);
+      out.one(fragments, i);
     }
     return true;
   }

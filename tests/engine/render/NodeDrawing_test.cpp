@@ -125,29 +125,40 @@ TEST_F(NodeDrawingTest, RunsOfPixelsSampleAsSinglePixelsDo) {
                                static_cast<uint8_t>((x * y) % (a + 1)), a));
     }
   }
+  // Clear between columns 14 and 21 as well, as text is between its letters.
+  Image gapped = texture;
+  for (int y = 0; y < 23; ++y) {
+    for (int x = 14; x < 22; ++x) gapped.setPixel(x, y, Color4B(0, 0, 0, 0));
+  }
   struct Case {
     const char* name;
     zivo::AffineTransform nodeToWorld;
     bool flipX;
     Color4B color;
+    const Image* texture;
   };
   const zivo::AffineTransform moved = zivo::AffineTransform::make(1, 0, 0, 1, 10.5f, 12.25f);
   const float c = 0.8660254f, s = 0.5f;
   const Case cases[] = {
-      {"moved by fractions", moved, false, Color4B(255, 255, 255, 255)},
-      {"moved by fractions, tinted", moved, false, Color4B(200, 120, 40, 180)},
+      {"moved by fractions", moved, false, Color4B(255, 255, 255, 255), &texture},
+      {"moved by fractions, tinted", moved, false, Color4B(200, 120, 40, 180), &texture},
+      {"moved by fractions, clear gap", moved, false, Color4B(255, 255, 255, 255), &gapped},
+      {"moved by half a pixel, clear gap, tinted", zivo::AffineTransform::make(1, 0, 0, 1, 7.5f, 3.5f), true,
+       Color4B(40, 200, 90, 200), &gapped},
       {"scaled down", zivo::AffineTransform::make(0.8f, 0, 0, 0.8f, 9.3f, 7.6f), false,
-       Color4B(255, 255, 255, 255)},
+       Color4B(255, 255, 255, 255), &texture},
       {"scaled up, flipped", zivo::AffineTransform::make(1.7f, 0, 0, 1.3f, 3.1f, 2.4f), true,
-       Color4B(255, 255, 255, 255)},
+       Color4B(255, 255, 255, 255), &texture},
+      {"scaled down, clear gap, tinted", zivo::AffineTransform::make(0.7f, 0, 0, 0.9f, 4.2f, 8.7f), false,
+       Color4B(250, 90, 160, 230), &gapped},
       {"turned and scaled, tinted",
        zivo::AffineTransform::make(1.2f * c, 1.2f * s, -1.2f * s, 1.2f * c, 30, 5), false,
-       Color4B(90, 250, 160, 220)},
+       Color4B(90, 250, 160, 220), &texture},
   };
   for (const Case& test : cases) {
     zivo::QuadDraw quad;
     quad.rect = zivo::Rect(0, 0, 37, 23);
-    quad.texture = &texture;
+    quad.texture = test.texture;
     quad.source = zivo::Rect(0, 0, 37, 23);
     quad.flipX = test.flipX;
     quad.color = test.color;
