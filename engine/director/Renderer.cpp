@@ -4,6 +4,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/PendingFill.h"
 #include "engine/render/QuadDraw.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Scene.h"
@@ -37,14 +38,17 @@ Image Renderer::renderFrame() {
   Director* director = Director::getInstance();
   GLView* view = director->getOpenGLView() ? director->getOpenGLView() : GLView::getInstance();
   Size frame = view->getFrameSize();
-  Image image(static_cast<int>(frame.width + 0.5f), static_cast<int>(frame.height + 0.5f),
-              Color4B(0, 0, 0, 255));
+  Image image =
+      Image::withUnsetPixels(static_cast<int>(frame.width + 0.5f), static_cast<int>(frame.height + 0.5f));
   if (image.isEmpty()) return image;
+  // Black where nothing is drawn, each row filled as the draws first reach it.
+  PendingFill black(image, Color4B(0, 0, 0, 255));
   float height = static_cast<float>(image.getHeight());
   size_t visited = m_visitedNodes, draws = m_drawCalls;
 
   // Side wallpapers: areas in frame pixels from the bottom left.
   Canvas frameCanvas(image, AffineTransform::make(1, 0, 0, -1, 0, height));
+  frameCanvas.setPendingFill(&black);
   pushCanvas(&frameCanvas);
   for (int side = 1; side <= 2; ++side) {
     const SideWallpaper* wallpaper = director->getSideWallpaper(side);
@@ -66,6 +70,7 @@ Image Renderer::renderFrame() {
     Canvas sceneCanvas(image, AffineTransform::make(view->getScaleX(), 0, 0, -view->getScaleY(),
                                                     viewport.origin.x, height - viewport.origin.y));
     Size design = view->getDesignResolutionSize();
+    sceneCanvas.setPendingFill(&black);
     sceneCanvas.pushScissor(Rect(0, 0, design.width, design.height));
     pushCanvas(&sceneCanvas);
     scene->visit();
@@ -74,6 +79,7 @@ Image Renderer::renderFrame() {
   }
   m_visitedNodes = visited;
   m_drawCalls = draws;
+  black.finish();
   return image;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Image.h"
+#include "engine/render/PendingFill.h"
 
 namespace zivo {
 
@@ -11,7 +12,14 @@ Canvas::Canvas(Image& target, const AffineTransform& worldToPixel)
   m_scissors.push_back(PixelBounds{0, 0, m_width, m_height});
 }
 
-void Canvas::clear(Color4B premultiplied) { m_target.fill(premultiplied); }
+Image& Canvas::getTarget() const {
+  if (m_pendingFill) m_pendingFill->finish();
+  return m_target;
+}
+
+uint8_t* Canvas::targetRow(int y) const { return m_pendingFill ? m_pendingFill->row(y) : m_target.row(y); }
+
+void Canvas::clear(Color4B premultiplied) { getTarget().fill(premultiplied); }
 
 void Canvas::pushScissor(const Rect& worldRect) {
   Rect pixels = m_projection.apply(worldRect);

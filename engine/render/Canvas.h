@@ -12,6 +12,7 @@
 namespace zivo {
 
 class Image;
+class PendingFill;
 
 // Where draws land: a target image (premultiplied RGBA, kept by the caller), the projection from world
 // points to its pixels (origin top left), and the clipping state: a stack of scissor rectangles and a
@@ -20,7 +21,13 @@ class Canvas {
  public:
   Canvas(Image& target, const AffineTransform& worldToPixel);
 
-  Image& getTarget() const { return m_target; }
+  // The whole target, any fill still pending done first.
+  Image& getTarget() const;
+  // Row y of the target, for drawing into it.
+  uint8_t* targetRow(int y) const;
+  // The target's fill is pending (null: none): rows are filled as draws first reach them. The fill outlives
+  // the canvas's use.
+  void setPendingFill(PendingFill* fill) { m_pendingFill = fill; }
   const AffineTransform& getProjection() const { return m_projection; }
   // The pixels draws may touch: the target, inside every pushed scissor.
   const PixelBounds& getClipBounds() const { return m_scissors.back(); }
@@ -55,6 +62,7 @@ class Canvas {
 
  private:
   Image& m_target;
+  PendingFill* m_pendingFill = nullptr;
   AffineTransform m_projection;
   int m_width;
   int m_height;

@@ -5,13 +5,16 @@
 
 namespace zivo {
 
-Image::Image(int width, int height, Color4B fill) {
-  if (!isAllowedSize(width, height)) return;
-  m_width = width;
-  m_height = height;
-  // Filled once: the bytes are left unset by the resize.
-  m_pixels.resize(static_cast<size_t>(width) * height * 4);
-  this->fill(fill);
+// Filled once: the bytes are left unset by the resize.
+Image::Image(int width, int height, Color4B fill) : Image(withUnsetPixels(width, height)) { this->fill(fill); }
+
+Image Image::withUnsetPixels(int width, int height) {
+  Image image;
+  if (!isAllowedSize(width, height)) return image;
+  image.m_width = width;
+  image.m_height = height;
+  image.m_pixels.resize(static_cast<size_t>(width) * height * 4);
+  return image;
 }
 
 bool Image::isAllowedSize(int width, int height) {
@@ -33,18 +36,31 @@ void Image::setPixel(int x, int y, Color4B color) {
   p[3] = color.a;
 }
 
-void Image::fill(Color4B color) {
-  if (m_pixels.empty()) return;
+namespace {
+
+void fillBytes(uint8_t* bytes, size_t size, Color4B color) {
   const uint8_t pixel[4] = {color.r, color.g, color.b, color.a};
   if (pixel[0] == pixel[1] && pixel[0] == pixel[2] && pixel[0] == pixel[3]) {
-    std::memset(m_pixels.data(), pixel[0], m_pixels.size());
+    std::memset(bytes, pixel[0], size);
     return;
   }
   // One pixel, then the filled part copied onto the rest, doubling: memcpy speed for any colour.
-  std::memcpy(m_pixels.data(), pixel, 4);
-  for (size_t filled = 4; filled < m_pixels.size(); filled *= 2) {
-    std::memcpy(m_pixels.data() + filled, m_pixels.data(), std::min(filled, m_pixels.size() - filled));
+  std::memcpy(bytes, pixel, 4);
+  for (size_t filled = 4; filled < size; filled *= 2) {
+    std::memcpy(bytes + filled, bytes, std::min(filled, size - filled));
   }
+}
+
+}  // namespace
+
+void Image::fill(Color4B color) {
+  if (m_pixels.empty()) return;
+  fillBytes(m_pixels.data(), m_pixels.size(), color);
+}
+
+void Image::fillRow(int y, Color4B color) {
+  if (y < 0 || y >= m_height) return;
+  fillBytes(row(y), static_cast<size_t>(m_width) * 4, color);
 }
 
 void Image::premultiplyAlpha() {

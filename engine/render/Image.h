@@ -20,6 +20,9 @@ class Image {
   // An empty image when the size is not in 1..kMaxPixels.
   Image(int width, int height, Color4B fill = Color4B(0, 0, 0, 0));
 
+  // Pixels left unset, for a picture whose every pixel is written before it is read.
+  static Image withUnsetPixels(int width, int height);
+
   static bool isAllowedSize(int width, int height);
 
   int getWidth() const { return m_width; }
@@ -34,6 +37,7 @@ class Image {
   Color4B pixel(int x, int y) const;
   void setPixel(int x, int y, Color4B color);
   void fill(Color4B color);
+  void fillRow(int y, Color4B color);
 
   void premultiplyAlpha();
   void unpremultiplyAlpha();

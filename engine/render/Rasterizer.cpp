@@ -538,9 +538,9 @@ struct FragmentWriter {
 // the one being drawn is fetched while it is drawn.
 constexpr int kPrefetchRows = 2;
 
-void prefetchPixels(Image& target, int y, int x0, int x1, int y1) {
+void prefetchPixels(const Canvas& canvas, int y, int x0, int x1, int y1) {
   if (y >= y1) return;
-  const uint8_t* row = target.row(y);
+  const uint8_t* row = canvas.targetRow(y);
   for (int x = x0; x < x1; x += 16) __builtin_prefetch(row + x * 4, 1);
   __builtin_prefetch(row + (x1 - 1) * 4, 1);
 }
@@ -548,7 +548,6 @@ void prefetchPixels(Image& target, int y, int x0, int x1, int y1) {
 template <class Sampler, bool kCapture>
 void fill(const Setup& setup, const Sampler& sampler) {
   const QuadDraw& quad = setup.quad;
-  Image& target = setup.canvas.getTarget();
   const bool modulated = !(quad.color == Color4B(255, 255, 255, 255)) && quad.texture;
   FragmentWriter<kCapture> writer{Blender(quad.blend),
                                   quad.blend == BlendFunc() || (quad.blend.src == 1 && quad.blend.dst == 1) ||
@@ -566,8 +565,8 @@ void fill(const Setup& setup, const Sampler& sampler) {
     float uRow = toTexel.c * cy + toTexel.tx;
     float vRow = toTexel.d * cy + toTexel.ty;
     const uint8_t* mask = setup.canvas.getMaskRow(y);
-    uint8_t* out = target.row(y);
-    if constexpr (!kCapture) prefetchPixels(target, y + kPrefetchRows, x0, x1, setup.bounds.y1);
+    uint8_t* out = kCapture ? nullptr : setup.canvas.targetRow(y);
+    if constexpr (!kCapture) prefetchPixels(setup.canvas, y + kPrefetchRows, x0, x1, setup.bounds.y1);
     uint8_t* capture = kCapture ? setup.canvas.getCaptureRow(y) : nullptr;
     if constexpr (!kCapture) {
       setup.canvas.countCoveredPixels(static_cast<size_t>(x1 - x0));
@@ -584,7 +583,7 @@ void fill(const Setup& setup, const Sampler& sampler) {
       uint8_t fragment[4];
       sampler.sample(toTexel.a * cx + uRow, toTexel.b * cx + vRow, fragment);
       if (modulated) modulate(fragment, quad.color);
-      writer.write(fragment, out + x * 4, kCapture ? capture + x : nullptr);
+      writer.write(fragment, kCapture ? nullptr : out + x * 4, kCapture ? capture + x : nullptr);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/PendingFill.h"
 #include "engine/render/QuadDraw.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/zivo.h"
@@ -179,6 +180,39 @@ TEST_F(NodeDrawingTest, RunsOfPixelsSampleAsSinglePixelsDo) {
     }
     EXPECT_GT(changed, 300) << test.name;
   }
+}
+
+// A fill put off until draws reach each row ends as the same picture as filling it first and drawing over it.
+TEST_F(NodeDrawingTest, PendingFillEndsAsTheFillDrawnOver) {
+  const Color4B fillColor(20, 40, 60, 200);
+  Image first(24, 16, fillColor);
+  Image pending = Image::withUnsetPixels(24, 16);
+  zivo::PendingFill fill(pending, fillColor);
+  zivo::Canvas firstCanvas(first, zivo::AffineTransform::identity());
+  zivo::Canvas pendingCanvas(pending, zivo::AffineTransform::identity());
+  pendingCanvas.setPendingFill(&fill);
+  const struct {
+    zivo::Rect rect;
+    Color4B color;
+    zivo::BlendFunc blend;
+  } draws[] = {
+      {zivo::Rect(2, 3, 9, 5), Color4B(100, 0, 0, 128), zivo::BlendFunc{}},
+      {zivo::Rect(6.5f, 6, 12, 4.5f), Color4B(0, 90, 30, 90), zivo::BlendFunc{1, 1}},
+      {zivo::Rect(0, 11, 24, 2), Color4B(0, 0, 250, 250), zivo::BlendFunc{0x306, 0x305}},
+  };
+  for (const auto& draw : draws) {
+    zivo::QuadDraw quad;
+    quad.rect = draw.rect;
+    quad.color = draw.color;
+    quad.blend = draw.blend;
+    zivo::Rasterizer::draw(firstCanvas, quad, zivo::AffineTransform::identity());
+    zivo::Rasterizer::draw(pendingCanvas, quad, zivo::AffineTransform::identity());
+  }
+  fill.finish();
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 24; ++x) ASSERT_EQ(pending.pixel(x, y), first.pixel(x, y)) << x << "," << y;
+  }
+  EXPECT_EQ(pending.pixel(0, 0), fillColor);
 }
 
 TEST_F(NodeDrawingTest, TutorialHoleTextureFromRawPixels) {
