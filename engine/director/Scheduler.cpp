@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/Ref.h"
 
@@ -50,6 +51,15 @@ struct Scheduler::TargetEntry {
   }
 };
 
+// A callback while it runs, and what was done to it meanwhile.
+struct Scheduler::Running {
+  Running(std::function<void(float)>* running, Running* enclosing) : callback(running), outer(enclosing) {}
+  std::function<void(float)>* callback;
+  Running* outer;
+  std::optional<std::function<void(float)>> replacement;
+  bool dropped = false;
+};
+
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
@@ -93,7 +103,7 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, Ref* target, bool paused)
     existing->delay = timer->delay;
     existing->repeat = timer->repeat;
     existing->useDelay = timer->useDelay;
-    existing->callback = std::move(timer->callback);
+    replaceCallback(existing->callback, std::move(timer->callback));
     existing->elapsed = 0;
     existing->sinceFired = 0;
     existing->timesFired = 0;
@@ -131,7 +141,7 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const
 void Scheduler::removeTimer(Timer* timer) {
   if (!timer) return;
   timer->removed = true;
-  timer->callback = nullptr;
+  dropCallback(timer->callback);
   m_dirty = true;
   if (!m_updating) collectGarbage();
 }
@@ -174,7 +184,7 @@ void Scheduler::unscheduleUpdate(Ref* target) {
   auto it = m_targetIndex.find(target);
   if (it == m_targetIndex.end() || !it->second->update) return;
   it->second->update->removed = true;
-  it->second->update->update = nullptr;
+  dropCallback(it->second->update->update);
   it->second->update = nullptr;
   m_dirty = true;
   if (!m_updating) collectGarbage();
@@ -186,11 +196,11 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
   TargetEntry* entry = it->second;
   for (auto& timer : entry->timers) {
     timer->removed = true;
-    timer->callback = nullptr;
+    dropCallback(timer->callback);
   }
   if (entry->update) {
     entry->update->removed = true;
-    entry->update->update = nullptr;
+    dropCallback(entry->update->update);
     entry->update = nullptr;
   }
   entry->removed = true;
@@ -230,13 +240,46 @@ void Scheduler::performFunctionInMainThread(std::function<void()> function) {
 void Scheduler::fire(Timer& timer, Ref* target, float elapsed) {
   target->retain();
   if (timer.callback) {
-    // A copy: the callback may remove or replace itself while it runs.
-    std::function<void(float)> callback = timer.callback;
-    callback(elapsed);
+    call(timer.callback, elapsed);
   } else if (timer.selector) {
     (target->*(timer.selector))(elapsed);
   }
   target->release();
+}
+
+void Scheduler::call(std::function<void(float)>& callback, float dt) {
+  Running running(&callback, m_running);
+  m_running = &running;
+  callback(dt);
+  m_running = running.outer;
+  if (running.dropped) {
+    callback = nullptr;
+  } else if (running.replacement) {
+    callback = std::move(*running.replacement);
+  }
+}
+
+Scheduler::Running* Scheduler::runningAs(const std::function<void(float)>& callback) const {
+  for (Running* running = m_running; running; running = running->outer) {
+    if (running->callback == &callback) return running;
+  }
+  return nullptr;
+}
+
+void Scheduler::dropCallback(std::function<void(float)>& callback) {
+  if (Running* running = runningAs(callback)) {
+    running->dropped = true;
+  } else {
+    callback = nullptr;
+  }
+}
+
+void Scheduler::replaceCallback(std::function<void(float)>& callback, std::function<void(float)> replacement) {
+  if (Running* running = runningAs(callback)) {
+    running->replacement = std::move(replacement);
+  } else {
+    callback = std::move(replacement);
+  }
 }
 
 void Scheduler::update(float dt) {
@@ -249,8 +292,7 @@ void Scheduler::update(float dt) {
     if (entry->removed || entry->fresh || entry->owner->paused) continue;
     Ref* target = entry->target;
     target->retain();
-    std::function<void(float)> update = entry->update;
-    update(dt);
+    call(entry->update, dt);
     target->release();
   }
 

@@ -62,6 +62,7 @@ class Scheduler {
   struct Timer;
   struct UpdateEntry;
   struct TargetEntry;
+  struct Running;
 
   TargetEntry* entryFor(Ref* target, bool paused);
   const TargetEntry* findEntry(const Ref* target) const;
@@ -69,6 +70,12 @@ class Scheduler {
   void addTimer(std::unique_ptr<Timer> timer, Ref* target, bool paused);
   void removeTimer(Timer* timer);
   void fire(Timer& timer, Ref* target, float elapsed);
+  // Runs a callback where it is stored. It may remove or replace itself meanwhile, so its storage is left
+  // alone until it returns: dropCallback and replaceCallback defer to then what they do to a running one.
+  void call(std::function<void(float)>& callback, float dt);
+  Running* runningAs(const std::function<void(float)>& callback) const;
+  void dropCallback(std::function<void(float)>& callback);
+  void replaceCallback(std::function<void(float)>& callback, std::function<void(float)> replacement);
   void runMainThreadFunctions();
   void collectGarbage();
 
@@ -77,6 +84,8 @@ class Scheduler {
   std::vector<std::unique_ptr<UpdateEntry>> m_updates;
   // The per-frame callbacks of the running update.
   std::vector<UpdateEntry*> m_updateRound;
+  // The innermost callback running, or null.
+  Running* m_running = nullptr;
   bool m_updating = false;
   bool m_dirty = false;
   // A timer or update was added during the update.
