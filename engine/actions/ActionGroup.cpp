@@ -13,11 +13,14 @@ bool ActionGroup::initWithActions(const std::vector<FiniteTimeAction*>& actions,
   for (FiniteTimeAction* action : actions) {
     if (!action) return false;
   }
+  // Reserved, so that the parts lie right after the group in memory.
+  m_parts.reserve(actions.size());
   double last = 0;
   for (FiniteTimeAction* action : actions) {
     action->retain();
-    double end = oneAfterAnother ? last + action->getDuration() : action->getDuration();
-    m_parts.push_back({action, end, action->getDuration(), false, false});
+    double start = oneAfterAnother ? last : 0;
+    double end = start + action->getDuration();
+    m_parts.push_back({action, start, end, action->getDuration(), false, false});
     last = oneAfterAnother ? end : std::max(last, end);
   }
   setDuration(static_cast<float>(last));

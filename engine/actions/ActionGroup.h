@@ -20,7 +20,8 @@ class ActionGroup : public IntervalAction {
   // array, as every step reads them.
   struct Part {
     FiniteTimeAction* action;
-    double end;      // when it ends, from the group's start
+    double start;    // when it starts, from the group's start
+    double end;      // when it ends
     float duration;  // the action's
     bool started;
     bool finished;

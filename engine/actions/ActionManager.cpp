@@ -125,20 +125,22 @@ void ActionManager::resumeTarget(const Node* target) {
 
 void ActionManager::update(float dt) {
   m_updating = true;
-  // Steps may add targets, which moves the records: each is found again by its place after every step.
-  size_t targetCount = m_targets.size();
+  // Steps may add targets or actions, which moves the records: they are read again by their place after each
+  // step. A record may outlive its node until it is collected, so the node is only touched (retained) once
+  // one of its actions steps.
+  const size_t targetCount = m_targets.size();
   for (size_t t = 0; t < targetCount; ++t) {
-    prefetchAhead(t);
-    if (m_targets[t].paused) continue;
-    Node* target = m_targets[t].target;
-    bool retained = false;
-    size_t actionCount = m_targets[t].actions.size();
-    for (size_t i = 0; i < actionCount && !m_targets[t].paused; ++i) {
-      const Entry& entry = m_targets[t].actions[i];
+    prefetchAhead(t, targetCount);
+    Node* target = nullptr;
+    const size_t actionCount = m_targets[t].actions.size();
+    for (size_t i = 0; i < actionCount; ++i) {
+      const TargetActions& record = m_targets[t];
+      if (record.paused) break;
+      const Entry& entry = record.actions[i];
       if (entry.removed || entry.fresh) continue;
-      if (!retained) {
+      if (!target) {
+        target = record.target;
         target->retain();
-        retained = true;
       }
       Action* action = entry.action;
       action->retain();
@@ -147,7 +149,7 @@ void ActionManager::update(float dt) {
       if (!after.removed && action->isDone()) drop(after);
       action->release();
     }
-    if (retained) target->release();
+    if (target) target->release();
   }
   m_updating = false;
   if (m_freshAdded) {
@@ -157,16 +159,6 @@ void ActionManager::update(float dt) {
     }
   }
   collect();
-}
-
-// The targets' actions and nodes lie apart in memory; each is fetched a target or two ahead.
-void ActionManager::prefetchAhead(size_t t) const {
-  if (t + 2 < m_targets.size()) __builtin_prefetch(m_targets[t + 2].actions.data());
-  if (t + 1 < m_targets.size()) {
-    const TargetActions& next = m_targets[t + 1];
-    __builtin_prefetch(next.target);
-    if (!next.actions.empty()) __builtin_prefetch(next.actions.front().action);
-  }
 }
 
 void ActionManager::collect() {

@@ -9,15 +9,19 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
   return finishCreate(sequence, sequence->initWithActions(actions, true));
 }
 
+void Sequence::startWithTarget(Node* target) {
+  ActionGroup::startWithTarget(target);
+  m_next = 0;
+}
+
 void Sequence::update(float t) {
   const std::vector<Part>& parts = getParts();
-  double now = t >= 1 ? parts.back().end : t * getDuration();
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (parts[i].finished) continue;
-    double start = i == 0 ? 0 : parts[i - 1].end;
-    if (now < start) break;
-    advance(i, progressAt(now - start, parts[i].duration));
-    if (!parts[i].finished || !getTarget()) break;
+  const double now = t >= 1 ? parts.back().end : t * getDuration();
+  for (; m_next < parts.size() && getTarget(); ++m_next) {
+    const Part& part = parts[m_next];
+    if (now < part.start) return;
+    advance(m_next, progressAt(now - part.start, part.duration));
+    if (!part.finished) return;
   }
 }
 

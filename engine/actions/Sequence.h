@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/actions/ActionGroup.h"
@@ -17,10 +18,13 @@ class Sequence : public ActionGroup {
     return create(std::vector<FiniteTimeAction*>{first, rest...});
   }
 
+  void startWithTarget(Node* target) override;
   void update(float t) override;
 
  private:
   Sequence() = default;
+  // The parts before it have finished: they finish in turn.
+  size_t m_next = 0;
 };
 
 }  // namespace zivo
