@@ -59,8 +59,13 @@ struct PixelLanes {
   static Lanes alphas(Lanes lanes) { return __builtin_shufflevector(lanes, lanes, 3, 3, 3, 3, 7, 7, 7, 7); }
   // Rounded x / 255 for x in 0..65025, as Blender::div255.
   static Lanes div255(Lanes x) {
-    Lanes t = x + 128;
+    const Lanes t = x + 128;
+#if defined(__SSE2__)
+    // (t + (t >> 8)) >> 8 equals (t * 257) >> 16 for every t below 65536: one high multiply.
+    return reinterpret_cast<Lanes>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(t), _mm_set1_epi16(257)));
+#else
     return (t + (t >> 8)) >> 8;
+#endif
   }
   static Lanes splat(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { return Lanes{r, g, b, a, r, g, b, a}; }
   // One weight for each of the two pixels, in all four of its lanes.
