@@ -6,7 +6,9 @@
 namespace zivo {
 
 // Filled once: the bytes are left unset by the resize.
-Image::Image(int width, int height, Color4B fill) : Image(withUnsetPixels(width, height)) { this->fill(fill); }
+Image::Image(int width, int height, Color4B fill) : Image(withUnsetPixels(width, height)) {
+  this->fill(fill);
+}
 
 Image Image::withUnsetPixels(int width, int height) {
   Image image;

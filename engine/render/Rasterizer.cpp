@@ -58,29 +58,34 @@ struct FragmentBuffer {
 // as modulateSpan and Blender::blendSpan would do them from a FragmentBuffer.
 struct SourceOverPixels {
   uint8_t* row;
-  const Blender& blender;
   bool modulated;
   bool skipClear;
-  Color4B color;
   PixelLanes::Lanes factor;
 
-  SourceOverPixels(uint8_t* row, const Blender& blender, bool modulated, bool skipClear, const Color4B& color)
+  SourceOverPixels(uint8_t* row, bool modulated, bool skipClear, const Color4B& color)
       : row(row),
-        blender(blender),
         modulated(modulated),
         skipClear(skipClear),
-        color(color),
         factor(PixelLanes::splat(color.r, color.g, color.b, color.a)) {}
 
   void pair(PixelLanes::Lanes fragments, int i) const {
     if (modulated) fragments = PixelLanes::div255(fragments * factor);
     Blender::sourceOverPair(PixelLanes::narrow(fragments), fragments, row + i * 4, skipClear);
   }
+  // As pair() does, in the lanes of one pixel: a clear fragment keeps the pixel, an opaque one replaces it.
   void one(const uint8_t* fragment, int i) const {
-    uint8_t f[4] = {fragment[0], fragment[1], fragment[2], fragment[3]};
-    if (modulated) modulate(f, color);
-    if (skipClear && (f[0] | f[1] | f[2] | f[3]) == 0) return;
-    blender.blend(f, row + i * 4);
+    PixelLanes::Lanes f = PixelLanes::fromWord(loadPixel(fragment));
+    if (modulated) f = PixelLanes::div255(f * factor);
+    uint8_t* dst = row + i * 4;
+    const PixelLanes::Lanes keep = 255 - PixelLanes::alphas(f);
+    const uint64_t blended =
+        PixelLanes::narrow(f + PixelLanes::div255(PixelLanes::fromWord(loadPixel(dst)) * keep));
+    std::memcpy(dst, &blended, 4);
+  }
+  static uint32_t loadPixel(const uint8_t* p) {
+    uint32_t pixel;
+    std::memcpy(&pixel, p, sizeof pixel);
+    return pixel;
   }
   // Source over a fragment of all zero bytes keeps the pixel as it is.
   void clearPair(int) const {}
@@ -115,10 +120,6 @@ struct BilinearSampler {
             weight(v)};
   }
 
-  static unsigned lerp(unsigned from, unsigned to, unsigned w) {
-    return (from * (256 - w) + to * w + 128) >> 8;
-  }
-
   void sample(float u, float v, uint8_t* out) const {
     sampleTaps(taps(toFixed(u - 0.5f), toFixed(v - 0.5f)), out);
   }
@@ -129,11 +130,21 @@ struct BilinearSampler {
     sampleTaps(t, fragment);
     out.one(fragment, i);
   }
+  // The left and right texels of a row as lanes, and the two rows blended; then the columns.
   static void sampleTaps(const Taps& t, uint8_t* out) {
-    for (int c = 0; c < 4; ++c) {
-      out[c] = static_cast<uint8_t>(lerp(lerp(t.top[c], t.bottom[c], t.fy),
-                                         lerp(t.top[c + t.right], t.bottom[c + t.right], t.fy), t.fx));
-    }
+    const PixelLanes::Lanes columns = PixelLanes::lerp(
+        texelPair(t.top, t.right), texelPair(t.bottom, t.right), PixelLanes::weights(t.fy, t.fy));
+    uint8_t both[8];
+    PixelLanes::store(PixelLanes::lerp(columns, PixelLanes::secondPixels(columns, columns),
+                                       PixelLanes::weights(t.fx, t.fx)),
+                      both);
+    std::memcpy(out, both, 4);
+  }
+  static PixelLanes::Lanes texelPair(const uint8_t* left, int right) {
+    uint32_t a, b;
+    std::memcpy(&a, left, sizeof a);
+    std::memcpy(&b, left + right, sizeof b);
+    return PixelLanes::fromWord(a | uint64_t{b} << 32);
   }
 
   // `count` pixels from texel point (u, v), each (du, dv) on from the one before.
@@ -274,8 +285,8 @@ struct BilinearSampler {
     PixelLanes::SteppedWeights weightsX(u, stepU);
     for (; i + 2 <= last; i += 2, u += 2 * stepU, weightsX.advance()) {
       const PixelLanes::Lanes a = at(u), b = at(u + stepU);
-      out.pair(PixelLanes::lerp(PixelLanes::firstPixels(a, b), PixelLanes::secondPixels(a, b), weightsX.get()),
-               i);
+      out.pair(
+          PixelLanes::lerp(PixelLanes::firstPixels(a, b), PixelLanes::secondPixels(a, b), weightsX.get()), i);
     }
     if (i < last) {
       const PixelLanes::Lanes a = at(u);
@@ -342,7 +353,7 @@ void fillSpan(const Sampler& sampler, const AffineTransform& toTexel, float uRow
         return;
       }
       if (blender.isSourceOver()) {
-        const SourceOverPixels pixels(out + x0 * 4, blender, true, skipClear, color);
+        const SourceOverPixels pixels(out + x0 * 4, true, skipClear, color);
         const int count = x1 - x0;
         int i = 0;
         for (; i + 2 <= count; i += 2) pixels.pair(PixelLanes::load(in + i * 4), i);
@@ -367,7 +378,7 @@ void fillSpan(const Sampler& sampler, const AffineTransform& toTexel, float uRow
       const float u = toTexel.a * cx + uRow, v = toTexel.b * cx + vRow;
       if (blender.isSourceOver()) {
         sampler.sampleRun(u, v, toTexel.a, toTexel.b, count,
-                          SourceOverPixels(out + x * 4, blender, modulated, skipClear, color));
+                          SourceOverPixels(out + x * 4, modulated, skipClear, color));
         continue;
       }
       sampler.sampleRun(u, v, toTexel.a, toTexel.b, count, FragmentBuffer{fragments});
