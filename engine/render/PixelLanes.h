@@ -78,9 +78,12 @@ struct PixelLanes {
   // fractions of the coordinates do.
   class SteppedWeights {
    public:
+    // Only the low 16 bits count: summed unsigned, so that no sum overflows.
     SteppedWeights(int32_t first, int32_t step)
-        : m_fractions(weights(static_cast<uint16_t>(first), static_cast<uint16_t>(first + step))),
-          m_twoSteps(static_cast<uint16_t>(2 * step)) {}
+        : m_fractions(
+              weights(static_cast<uint16_t>(first),
+                      static_cast<uint16_t>(static_cast<uint32_t>(first) + static_cast<uint32_t>(step)))),
+          m_twoSteps(static_cast<uint16_t>(2u * static_cast<uint32_t>(step))) {}
     // (f + 128) >> 8 of each fraction f, without the overflow of f + 128 in 16 bits.
     Lanes get() const { return ((m_fractions >> 1) + 64) >> 7; }
     void advance() { m_fractions += m_twoSteps; }
