@@ -123,6 +123,21 @@ void ActionManager::resumeTarget(const Node* target) {
   if (TargetActions* actions = find(target)) actions->paused = false;
 }
 
+// The records lie in a row, their actions and nodes apart, each a load from the one before: the lists are
+// fetched kLookAhead targets before the actions and nodes they point at, which are fetched kLookAhead targets
+// before they step. A node keeps what a step reads (reference count, position) in its first two lines; it
+// may be gone already, so its address is only computed, never followed.
+inline void ActionManager::prefetchAhead(size_t t, size_t count) const {
+  if (t + 2 * kLookAhead < count) __builtin_prefetch(m_targets[t + 2 * kLookAhead].actions.data());
+  if (t + kLookAhead < count) {
+    const TargetActions& ahead = m_targets[t + kLookAhead];
+    const char* node = reinterpret_cast<const char*>(ahead.target);
+    __builtin_prefetch(node);
+    __builtin_prefetch(node + 64);
+    if (!ahead.actions.empty()) __builtin_prefetch(ahead.actions.front().action);
+  }
+}
+
 void ActionManager::update(float dt) {
   m_updating = true;
   // Steps may add targets or actions, which moves the records: they are read again by their place after each

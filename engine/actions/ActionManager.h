@@ -52,15 +52,8 @@ class ActionManager {
   const TargetActions* find(const Node* target) const;
   void drop(Entry& entry);
   void collect();
-  // The records lie in a row, their actions and nodes apart: each is fetched a target or two ahead.
-  void prefetchAhead(size_t t, size_t count) const {
-    if (t + 2 < count) __builtin_prefetch(m_targets[t + 2].actions.data());
-    if (t + 1 < count) {
-      const TargetActions& next = m_targets[t + 1];
-      __builtin_prefetch(next.target);
-      if (!next.actions.empty()) __builtin_prefetch(next.actions.front().action);
-    }
-  }
+  static constexpr size_t kLookAhead = 4;
+  void prefetchAhead(size_t t, size_t count) const;
 
   // In the order the targets got their first action; kept by value, so that stepping reads them in a row.
   std::vector<TargetActions> m_targets;

@@ -8,19 +8,20 @@
 
 namespace zivo {
 
+// What every frame reads comes first, in the first two cache lines.
 struct Scheduler::Timer {
-  ScheduleSelector selector = nullptr;
-  std::string key;
-  std::function<void(float)> callback;
-  double interval = 0;
-  double delay = 0;
-  unsigned repeat = 0;
-  double elapsed = 0;     // towards the next firing; keeps what a firing overshot, so the cadence holds
-  double sinceFired = 0;  // what the callback is told: the time since it last fired (or was scheduled)
-  unsigned timesFired = 0;
-  bool useDelay = false;
   bool removed = false;
   bool fresh = false;
+  bool useDelay = false;
+  unsigned repeat = 0;
+  unsigned timesFired = 0;
+  double elapsed = 0;     // towards the next firing; keeps what a firing overshot, so the cadence holds
+  double sinceFired = 0;  // what the callback is told: the time since it last fired (or was scheduled)
+  double interval = 0;
+  double delay = 0;
+  std::function<void(float)> callback;
+  ScheduleSelector selector = nullptr;
+  std::string key;
   TargetEntry* owner = nullptr;
 
   bool matches(ScheduleSelector s, const std::string& k) const {
@@ -282,6 +283,25 @@ void Scheduler::replaceCallback(std::function<void(float)>& callback, std::funct
   }
 }
 
+// Each target's record, its timer list, its timers and its node lie apart, each a load from the one before:
+// each is fetched kLookAhead targets before what it points at.
+inline void Scheduler::prefetchAhead(size_t t, size_t count) const {
+  if (t + 3 * kLookAhead < count) __builtin_prefetch(m_targets[t + 3 * kLookAhead].get());
+  if (t + 2 * kLookAhead < count) {
+    const TargetEntry& entry = *m_targets[t + 2 * kLookAhead];
+    __builtin_prefetch(entry.target);
+    __builtin_prefetch(entry.timers.data());
+  }
+  if (t + kLookAhead < count) {
+    const TargetEntry& entry = *m_targets[t + kLookAhead];
+    if (!entry.timers.empty()) {
+      const char* timer = reinterpret_cast<const char*>(entry.timers.front().get());
+      __builtin_prefetch(timer);
+      __builtin_prefetch(timer + 64);
+    }
+  }
+}
+
 void Scheduler::update(float dt) {
   m_updating = true;
 
@@ -298,6 +318,7 @@ void Scheduler::update(float dt) {
 
   size_t targetCount = m_targets.size();
   for (size_t t = 0; t < targetCount; ++t) {
+    prefetchAhead(t, targetCount);
     TargetEntry* entry = m_targets[t].get();
     size_t timerCount = entry->timers.size();
     for (size_t i = 0; i < timerCount; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -76,6 +77,8 @@ class Scheduler {
   Running* runningAs(const std::function<void(float)>& callback) const;
   void dropCallback(std::function<void(float)>& callback);
   void replaceCallback(std::function<void(float)>& callback, std::function<void(float)> replacement);
+  static constexpr size_t kLookAhead = 4;
+  void prefetchAhead(size_t t, size_t count) const;
   void runMainThreadFunctions();
   void collectGarbage();
 
