@@ -238,7 +238,7 @@ void Scheduler::performFunctionInMainThread(std::function<void()> function) {
   m_mainThreadQueue.push_back(std::move(function));
 }
 
-void Scheduler::fire(Timer& timer, Ref* target, float elapsed) {
+inline void Scheduler::fire(Timer& timer, Ref* target, float elapsed) {
   target->retain();
   if (timer.callback) {
     call(timer.callback, elapsed);
@@ -248,7 +248,7 @@ void Scheduler::fire(Timer& timer, Ref* target, float elapsed) {
   target->release();
 }
 
-void Scheduler::call(std::function<void(float)>& callback, float dt) {
+inline void Scheduler::call(std::function<void(float)>& callback, float dt) {
   Running running(&callback, m_running);
   m_running = &running;
   callback(dt);
