@@ -357,9 +357,8 @@ PrototypeSkill* Card::CreateOnceSkill(int skillId, int value, int index) {
 }
 
 void Card::RemoveOnceSkills() {
-  std::list<PrototypeSkill*> removed;
-  removed.swap(m_onceSkills);
-  for (PrototypeSkill* skill : removed) DropSkill(skill);
+  for (PrototypeSkill* skill : m_onceSkills) DropSkill(skill);
+  m_onceSkills.clear();
 }
 
 void Card::TriggerAttackEffectAura(Card* target, int damage, int skillId, int value, int index) {
@@ -367,7 +366,7 @@ void Card::TriggerAttackEffectAura(Card* target, int damage, int skillId, int va
   if (skill == nullptr) return;
   PassiveSkill* passive = skill->AsPassive();
   if (passive == nullptr) {
-    m_onceSkills.remove(skill);
+    m_onceSkills.erase(std::remove(m_onceSkills.begin(), m_onceSkills.end(), skill), m_onceSkills.end());
     DropSkill(skill);
     return;
   }
@@ -430,7 +429,11 @@ void Card::execBattlePhaseSkill(CardBattle* battle) {
     bool blocked = skill->IsMagicSkill() ? GetAffliction(CardAffliction::E_NO_MAGIC) > 0 : isNoPassive();
     if (blocked) continue;
     battle->RunSkill(skill);
-    // Past the skill that ran, wherever it stands now.
+    // Past the skill that ran, wherever it stands now (most often where it stood).
+    if (i < m_skills.size() && m_skills[i] == skill) {
+      m_skillCursor = i + 1;
+      return;
+    }
     auto found = std::find(m_skills.begin(), m_skills.end(), skill);
     m_skillCursor = found == m_skills.end() ? i : static_cast<size_t>(found - m_skills.begin()) + 1;
     return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
 #include <vector>
 
 #include "cardbattle/affliction/CardAffliction.h"
@@ -154,7 +153,7 @@ class Card {
   int m_percentBase = 0;
   bool m_reactsToDeaths = false;
   bool m_coversWall = false;
-  std::list<PrototypeSkill*> m_onceSkills;
+  std::vector<PrototypeSkill*> m_onceSkills;
 
  private:
   void InitFromDefinition(const CardBaseInfo* info);

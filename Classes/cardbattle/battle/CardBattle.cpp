@@ -298,18 +298,23 @@ void CardBattle::CheckBossHp() {
 
 // ---- random table
 
+int CardBattle::ReadTable(int& position) {
+  const int count = static_cast<int>(m_randInfo.m_values.size());
+  position = count == 0 ? -1 : m_randInfo.m_position;
+  if (position >= count) position = 0;
+  return m_randInfo.getRandomValue();
+}
+
 int CardBattle::GetRandomRawValue() {
-  int position = m_randInfo.m_values.empty() ? -1 : m_randInfo.m_position;
-  if (position >= static_cast<int>(m_randInfo.m_values.size())) position = 0;
-  int value = m_randInfo.getRandomValue();
+  int position;
+  int value = ReadTable(position);
   if (m_randomReadListener) m_randomReadListener(RandomRead{position, value, false, 0, value});
   return value;
 }
 
 int CardBattle::GetRandomValue(int range, int) {
-  int position = m_randInfo.m_values.empty() ? -1 : m_randInfo.m_position;
-  if (position >= static_cast<int>(m_randInfo.m_values.size())) position = 0;
-  int value = m_randInfo.getRandomValue();
+  int position;
+  int value = ReadTable(position);
   float mapped = static_cast<float>(value - 1) / 99.0f * static_cast<float>(range) + 0.0001f;
   int result = TruncToInt(mapped);
   if (m_randomReadListener) m_randomReadListener(RandomRead{position, value, true, range, result});
@@ -368,6 +373,7 @@ void CardBattle::RemoveTrigger(int kind, Card* card) {
 }
 
 void CardBattle::ExecTriggerCardWhenSomeDie(Card* dead) {
+  if (m_dieTriggerCards.empty()) return;
   // A snapshot: a reaction may move cards in or out of the list.
   CardList cards(m_dieTriggerCards.begin(), m_dieTriggerCards.end());
   for (Card* card : cards) {
@@ -376,6 +382,7 @@ void CardBattle::ExecTriggerCardWhenSomeDie(Card* dead) {
 }
 
 bool CardBattle::ExecTriggerCardWhenPlayerDamaged(CardBattlePlayer* side, Card* source, int damage) {
+  if (m_wallTriggerCards.empty()) return false;
   CardList cards(m_wallTriggerCards.begin(), m_wallTriggerCards.end());
   for (Card* card : cards) {
     if (card->IsOnField() && card->m_owner == side && card->TriggerCardWhenPlayerDamaged(side, source, damage)) {

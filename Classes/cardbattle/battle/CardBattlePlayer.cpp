@@ -320,11 +320,13 @@ void CardBattlePlayer::ForgetAura(PassiveSkillAura* aura) {
 }
 
 void CardBattlePlayer::CheckAura(Card* card) {
+  if (m_auras.empty()) return;
   std::list<PassiveSkillAura*> auras = m_auras;
   for (PassiveSkillAura* aura : auras) aura->onTriggerNewMember(card);
 }
 
 void CardBattlePlayer::CheckAuraAttack(Card* card) {
+  if (m_auras.empty()) return;
   std::list<PassiveSkillAura*> auras = m_auras;
   for (PassiveSkillAura* aura : auras) {
     if (aura->m_prototype == kAuraAttack) aura->onTriggerNewMember(card);
@@ -332,6 +334,7 @@ void CardBattlePlayer::CheckAuraAttack(Card* card) {
 }
 
 void CardBattlePlayer::CheckAuraHp(Card* card) {
+  if (m_auras.empty()) return;
   std::list<PassiveSkillAura*> auras = m_auras;
   for (PassiveSkillAura* aura : auras) {
     if (aura->m_prototype == kAuraHp) aura->onTriggerNewMember(card);

@@ -56,7 +56,13 @@ class CardList {
   Card* back() const { return data()[m_size - 1]; }
 
   void clear() { m_size = 0; }
-  void push_back(Card* card) { insert(end(), card); }
+  void push_back(Card* card) {
+    if (!m_onHeap && m_size < kInlineCapacity) {
+      m_inline[m_size++] = card;
+    } else {
+      insert(end(), card);
+    }
+  }
   iterator insert(const_iterator position, Card* card) {
     size_t index = static_cast<size_t>(position - data());
     reserve(m_size + 1);
@@ -106,7 +112,8 @@ class CardList {
     other.m_heap.clear();
   }
 
-  Card* m_inline[kInlineCapacity] = {};
+  // Only the first m_size entries are ever read.
+  Card* m_inline[kInlineCapacity];
   std::vector<Card*> m_heap;
   size_t m_size = 0;
   bool m_onHeap = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
 
 namespace cardbattle {
 
@@ -9,9 +8,9 @@ class Card;
 class GameEventEffect;
 
 // Builds one effect event and posts it. The rules post thousands of events per battle, so every post reuses
-// one record: its target list keeps its nodes from post to post (the ones a shorter list does not need wait
-// aside), and once the lists have reached their longest a post allocates nothing. A post made while the
-// record is being delivered (from inside the sink) gets a record of its own, posted and destroyed as before.
+// one record whose target list keeps its room: once it has held the longest list, a post allocates nothing. A
+// post made while the record is being delivered (from inside the sink) gets a record of its own, posted and
+// destroyed as before.
 class EffectPost {
  public:
   EffectPost(int type, Card* source, int value);
@@ -30,8 +29,6 @@ class EffectPost {
   GameEventEffect* m_event;
   bool m_reused;
   bool m_sent = false;
-  // The next node of the reused list to fill.
-  std::list<Card*>::iterator m_next;
 };
 
 }  // namespace cardbattle

@@ -6,7 +6,7 @@
 
 namespace cardbattle {
 
-GameEventEffect::GameEventEffect(int type, Card* source, std::list<Card*> targets, int value)
+GameEventEffect::GameEventEffect(int type, Card* source, std::vector<Card*> targets, int value)
     : GameEvent(type, value), m_source(source), m_targets(std::move(targets)) {}
 
 }  // namespace cardbattle

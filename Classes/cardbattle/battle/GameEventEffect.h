@@ -1,7 +1,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <list>
 #include <vector>
 
 #include "cardbattle/battle/EffectPost.h"
@@ -16,7 +15,7 @@ class Card;
 // tells the battle screen.
 class GameEventEffect : public GameEvent {
  public:
-  GameEventEffect(int type, Card* source, std::list<Card*> targets, int value);
+  GameEventEffect(int type, Card* source, std::vector<Card*> targets, int value);
 
   // Builds and posts an event when a sink is installed; with no sink nothing is built. The sink gets a record
   // that the rules reuse (see EffectPost): it reads the event during the call, as it must, and keeps nothing.
@@ -33,7 +32,7 @@ class GameEventEffect : public GameEvent {
   }
 
   Card* m_source;
-  std::list<Card*> m_targets;
+  std::vector<Card*> m_targets;
 };
 
 }  // namespace cardbattle

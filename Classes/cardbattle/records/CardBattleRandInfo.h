@@ -14,7 +14,11 @@ class CardBattleRandInfo {
   std::vector<unsigned char> m_values;
   int m_position = 0;
 
-  int getRandomValue();
+  int getRandomValue() {
+    if (m_values.empty()) return 0;
+    if (m_position < 0 || m_position >= static_cast<int>(m_values.size())) m_position = 0;
+    return m_values[static_cast<size_t>(m_position++)];
+  }
   void resetPosition() { m_position = 0; }
   // Replaces the values by `count` new values 1..100 from lrand48 (the caller seeds it); position and count stay.
   void makeRandomValue(int count);

@@ -29,9 +29,8 @@ class PassiveSkill : public PrototypeSkill {
     E_TRIGGER_WALL_DAMAGED = 15,
   };
 
-  PassiveSkill() = default;
+  PassiveSkill() { m_passive = this; }
   void exec(CardBattle*) override { m_finished = true; }
-  PassiveSkill* AsPassive() override { return this; }
   virtual void onTrigger(Card* card) {
     m_pending.clear();
     m_triggerCard = card;

@@ -20,6 +20,7 @@ void PrototypeSkill::TakeClass(const SkillPrototypeInfo& row) {
   m_prototype = row.stored;
   m_order = row.order;
   m_isMagic = row.magic;
+  m_minParams = static_cast<size_t>(row.minParams);
   if (PassiveSkill* passive = AsPassive()) passive->m_triggerType = row.trigger;
 }
 
@@ -76,14 +77,7 @@ Card* PrototypeSkill::OppositeCard() const {
   return own != nullptr ? own->FindOppositeCard(m_owner) : nullptr;
 }
 
-int PrototypeSkill::Param(size_t index) const { return index < m_params.size() ? m_params[index] : 0; }
-
-bool PrototypeSkill::HasClassParams() const {
-  return m_class == nullptr || m_params.size() >= static_cast<size_t>(m_class->minParams);
-}
-
-bool PrototypeSkill::CheckParamCount() const {
-  if (HasClassParams()) return true;
+bool PrototypeSkill::LogShortParams() const {
   if (m_class->paramError != nullptr) GameCommon::GameLog("%s", m_class->paramError);
   return false;
 }

@@ -23,9 +23,10 @@ class PrototypeSkill {
 
   bool IsActiveSkill() const { return m_prototype < 200; }
   bool IsMagicSkill() const { return m_isMagic; }
-  // The skill as a member of its family, or null: the card's hooks look passives up by trigger type.
+  // The skill as a member of its family, or null: the card's hooks look passives up by trigger type. AsPassive is
+  // a plain read, as every hook asks it of every skill of the card.
   virtual ActiveSkill* AsActive() { return nullptr; }
-  virtual PassiveSkill* AsPassive() { return nullptr; }
+  PassiveSkill* AsPassive() const { return m_passive; }
   virtual PassiveProtectSkill* AsProtect() { return nullptr; }
   virtual PassiveSkillAura* AsAura() { return nullptr; }
   void reset() {}
@@ -55,13 +56,13 @@ class PrototypeSkill {
   // The enemy's on-field card at the owner's position, or null.
   Card* OppositeCard() const;
   // Parameter `index` (p0, p1, ...); 0 past the list.
-  int Param(size_t index) const;
+  int Param(size_t index) const { return index < m_params.size() ? m_params[index] : 0; }
   // Whether the definition gives parameter `index`.
   bool HasParam(size_t index) const { return m_params.size() > index; }
   // Whether the definition gives as many parameters as the class needs; CheckParamCount also logs the class's
   // line when it does not.
-  bool HasClassParams() const;
-  bool CheckParamCount() const;
+  bool HasClassParams() const { return m_params.size() >= m_minParams; }
+  bool CheckParamCount() const { return HasClassParams() || LogShortParams(); }
   // A chance test (one table read) or a mapped roll 0..range (one table read) on the owner's battle.
   bool Chance(int percent);
   int Roll(int range);
@@ -88,10 +89,17 @@ class PrototypeSkill {
  protected:
   PrototypeSkill() = default;
 
+  // Set by the passive base to itself.
+  PassiveSkill* m_passive = nullptr;
+
  private:
   void PostToOwner(int code, Card* source);
+  // Logs the class's line for a definition with too few parameters; false.
+  bool LogShortParams() const;
 
   const SkillPrototypeInfo* m_class = nullptr;
+  // The class's minimum number of parameters (0 for skills made outside the table).
+  size_t m_minParams = 0;
 };
 
 }  // namespace cardbattle
