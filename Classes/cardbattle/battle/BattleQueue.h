@@ -13,7 +13,8 @@ class BattleQueue {
  public:
   using const_iterator = typename std::vector<T>::const_iterator;
 
-  bool empty() const { return m_head == m_items.size(); }
+  // Every change that leaves no entry also drops the ones taken, so an empty queue holds no item at all.
+  bool empty() const { return m_items.empty(); }
   size_t size() const { return m_items.size() - m_head; }
   const T& front() const { return m_items[m_head]; }
   T& front() { return m_items[m_head]; }

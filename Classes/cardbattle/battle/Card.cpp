@@ -35,13 +35,16 @@ const int kCoverLink = 221;
 const int kAntiMagic = 230;
 const int kAntiAffliction = 240;
 
-// Visits the passives of a trigger type in run order until `visit` returns true. By index: a trigger may add or
-// remove skills of the card, and removed ones stay alive until the step ends.
+// Visits the passives of a trigger type in run order until `visit` returns true. By index, with the count read
+// again after each visit: a trigger may add or remove skills of the card, and removed ones stay alive until the
+// step ends.
 template <class Visit>
 void ForEachPassive(const std::vector<PrototypeSkill*>& skills, int triggerType, Visit visit) {
-  for (size_t i = 0; i < skills.size(); ++i) {
+  for (size_t i = 0, count = skills.size(); i < count; ++i) {
     PassiveSkill* passive = skills[i]->AsPassive();
-    if (passive != nullptr && passive->m_triggerType == triggerType && visit(passive)) return;
+    if (passive == nullptr || passive->m_triggerType != triggerType) continue;
+    if (visit(passive)) return;
+    count = skills.size();
   }
 }
 
@@ -329,9 +332,11 @@ void Card::AddTempSkill(int skillId, int value, int index) {
 }
 
 void Card::RemoveTempSkills() {
-  // In place: the permanent skills keep their order; the temporary ones go in theirs.
+  // In place from the first temporary skill: the permanent skills keep their order; the temporary ones go in
+  // theirs.
   size_t kept = 0;
-  for (size_t i = 0; i < m_skills.size(); ++i) {
+  while (kept < m_skills.size() && !m_skills[kept]->m_isTemp) ++kept;
+  for (size_t i = kept; i < m_skills.size(); ++i) {
     PrototypeSkill* skill = m_skills[i];
     if (skill->m_isTemp) {
       DropSkill(skill);

@@ -64,7 +64,10 @@ void EffectPost::Post(int type, Card* source, Card* const* targets, size_t count
   event.m_type = type;
   event.m_value = value;
   event.m_source = source;
-  event.m_targets.assign(targets, targets + count);
+  // One by one: most posts have one target or none, too few for a block copy to pay.
+  std::vector<Card*>& list = event.m_targets;
+  list.clear();
+  for (size_t i = 0; i < count; ++i) list.push_back(targets[i]);
   GameCommon::GameEventPost(event);
 }
 

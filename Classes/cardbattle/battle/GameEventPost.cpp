@@ -12,8 +12,4 @@ void GameEventPost(cardbattle::GameEvent* event) {
   delete event;
 }
 
-void GameEventPost(cardbattle::GameEvent& event) {
-  if (pEvent != nullptr) (*pEvent)(&event);
-}
-
 }  // namespace GameCommon

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cardbattle/battle/Delegate.h"
 #include "common/GameCommon.h"
 
 namespace cardbattle {
-class Delegate;
 class GameEvent;
 }  // namespace cardbattle
 
@@ -16,6 +16,8 @@ extern thread_local cardbattle::Delegate* pEvent;
 // Hands the event to the sink (when one is installed) and then destroys it.
 void GameEventPost(cardbattle::GameEvent* event);
 // Hands an event that the caller keeps to the sink, when one is installed.
-void GameEventPost(cardbattle::GameEvent& event);
+inline void GameEventPost(cardbattle::GameEvent& event) {
+  if (pEvent != nullptr) (*pEvent)(&event);
+}
 
 }  // namespace GameCommon
