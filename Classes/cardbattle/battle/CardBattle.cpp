@@ -16,6 +16,28 @@
 
 namespace cardbattle {
 
+namespace {
+
+// (byte - 1) / 99 in single precision for every byte a table holds, worked out once as a mapped read would: the
+// read then multiplies and adds as before, without the division.
+struct ByteFractions {
+  float values[256];
+  ByteFractions() {
+    for (int byte = 0; byte < 256; ++byte) values[byte] = static_cast<float>(byte - 1) / 99.0f;
+  }
+};
+const ByteFractions kByteFractions;
+
+// The next table byte, and the position it is read from as the read listener hears it (-1 for an empty table).
+int ReadTable(CardBattleRandInfo& table, int& position) {
+  const int count = static_cast<int>(table.m_values.size());
+  position = count == 0 ? -1 : table.m_position;
+  if (position >= count) position = 0;
+  return table.getRandomValue();
+}
+
+}  // namespace
+
 CardBattle::CardBattle() = default;
 
 CardBattle::~CardBattle() {
@@ -298,24 +320,18 @@ void CardBattle::CheckBossHp() {
 
 // ---- random table
 
-int CardBattle::ReadTable(int& position) {
-  const int count = static_cast<int>(m_randInfo.m_values.size());
-  position = count == 0 ? -1 : m_randInfo.m_position;
-  if (position >= count) position = 0;
-  return m_randInfo.getRandomValue();
-}
-
 int CardBattle::GetRandomRawValue() {
   int position;
-  int value = ReadTable(position);
+  int value = ReadTable(m_randInfo, position);
   if (m_randomReadListener) m_randomReadListener(RandomRead{position, value, false, 0, value});
   return value;
 }
 
 int CardBattle::GetRandomValue(int range, int) {
   int position;
-  int value = ReadTable(position);
-  float mapped = static_cast<float>(value - 1) / 99.0f * static_cast<float>(range) + 0.0001f;
+  int value = ReadTable(m_randInfo, position);
+  // (value - 1) / 99.0f * range + 0.0001f; a byte is 0..255.
+  float mapped = kByteFractions.values[value] * static_cast<float>(range) + 0.0001f;
   int result = TruncToInt(mapped);
   if (m_randomReadListener) m_randomReadListener(RandomRead{position, value, true, range, result});
   return result;

@@ -136,8 +136,6 @@ class CardBattle {
   void StartExtraCard();
   void ChangeAttackDefence();
   void ReleaseRetired();
-  // The next table byte, and the position it is read from as the read listener hears it (-1 for an empty table).
-  int ReadTable(int& position);
   std::list<Card*>* TriggerList(int kind);
 
   RandomReadListener m_randomReadListener;

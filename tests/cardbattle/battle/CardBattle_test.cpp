@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cardbattle/BattleMath.h"
 #include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "cardbattle/strategy/PrototypeStrategy.h"
 #include "support/BattleTables.h"
@@ -67,6 +68,19 @@ TEST_F(CardBattleTest, RandomValueMapping) {
   EXPECT_EQ(empty.m_randInfo.m_position, 0);
   EXPECT_EQ(CardBattle::WrapIndex(-1, 3), static_cast<int>(0xFFFFFFFFu % 3));
   EXPECT_EQ(CardBattle::WrapIndex(5, 3), 2);
+}
+
+// The mapped read works from a table of byte fractions; it must give what the expression of the rules gives for
+// every byte a table can hold, in any range.
+TEST_F(CardBattleTest, RandomValueMappingEqualsTheRulesExpressionForEveryByte) {
+  for (int range : {0, 1, 2, 3, 6, 7, 10, 33, 99, 100, 101, 255, 1000, 99999, -1, -100}) {
+    CardBattle battle;
+    for (int byte = 0; byte < 256; ++byte) battle.m_randInfo.m_values.push_back(static_cast<unsigned char>(byte));
+    for (int byte = 0; byte < 256; ++byte) {
+      int expected = TruncToInt(static_cast<float>(byte - 1) / 99.0f * static_cast<float>(range) + 0.0001f);
+      ASSERT_EQ(battle.GetRandomValue(range), expected) << "range " << range << " byte " << byte;
+    }
+  }
 }
 
 TEST_F(CardBattleTest, RandomReadsAreReported) {
