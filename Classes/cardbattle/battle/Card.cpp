@@ -1,6 +1,7 @@
 #include "cardbattle/battle/Card.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/BattleEventCode.h"
@@ -233,7 +234,10 @@ float Card::GetHPPercent() const {
 }
 
 bool Card::IsAfflicted() const {
-  return std::any_of(std::begin(m_afflictions), std::end(m_afflictions), [](const CardAffliction* a) { return a; });
+  // The slots or'ed together, without a branch per slot: most cards carry none.
+  uintptr_t any = 0;
+  for (const CardAffliction* affliction : m_afflictions) any |= reinterpret_cast<uintptr_t>(affliction);
+  return any != 0;
 }
 
 bool Card::isCardCanAttack() const {

@@ -18,15 +18,21 @@ namespace cardbattle {
 
 namespace {
 
-// (byte - 1) / 99 in single precision for every byte a table holds, worked out once as a mapped read would: the
-// read then multiplies and adds as before, without the division.
-struct ByteFractions {
-  float values[256];
-  ByteFractions() {
-    for (int byte = 0; byte < 256; ++byte) values[byte] = static_cast<float>(byte - 1) / 99.0f;
+// What a mapped read works out from a byte, for every byte a table holds, computed once as the read would:
+// (byte - 1) / 99 in single precision, which the read multiplies by its range and adds to as before, and the
+// whole read for range 100, the range of every chance.
+struct MappedBytes {
+  static constexpr int kPercent = 100;
+  float fractions[256];
+  int percents[256];
+  MappedBytes() {
+    for (int byte = 0; byte < 256; ++byte) {
+      fractions[byte] = static_cast<float>(byte - 1) / 99.0f;
+      percents[byte] = TruncToInt(fractions[byte] * static_cast<float>(kPercent) + 0.0001f);
+    }
   }
 };
-const ByteFractions kByteFractions;
+const MappedBytes kMappedBytes;
 
 // The next table byte, and the position it is read from as the read listener hears it (-1 for an empty table).
 int ReadTable(CardBattleRandInfo& table, int& position) {
@@ -330,9 +336,10 @@ int CardBattle::GetRandomRawValue() {
 int CardBattle::GetRandomValue(int range, int) {
   int position;
   int value = ReadTable(m_randInfo, position);
-  // (value - 1) / 99.0f * range + 0.0001f; a byte is 0..255.
-  float mapped = kByteFractions.values[value] * static_cast<float>(range) + 0.0001f;
-  int result = TruncToInt(mapped);
+  // (value - 1) / 99.0f * range + 0.0001f, truncated; a byte is 0..255.
+  int result = range == MappedBytes::kPercent
+                   ? kMappedBytes.percents[value]
+                   : TruncToInt(kMappedBytes.fractions[value] * static_cast<float>(range) + 0.0001f);
   if (m_randomReadListener) m_randomReadListener(RandomRead{position, value, true, range, result});
   return result;
 }

@@ -46,6 +46,25 @@ Card* WalkTo(const Container& cards, int chosen, Qualifies qualifies) {
   return nullptr;
 }
 
+// Visits the auras of a list as it stands when the walk begins: a visit may add auras to the list or drop them.
+// The copy is on the stack for the few auras a side has.
+template <class Visit>
+void ForEachAura(const std::list<PassiveSkillAura*>& auras, Visit visit) {
+  constexpr size_t kOnStack = 8;
+  const size_t count = auras.size();
+  if (count == 0) return;
+  PassiveSkillAura* onStack[kOnStack];
+  std::vector<PassiveSkillAura*> onHeap;
+  PassiveSkillAura** copy = onStack;
+  if (count > kOnStack) {
+    onHeap.assign(auras.begin(), auras.end());
+    copy = onHeap.data();
+  } else {
+    std::copy(auras.begin(), auras.end(), onStack);
+  }
+  for (size_t i = 0; i < count; ++i) visit(copy[i]);
+}
+
 }  // namespace
 
 CardBattlePlayer::CardBattlePlayer(std::vector<CardInfo> cards, CardBattle* battle, int bossIndex, int bossHp,
@@ -320,35 +339,28 @@ void CardBattlePlayer::ForgetAura(PassiveSkillAura* aura) {
 }
 
 void CardBattlePlayer::CheckAura(Card* card) {
-  if (m_auras.empty()) return;
-  std::list<PassiveSkillAura*> auras = m_auras;
-  for (PassiveSkillAura* aura : auras) aura->onTriggerNewMember(card);
+  ForEachAura(m_auras, [card](PassiveSkillAura* aura) { aura->onTriggerNewMember(card); });
 }
 
 void CardBattlePlayer::CheckAuraAttack(Card* card) {
-  if (m_auras.empty()) return;
-  std::list<PassiveSkillAura*> auras = m_auras;
-  for (PassiveSkillAura* aura : auras) {
+  ForEachAura(m_auras, [card](PassiveSkillAura* aura) {
     if (aura->m_prototype == kAuraAttack) aura->onTriggerNewMember(card);
-  }
+  });
 }
 
 void CardBattlePlayer::CheckAuraHp(Card* card) {
-  if (m_auras.empty()) return;
-  std::list<PassiveSkillAura*> auras = m_auras;
-  for (PassiveSkillAura* aura : auras) {
+  ForEachAura(m_auras, [card](PassiveSkillAura* aura) {
     if (aura->m_prototype == kAuraHp) aura->onTriggerNewMember(card);
-  }
+  });
 }
 
 void CardBattlePlayer::CheckAttackEffectAura(Card* attacker, Card* target, int damage) {
-  if (attacker == nullptr || attacker->m_position < 0 || m_attackEffectAuras.empty()) return;
-  std::list<PassiveSkillAura*> auras = m_attackEffectAuras;
-  for (PassiveSkillAura* aura : auras) {
-    if (!aura->checkPositionInAura(attacker)) continue;
+  if (attacker == nullptr || attacker->m_position < 0) return;
+  ForEachAura(m_attackEffectAuras, [=](PassiveSkillAura* aura) {
+    if (!aura->checkPositionInAura(attacker)) return;
     const std::vector<int>& p = aura->m_params;
     if (p.size() >= 4) attacker->TriggerAttackEffectAura(target, damage, p[0], p[2], p[3]);
-  }
+  });
 }
 
 // ---- queries
