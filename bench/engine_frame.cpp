@@ -1,6 +1,7 @@
 // One frame of a scene of 2,000 nodes with 500 running actions and 200 per-frame callbacks, against a bare
 // walk over the same node tree measured in the same run; also at 1,000, 4,000 and 8,000 nodes with actions
-// and callbacks in the same proportion, to show that a frame grows linearly with its tree.
+// and callbacks in the same proportion, to show that a frame grows linearly with its tree. The same tree
+// without actions and callbacks shows what the visit alone costs.
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,9 @@ struct BenchScene {
   long callbackRuns = 0;
 };
 
-BenchScene buildScene(int thousands) {
+enum class Motion { kMoving, kStatic };
+
+BenchScene buildScene(int thousands, Motion motion = Motion::kMoving) {
   zivo::Director* director = benchsupport::ResetToDesignScreen();
 
   std::vector<unsigned char> pixels(4 * 4 * 4, 255);
@@ -53,14 +56,15 @@ BenchScene buildScene(int thousands) {
       leaves.push_back(sprite);
     }
   }
-  for (int i = 0; i < kActionsPerThousand * thousands; ++i) {
+  const int moving = motion == Motion::kMoving ? thousands : 0;
+  for (int i = 0; i < kActionsPerThousand * moving; ++i) {
     zivo::Node* node = leaves[static_cast<size_t>(i * 3) % leaves.size()];
     node->runAction(zivo::RepeatForever::create(zivo::Sequence::create(
         zivo::MoveBy::create(0.5f, zivo::Vec2(10, 0)), zivo::RotateBy::create(0.25f, 90),
         zivo::MoveBy::create(0.5f, zivo::Vec2(-10, 0)))));
   }
   long* runs = &bench.callbackRuns;
-  for (int i = 0; i < kCallbacksPerThousand * thousands; ++i) {
+  for (int i = 0; i < kCallbacksPerThousand * moving; ++i) {
     zivo::Node* node = leaves[static_cast<size_t>(i * 7 + 1) % leaves.size()];
     node->schedule([runs](float) { ++*runs; }, "tick");
   }
@@ -86,8 +90,8 @@ double nanosecondsPerWalk(const zivo::Node* root) {
   return std::chrono::duration<double, std::nano>(elapsed).count() / walks;
 }
 
-void BM_EngineFrame(benchmark::State& state) {
-  BenchScene bench = buildScene(static_cast<int>(state.range(0) / 1000));
+void measureFrames(benchmark::State& state, Motion motion) {
+  BenchScene bench = buildScene(static_cast<int>(state.range(0) / 1000), motion);
   zivo::Director* director = zivo::Director::getInstance();
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) director->mainLoop(kFrame);
@@ -101,6 +105,8 @@ void BM_EngineFrame(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(director->getRenderer()->getVisitedNodes());
   director->reset();
 }
+
+void BM_EngineFrame(benchmark::State& state) { measureFrames(state, Motion::kMoving); }
 BENCHMARK(BM_EngineFrame)
     ->Arg(1000)
     ->Arg(2000)
@@ -108,6 +114,9 @@ BENCHMARK(BM_EngineFrame)
     ->Arg(8000)
     ->ArgName("nodes")
     ->Unit(benchmark::kMicrosecond);
+
+void BM_EngineFrameStatic(benchmark::State& state) { measureFrames(state, Motion::kStatic); }
+BENCHMARK(BM_EngineFrameStatic)->Arg(kMainSize)->ArgName("nodes")->Unit(benchmark::kMicrosecond);
 
 std::string runName(int size) { return "BM_EngineFrame/nodes:" + std::to_string(size); }
 
@@ -126,6 +135,14 @@ void benchsupport::PrintFigures(const benchsupport::RatioPrinter& printer) {
                    size == kMainSize ? kMaxFrameToWalk : 0,
                    ""});
   }
+  const std::string still = "BM_EngineFrameStatic/nodes:" + std::to_string(kMainSize);
+  printer.Print({"frame without actions or callbacks, " +
+                     std::to_string(static_cast<long>(printer.Value({still, "nodes"}).value_or(0))) + " nodes",
+                 {still, "us_per_frame"},
+                 "a bare walk of its nodes",
+                 {still, "us_per_walk"},
+                 0,
+                 "the visit alone"});
   printer.Heading("the frame per node, as a ratio to the frame per node of the smallest tree (linear: 1x):");
   const std::string smallest = runName(kSizes[0]);
   std::optional<double> smallestFrame = printer.Value({smallest, "us_per_frame"});
