@@ -18,6 +18,14 @@
 
 namespace zivo {
 
+std::atomic<Director*> Director::s_instance{nullptr};
+
+Director* Director::createInstance() {
+  static Director* director = new Director();
+  s_instance.store(director, std::memory_order_release);
+  return director;
+}
+
 Director::Director()
     : m_scheduler(std::make_unique<Scheduler>()),
       m_actionManager(std::make_unique<ActionManager>()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -36,10 +37,10 @@ struct SideWallpaper {
 // drained.
 class Director {
  public:
-  // Inline: every node's visit and draw asks for it.
+  // Inline, one load and a test: every node's visit and draw asks for it.
   static Director* getInstance() {
-    static Director* director = new Director();
-    return director;
+    Director* director = s_instance.load(std::memory_order_acquire);
+    return director ? director : createInstance();
   }
 
   void setOpenGLView(GLView* view);
@@ -96,9 +97,12 @@ class Director {
 
  private:
   Director();
+  static Director* createInstance();
   void setNextScene();
   void purgeScenes();
   void takeRunningSceneOffStage();
+
+  static std::atomic<Director*> s_instance;
 
   GLView* m_view = nullptr;
   Scene* m_runningScene = nullptr;

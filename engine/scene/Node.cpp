@@ -369,7 +369,7 @@ void Node::visit() { visit(AffineTransform::identity()); }
 void Node::visit(const AffineTransform& parentToWorld) {
   if (!m_visible) return;
   Renderer* renderer = Director::getInstance()->getRenderer();
-  if (m_camera && m_camera->isTurned() && !m_camera->isDrawingFlat() && renderer->isDrawing()) {
+  if (m_hasCamera && m_camera->isTurned() && !m_camera->isDrawingFlat() && renderer->isDrawing()) {
     CameraDraw::draw(*this, parentToWorld, *m_camera);
     return;
   }
@@ -390,7 +390,10 @@ void Node::visitChildren(const AffineTransform& nodeToWorld) {
 void Node::draw(const AffineTransform&) {}
 
 NodeCamera* Node::getCamera() {
-  if (!m_camera) m_camera = std::make_unique<NodeCamera>();
+  if (!m_camera) {
+    m_camera = std::make_unique<NodeCamera>();
+    m_hasCamera = true;
+  }
   return m_camera.get();
 }
 

@@ -147,7 +147,7 @@ class Node : public Ref {
   virtual void draw(const AffineTransform& nodeToWorld);
   // The node's camera, made on first use; a turned camera draws the subtree in 3-D (see NodeCamera).
   NodeCamera* getCamera();
-  bool hasCamera() const { return m_camera != nullptr; }
+  bool hasCamera() const { return m_hasCamera; }
 
   // Actions.
   Action* runAction(Action* action);
@@ -211,10 +211,10 @@ class Node : public Ref {
     if (i + kPrefetchDistance < m_children.size()) m_children[i + kPrefetchDistance]->prefetch();
     m_children[i]->visit(nodeToWorld);
   }
-  // The lines a visit reads: the node's first two and the start of a subclass's own fields.
+  // The lines a visit reads: the node's first 64 bytes and the start of a subclass's own fields.
   void prefetch() const {
     __builtin_prefetch(this);
-    __builtin_prefetch(&m_position);
+    __builtin_prefetch(&m_children);
     __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node));
   }
   void sortChildrenNow();
@@ -224,13 +224,15 @@ class Node : public Ref {
   std::vector<Node*> retainedChildren() const;
   static void releaseAll(const std::vector<Node*>& nodes);
 
-  // What every visit reads comes first, so that it lies in the object's first two cache lines.
+  // What every visit reads comes first, in the object's first 64 bytes: the flags and the z-order share the
+  // reference count's word, then the transform and the children's first and last pointers.
   bool m_visible = true;
   mutable bool m_transformDirty = true;
   mutable bool m_reorderDirty = false;
+  bool m_hasCamera = false;
   int m_zOrder = 0;
-  mutable std::vector<Node*> m_children;
   mutable AffineTransform m_transform;
+  mutable std::vector<Node*> m_children;
   Vec2 m_position;
   Vec2 m_anchorPoint;
   Size m_contentSize;
