@@ -48,11 +48,6 @@ zivo::LabelTTF* AddText(zivo::Node* panel, const std::string& text, float size, 
   return label;
 }
 
-void Box(const char* key) {
-  if (LoginScene* scene = LoginScene::GetRunning())
-    scene->MessageBox(MessageBoxInfo::E_NOTICE, TextString::GetTextString(key));
-}
-
 }  // namespace
 
 CGInviteKeyLayer* CGInviteKeyLayer::create() {
@@ -134,7 +129,7 @@ void CGInviteKeyLayer::UpdateBg2() {
 
 void CGInviteKeyLayer::onCommit(zivo::Ref*, unsigned) {
   if (!m_field || m_field->getString().empty()) {
-    Box("INVITE_KEY_INPUT_ERROR_TIP");
+    LoginScene::ShowNotice("INVITE_KEY_INPUT_ERROR_TIP");
     return;
   }
   PackageMessageCommitInviteKey request;
@@ -147,6 +142,6 @@ bool CGInviteKeyLayer::onWebCommitInviteKey(PackageMessageReturn* reply) {
   if (!committed || committed->m_iReturnCode != ResultCode::E_SUCCESS) return false;
   Base() = committed->m_baseInfo;
   UpdateBg2();
-  Box("INVITE_KEY_INPUT_SUCCESS_TIP");
+  LoginScene::ShowNotice("INVITE_KEY_INPUT_SUCCESS_TIP");
   return true;
 }

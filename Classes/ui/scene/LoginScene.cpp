@@ -97,6 +97,11 @@ LoginScene* LoginScene::GetRunning() {
   return dynamic_cast<LoginScene*>(zivo::Director::getInstance()->getRunningScene());
 }
 
+void LoginScene::ShowNotice(const char* textKey) {
+  if (LoginScene* scene = GetRunning())
+    scene->MessageBox(MessageBoxInfo::E_NOTICE, TextString::GetTextString(textKey));
+}
+
 bool LoginScene::init() {
   if (!zivo::Scene::init()) return false;
   setName("LoginScene");

@@ -65,6 +65,8 @@ class LoginScene : public zivo::Scene {
   static LoginScene* create();
   // The director's running scene when it is the root scene, else null.
   static LoginScene* GetRunning();
+  // A notice box with the text of `textKey` on the running scene, if there is one.
+  static void ShowNotice(const char* textKey);
   ~LoginScene() override;
   bool init() override;
 

@@ -36,11 +36,6 @@ void Name(zivo::Node* node, const char* name) {
   if (node) node->setName(name);
 }
 
-void Box(const char* key) {
-  if (LoginScene* scene = LoginScene::GetRunning())
-    scene->MessageBox(MessageBoxInfo::E_NOTICE, TextString::GetTextString(key));
-}
-
 }  // namespace
 
 CGShareLayer* CGShareLayer::create(const std::string& shareText, const std::string& imagePath) {
@@ -172,10 +167,10 @@ bool CGShareLayer::onSinaWeiboClicked(void* answer) {
   std::string filtered = copy;
   if (CGWordFilter* filter = CGWordFilter::GetInstance()) filter->FilterWord(filtered);
   if (filtered != copy) {
-    Box("E_SHARE_TEXT_ERROR");
+    LoginScene::ShowNotice("E_SHARE_TEXT_ERROR");
     return false;
   }
-  Box("E_SHARE_TIP");
+  LoginScene::ShowNotice("E_SHARE_TIP");
   CGSocialManager::Create()->shareByMode({{kTextKey, text}, {kImageKey, m_imagePath}},
                                          CGSocialManager::E_SHARE_WEIBO);
   Close();

@@ -206,8 +206,7 @@ void CampaignLayer::onClickBattle(zivo::Ref*, unsigned) {
   const CGCampaignFloor* floor = campaign->GetFloor(next);
   LoginScene* scene = LoginScene::GetRunning();
   if (!floor) {
-    if (scene)
-      scene->MessageBox(MessageBoxInfo::E_NOTICE, TextString::GetTextString("E_CAMPAIGN_NEED_RESET"));
+    LoginScene::ShowNotice("E_CAMPAIGN_NEED_RESET");
     return;
   }
   if (!CGApCheck::Enough(floor->m_ap)) return;

@@ -234,10 +234,7 @@ bool ReplayLayer::onWebGetReplay(PackageMessageReturn* reply) {
                                               zivo::E_CONTROL_EVENT_TOUCH_UP_INSIDE);
     row->addChild(play);
   }
-  if (count == 0) {
-    if (LoginScene* scene = LoginScene::GetRunning())
-      scene->MessageBox(MessageBoxInfo::E_NOTICE, TextString::GetTextString("REPLAY_NONE"));
-  }
+  if (count == 0) LoginScene::ShowNotice("REPLAY_NONE");
   return true;
 }
 
