@@ -5,35 +5,35 @@
 namespace zivo {
 
 ActionGroup::~ActionGroup() {
-  for (Part& part : m_parts) part.action->release();
+  for (size_t i = 0; i < m_partCount; ++i) m_parts[i].action->release();
 }
 
-bool ActionGroup::initWithActions(const std::vector<FiniteTimeAction*>& actions, bool oneAfterAnother) {
-  if (actions.empty()) return false;
-  for (FiniteTimeAction* action : actions) {
-    if (!action) return false;
-  }
-  // Reserved, so that the parts lie right after the group in memory.
-  m_parts.reserve(actions.size());
+bool ActionGroup::isValidList(const std::vector<FiniteTimeAction*>& actions) {
+  return !actions.empty() && std::find(actions.begin(), actions.end(), nullptr) == actions.end();
+}
+
+void ActionGroup::initWithActions(const std::vector<FiniteTimeAction*>& actions, bool oneAfterAnother,
+                                  Part* parts) {
+  m_parts = parts;
   double last = 0;
   for (FiniteTimeAction* action : actions) {
     action->retain();
     double start = oneAfterAnother ? last : 0;
     double end = start + action->getDuration();
-    m_parts.push_back({action, start, end, action->getDuration(), false, false});
+    new (&m_parts[m_partCount++]) Part{action, start, end, action->getDuration(), false, false};
     last = oneAfterAnother ? end : std::max(last, end);
   }
   setDuration(static_cast<float>(last));
-  return true;
 }
 
 void ActionGroup::startWithTarget(Node* target) {
   IntervalAction::startWithTarget(target);
-  for (Part& part : m_parts) part.started = part.finished = false;
+  for (size_t i = 0; i < m_partCount; ++i) m_parts[i].started = m_parts[i].finished = false;
 }
 
 void ActionGroup::stop() {
-  for (Part& part : m_parts) {
+  for (size_t i = 0; i < m_partCount; ++i) {
+    Part& part = m_parts[i];
     if (part.started && !part.finished) {
       part.finished = true;
       part.action->stop();

@@ -1,12 +1,9 @@
 #include "engine/actions/Sequence.h"
 
-#include "engine/base/Create.h"
-
 namespace zivo {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-  auto* sequence = new Sequence();
-  return finishCreate(sequence, sequence->initWithActions(actions, true));
+  return make<Sequence>(actions, true);
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -15,13 +12,12 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::update(float t) {
-  const std::vector<Part>& parts = getParts();
-  const double now = t >= 1 ? parts.back().end : t * getDuration();
-  for (; m_next < parts.size() && getTarget(); ++m_next) {
-    const Part& part = parts[m_next];
-    if (now < part.start) return;
-    advance(m_next, progressAt(now - part.start, part.duration));
-    if (!part.finished) return;
+  const double now = t >= 1 ? lastPart().end : t * getDuration();
+  for (; m_next < partCount() && getTarget(); ++m_next) {
+    const Part& current = part(m_next);
+    if (now < current.start) return;
+    advance(m_next, progressAt(now - current.start, current.duration));
+    if (!current.finished) return;
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/actions/ActionGroup.h"
@@ -22,9 +22,10 @@ class Sequence : public ActionGroup {
   void update(float t) override;
 
  private:
+  friend class ActionGroup;
   Sequence() = default;
   // The parts before it have finished: they finish in turn.
-  size_t m_next = 0;
+  uint32_t m_next = 0;
 };
 
 }  // namespace zivo

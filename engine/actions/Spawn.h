@@ -19,6 +19,7 @@ class Spawn : public ActionGroup {
   void update(float t) override;
 
  private:
+  friend class ActionGroup;
   Spawn() = default;
 };
 
