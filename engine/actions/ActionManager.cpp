@@ -1,7 +1,5 @@
 #include "engine/actions/ActionManager.h"
 
-#include <algorithm>
-
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -11,191 +9,238 @@ namespace zivo {
 ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() { removeAllActions(); }
 
-ActionManager::TargetActions* ActionManager::find(const Node* target) {
+ptrdiff_t ActionManager::find(const Node* target) const {
   auto it = m_index.find(target);
-  return it == m_index.end() ? nullptr : &m_targets[it->second];
+  return it == m_index.end() ? -1 : static_cast<ptrdiff_t>(it->second);
 }
 
-const ActionManager::TargetActions* ActionManager::find(const Node* target) const {
-  auto it = m_index.find(target);
-  return it == m_index.end() ? nullptr : &m_targets[it->second];
+template <class Self, class Visit>
+void ActionManager::forEachEntry(Self& self, size_t record, Visit visit) {
+  const size_t first = self.m_targets[record].first;
+  const size_t end = first + self.m_targets[record].count;
+  for (size_t i = first; i < end; ++i) {
+    if (visit(self.m_running[i])) return;
+  }
+  const Node* target = self.m_targets[record].target;
+  const size_t added = self.m_added.size();
+  for (size_t i = 0; i < added; ++i) {
+    if (self.m_added[i].target == target && visit(self.m_added[i])) return;
+  }
+}
+
+bool ActionManager::isRunning(const Action* action) const {
+  for (const std::vector<Entry>* entries : {&m_running, &m_added}) {
+    for (const Entry& entry : *entries) {
+      if (entry.action == action && !entry.removed) return true;
+    }
+  }
+  return false;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
-  for (const TargetActions& targetActions : m_targets) {
-    for (const Entry& entry : targetActions.actions) {
-      if (entry.action == action && !entry.removed) {
-        log("ActionManager: refused an action that is already running");
-        return;
-      }
-    }
+  if (isRunning(action)) {
+    log("ActionManager: refused an action that is already running");
+    return;
   }
-  TargetActions* actions = find(target);
-  if (!actions) {
+  if (find(target) < 0) {
     m_index[target] = m_targets.size();
-    m_targets.push_back(TargetActions{target, paused, {}});
-    actions = &m_targets.back();
+    m_targets.push_back({target, static_cast<uint32_t>(m_running.size()), 0, paused});
   }
-  actions->paused = paused;
+  setPaused(target, paused);
   action->retain();
-  actions->actions.push_back({action, false, m_updating});
-  m_freshAdded = m_freshAdded || m_updating;
+  m_added.push_back({action, target, false, paused});
   action->startWithTarget(target);
+  settle();
 }
 
 void ActionManager::drop(Entry& entry) {
   if (entry.removed) return;
   entry.removed = true;
   m_dirty = true;
-  entry.action->stop();
-  entry.action->release();
+  Action* action = entry.action;
+  action->stop();
+  action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
-  for (TargetActions& targetActions : m_targets) {
-    for (Entry& entry : targetActions.actions) {
+  ++m_removing;
+  for (std::vector<Entry>* entries : {&m_running, &m_added}) {
+    const size_t count = entries->size();
+    for (size_t i = 0; i < count; ++i) {
+      Entry& entry = (*entries)[i];
       if (entry.action == action && !entry.removed) {
-        drop(entry);
-        collect();
-        return;
-      }
-    }
-  }
-}
-
-void ActionManager::removeActionByTag(int tag, const Node* target) {
-  if (TargetActions* actions = find(target)) {
-    for (Entry& entry : actions->actions) {
-      if (!entry.removed && entry.action->getTag() == tag) {
         drop(entry);
         break;
       }
     }
   }
-  collect();
+  --m_removing;
+  settle();
+}
+
+void ActionManager::removeActionByTag(int tag, const Node* target) {
+  ++m_removing;
+  const ptrdiff_t record = find(target);
+  if (record >= 0) {
+    forEachEntry(*this, static_cast<size_t>(record), [&](Entry& entry) {
+      if (entry.removed || entry.action->getTag() != tag) return false;
+      drop(entry);
+      return true;
+    });
+  }
+  --m_removing;
+  settle();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
-  if (TargetActions* actions = find(target)) {
-    for (Entry& entry : actions->actions) {
+  ++m_removing;
+  const ptrdiff_t record = find(target);
+  if (record >= 0) {
+    forEachEntry(*this, static_cast<size_t>(record), [&](Entry& entry) {
       if (!entry.removed && entry.action->getTag() == tag) drop(entry);
-    }
+      return false;
+    });
   }
-  collect();
+  --m_removing;
+  settle();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-  if (TargetActions* actions = find(target)) {
-    for (Entry& entry : actions->actions) drop(entry);
+  ++m_removing;
+  const ptrdiff_t record = find(target);
+  if (record >= 0) {
+    forEachEntry(*this, static_cast<size_t>(record), [&](Entry& entry) {
+      drop(entry);
+      return false;
+    });
   }
-  collect();
+  --m_removing;
+  settle();
 }
 
 void ActionManager::removeAllActions() {
-  for (TargetActions& targetActions : m_targets) {
-    for (Entry& entry : targetActions.actions) drop(entry);
+  ++m_removing;
+  const size_t targets = m_targets.size();
+  for (size_t record = 0; record < targets; ++record) {
+    forEachEntry(*this, record, [&](Entry& entry) {
+      drop(entry);
+      return false;
+    });
   }
-  collect();
+  --m_removing;
+  settle();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-  if (const TargetActions* actions = find(target)) {
-    for (const Entry& entry : actions->actions) {
-      if (!entry.removed && entry.action->getTag() == tag) return entry.action;
-    }
+  Action* found = nullptr;
+  const ptrdiff_t record = find(target);
+  if (record >= 0) {
+    forEachEntry(*this, static_cast<size_t>(record), [&](const Entry& entry) {
+      if (entry.removed || entry.action->getTag() != tag) return false;
+      found = entry.action;
+      return true;
+    });
   }
-  return nullptr;
+  return found;
 }
 
 unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-  const TargetActions* actions = find(target);
-  if (!actions) return 0;
-  return static_cast<unsigned>(std::count_if(actions->actions.begin(), actions->actions.end(),
-                                             [](const Entry& e) { return !e.removed; }));
-}
-
-void ActionManager::pauseTarget(const Node* target) {
-  if (TargetActions* actions = find(target)) actions->paused = true;
-}
-
-void ActionManager::resumeTarget(const Node* target) {
-  if (TargetActions* actions = find(target)) actions->paused = false;
-}
-
-// The records lie in a row, their actions and nodes apart, each a load from the one before: the lists are
-// fetched kLookAhead targets before the actions and nodes they point at, which are fetched kLookAhead targets
-// before they step. A node keeps what a step reads (reference count, position) in its first two lines; it
-// may be gone already, so its address is only computed, never followed.
-inline void ActionManager::prefetchAhead(size_t t, size_t count) const {
-  if (t + 2 * kLookAhead < count) __builtin_prefetch(m_targets[t + 2 * kLookAhead].actions.data());
-  if (t + kLookAhead < count) {
-    const TargetActions& ahead = m_targets[t + kLookAhead];
-    const char* node = reinterpret_cast<const char*>(ahead.target);
-    __builtin_prefetch(node);
-    __builtin_prefetch(node + 64);
-    if (!ahead.actions.empty()) __builtin_prefetch(ahead.actions.front().action);
+  unsigned count = 0;
+  const ptrdiff_t record = find(target);
+  if (record >= 0) {
+    forEachEntry(*this, static_cast<size_t>(record), [&](const Entry& entry) {
+      count += entry.removed ? 0 : 1;
+      return false;
+    });
   }
+  return count;
 }
+
+void ActionManager::setPaused(const Node* target, bool paused) {
+  const ptrdiff_t record = find(target);
+  if (record < 0) return;
+  m_targets[static_cast<size_t>(record)].paused = paused;
+  forEachEntry(*this, static_cast<size_t>(record), [&](Entry& entry) {
+    entry.paused = paused;
+    return false;
+  });
+}
+
+void ActionManager::pauseTarget(const Node* target) { setPaused(target, true); }
+
+void ActionManager::resumeTarget(const Node* target) { setPaused(target, false); }
 
 void ActionManager::update(float dt) {
   m_updating = true;
-  // Steps may add targets or actions, which moves the records: they are read again by their place after each
-  // step. A record may outlive its node until it is collected, so the node is only touched (retained) once
-  // one of its actions steps.
-  const size_t targetCount = m_targets.size();
-  for (size_t t = 0; t < targetCount; ++t) {
-    prefetchAhead(t, targetCount);
-    Node* target = nullptr;
-    const size_t actionCount = m_targets[t].actions.size();
-    for (size_t i = 0; i < actionCount; ++i) {
-      const TargetActions& record = m_targets[t];
-      if (record.paused) break;
-      const Entry& entry = record.actions[i];
-      if (entry.removed || entry.fresh) continue;
-      if (!target) {
-        target = record.target;
-        target->retain();
-      }
-      Action* action = entry.action;
-      action->retain();
-      action->step(dt);
-      Entry& after = m_targets[t].actions[i];
-      if (!after.removed && action->isDone()) drop(after);
-      action->release();
+  // Nothing is placed or collected during the update, so the entries stay where they are. An entry may
+  // outlive its node until it is collected, so the node is only touched (retained) once one of its actions
+  // steps: its address is fetched ahead, never followed.
+  Node* held = nullptr;
+  const size_t count = m_running.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kLookAhead < count) {
+      const Entry& ahead = m_running[i + kLookAhead];
+      __builtin_prefetch(ahead.action);
+      __builtin_prefetch(ahead.target);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.target) + 64);
     }
-    if (target) target->release();
+    Entry& entry = m_running[i];
+    if (entry.removed || entry.paused) continue;
+    if (entry.target != held) {
+      if (held) held->release();
+      held = entry.target;
+      held->retain();
+    }
+    Action* action = entry.action;
+    action->retain();
+    action->step(dt);
+    if (!entry.removed && action->isDone()) drop(entry);
+    action->release();
   }
+  if (held) held->release();
   m_updating = false;
-  if (m_freshAdded) {
-    m_freshAdded = false;
-    for (TargetActions& actions : m_targets) {
-      for (Entry& entry : actions.actions) entry.fresh = false;
-    }
+  settle();
+}
+
+void ActionManager::settle() {
+  if (m_updating || m_removing > 0) return;
+  placeAdded();
+  if (m_dirty) collect();
+}
+
+void ActionManager::placeAdded() {
+  for (size_t a = 0; a < m_added.size(); ++a) {
+    const size_t record = m_index[m_added[a].target];
+    TargetRecord& into = m_targets[record];
+    m_running.insert(m_running.begin() + into.first + into.count, m_added[a]);
+    ++into.count;
+    for (size_t later = record + 1; later < m_targets.size(); ++later) ++m_targets[later].first;
   }
-  collect();
+  m_added.clear();
 }
 
 void ActionManager::collect() {
-  if (m_updating || !m_dirty) return;
   m_dirty = false;
-  for (TargetActions& actions : m_targets) {
-    actions.actions.erase(std::remove_if(actions.actions.begin(), actions.actions.end(),
-                                         [](const Entry& e) { return e.removed; }),
-                          actions.actions.end());
-  }
+  size_t write = 0;
   size_t kept = 0;
-  for (size_t t = 0; t < m_targets.size(); ++t) {
-    if (m_targets[t].actions.empty()) {
-      m_index.erase(m_targets[t].target);
+  for (size_t r = 0; r < m_targets.size(); ++r) {
+    TargetRecord record = m_targets[r];
+    const size_t end = record.first + record.count;
+    const size_t first = write;
+    for (size_t i = record.first; i < end; ++i) {
+      if (!m_running[i].removed) m_running[write++] = m_running[i];
+    }
+    if (write == first) {
+      m_index.erase(record.target);
       continue;
     }
-    if (kept != t) {
-      m_targets[kept] = std::move(m_targets[t]);
-      m_index[m_targets[kept].target] = kept;
-    }
-    ++kept;
+    record.first = static_cast<uint32_t>(first);
+    record.count = static_cast<uint32_t>(write - first);
+    if (kept != r) m_index[record.target] = kept;
+    m_targets[kept++] = record;
   }
+  m_running.resize(write);
   m_targets.resize(kept);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -36,34 +37,50 @@ class ActionManager {
   void update(float dt);
 
  private:
+  // One running action, with its target's pause copied in, so that a step reads only its entry.
   struct Entry {
     Action* action;
-    bool removed;
-    bool fresh;
-  };
-  struct TargetActions {
     Node* target;
+    bool removed;
     bool paused;
-    std::vector<Entry> actions;
+  };
+  // A target's entries: m_running[first, first + count), then those of m_added with its place.
+  struct TargetRecord {
+    Node* target;
+    uint32_t first;
+    uint32_t count;
+    bool paused;
   };
 
-  // The target's record, or null. Valid until a target is added or collected.
-  TargetActions* find(const Node* target);
-  const TargetActions* find(const Node* target) const;
+  // The target's place in m_targets, or -1.
+  ptrdiff_t find(const Node* target) const;
+  // Calls visit(entry) on each entry of the target's record in step order (its running entries, then those
+  // added during the update), until visit answers true. The entries are those there when it starts.
+  template <class Self, class Visit>
+  static void forEachEntry(Self& self, size_t record, Visit visit);
+  bool isRunning(const Action* action) const;
+  void setPaused(const Node* target, bool paused);
   void drop(Entry& entry);
+  // Once the update or the outermost removal is over: places the entries added meanwhile and collects the
+  // removed ones.
+  void settle();
+  void placeAdded();
   void collect();
   static constexpr size_t kLookAhead = 4;
-  void prefetchAhead(size_t t, size_t count) const;
 
-  // In the order the targets got their first action; kept by value, so that stepping reads them in a row.
-  std::vector<TargetActions> m_targets;
+  // Every running action, grouped by target: the targets in the order they got their first action, a
+  // target's actions in the order they were added.
+  std::vector<Entry> m_running;
+  // Added during the update, in the order they were added; placed in m_running when it ends.
+  std::vector<Entry> m_added;
+  std::vector<TargetRecord> m_targets;
   // Each target's place in m_targets.
   std::unordered_map<const Node*, size_t> m_index;
   bool m_updating = false;
+  // Removals going on: the entries are collected when the outermost ends.
+  int m_removing = 0;
   // Something was removed since the last collect.
   bool m_dirty = false;
-  // An action was added during the update.
-  bool m_freshAdded = false;
 };
 
 }  // namespace zivo
