@@ -31,8 +31,7 @@ Director::Director()
       m_actionManager(std::make_unique<ActionManager>()),
       m_touchDispatcher(std::make_unique<TouchDispatcher>()),
       m_touchInput(std::make_unique<TouchInput>()),
-      m_keypadDispatcher(std::make_unique<KeypadDispatcher>()),
-      m_renderer(std::make_unique<Renderer>()) {}
+      m_keypadDispatcher(std::make_unique<KeypadDispatcher>()) {}
 
 void Director::setOpenGLView(GLView* view) { m_view = view; }
 
@@ -99,7 +98,7 @@ bool Director::mainLoop(float dt) {
   m_actionManager->update(dt);
   m_scheduler->update(dt);
   if (m_nextScene) setNextScene();
-  m_renderer->beginFrame();
+  m_renderer.beginFrame();
   if (m_runningScene) m_runningScene->visit();
   AutoreleasePool::getInstance().clear();
   return true;

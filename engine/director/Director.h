@@ -7,13 +7,13 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/director/Renderer.h"
 
 namespace zivo {
 
 class ActionManager;
 class GLView;
 class KeypadDispatcher;
-class Renderer;
 class Scene;
 class Scheduler;
 class TouchDispatcher;
@@ -88,7 +88,8 @@ class Director {
   TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher.get(); }
   TouchInput* getTouchInput() const { return m_touchInput.get(); }
   KeypadDispatcher* getKeypadDispatcher() const { return m_keypadDispatcher.get(); }
-  Renderer* getRenderer() const { return m_renderer.get(); }
+  // Held in the director: every visit and draw reaches it in one load.
+  Renderer* getRenderer() { return &m_renderer; }
 
   // Back to the state of a fresh process: the scenes leave the stage and are released, every schedule,
   // action, delegate, observer, cached texture and sprite frame is dropped, the clock, the view and the
@@ -103,6 +104,8 @@ class Director {
   void takeRunningSceneOffStage();
 
   static std::atomic<Director*> s_instance;
+
+  Renderer m_renderer;
 
   GLView* m_view = nullptr;
   Scene* m_runningScene = nullptr;
@@ -123,7 +126,6 @@ class Director {
   std::unique_ptr<TouchDispatcher> m_touchDispatcher;
   std::unique_ptr<TouchInput> m_touchInput;
   std::unique_ptr<KeypadDispatcher> m_keypadDispatcher;
-  std::unique_ptr<Renderer> m_renderer;
 };
 
 }  // namespace zivo

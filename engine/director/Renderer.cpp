@@ -14,11 +14,15 @@
 namespace zivo {
 
 void Renderer::pushCanvas(Canvas* canvas) {
-  if (canvas) m_canvases.push_back(canvas);
+  if (!canvas) return;
+  m_canvases.push_back(canvas);
+  m_canvas = canvas;
 }
 
 void Renderer::popCanvas() {
-  if (!m_canvases.empty()) m_canvases.pop_back();
+  if (m_canvases.empty()) return;
+  m_canvases.pop_back();
+  m_canvas = m_canvases.empty() ? nullptr : m_canvases.back();
 }
 
 void Renderer::drawQuad(const QuadDraw& quad, const AffineTransform& nodeToWorld) {
@@ -30,6 +34,7 @@ void Renderer::loseContext() { TextureCache::getInstance()->loseDeviceCopies(); 
 
 void Renderer::resetState() {
   m_canvases.clear();
+  m_canvas = nullptr;
   beginFrame();
 }
 

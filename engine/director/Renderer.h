@@ -26,9 +26,9 @@ class Renderer {
   size_t getVisitedNodes() const { return m_visitedNodes; }
   size_t getDrawCalls() const { return m_drawCalls; }
 
-  bool isDrawing() const { return !m_canvases.empty(); }
+  bool isDrawing() const { return m_canvas != nullptr; }
   // The innermost bound canvas, or null.
-  Canvas* getCanvas() const { return m_canvases.empty() ? nullptr : m_canvases.back(); }
+  Canvas* getCanvas() const { return m_canvas; }
   void pushCanvas(Canvas* canvas);
   void popCanvas();
   // Counts the draw and, while drawing, fills the quad into the bound canvas.
@@ -51,6 +51,8 @@ class Renderer {
   size_t m_visitedNodes = 0;
   size_t m_drawCalls = 0;
   size_t m_framePixels = 0;
+  // The last of m_canvases, or null: one load for every draw.
+  Canvas* m_canvas = nullptr;
   std::vector<Canvas*> m_canvases;
 };
 

@@ -22,6 +22,9 @@ Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
 
 uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); }
+
+using Floats4 = float __attribute__((vector_size(16)));
+using Floats2 = float __attribute__((vector_size(8)));
 }  // namespace
 
 Node* Node::create() {
@@ -228,25 +231,25 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
 }
 
 void Node::updateTransform() const {
-  Vec2 anchor = getAnchorPointInPoints();
-  float x = m_position.x;
-  float y = m_position.y;
-  if (m_ignoreAnchorPointForPosition) {
-    x += anchor.x;
-    y += anchor.y;
-  }
-  if (m_rotation != m_sinCosRotation) {
-    double radians = m_rotation * M_PI / 180.0;
-    m_cos = static_cast<float>(std::cos(radians));
-    m_sin = static_cast<float>(std::sin(radians));
-    m_sinCosRotation = m_rotation;
-  }
-  float c = m_cos, s = m_sin;
-  float a = c * m_scaleX, b = -s * m_scaleX, cc = s * m_scaleY, d = c * m_scaleY;
-  x -= a * anchor.x + cc * anchor.y;
-  y -= b * anchor.x + d * anchor.y;
-  m_transform = AffineTransform::make(a, b, cc, d, x, y);
+  if (m_rotation != m_sinCosRotation) updateSinCos();
+  // Lane by lane the arithmetic of the scalar form: a = cos sx, b = -sin sx, c = sin sy, d = cos sy, then the
+  // translation that puts the anchor on the position.
+  const Floats4 abcd = Floats4{m_cos, -m_sin, m_sin, m_cos} * Floats4{m_scaleX, m_scaleX, m_scaleY, m_scaleY};
+  const float anchorX = m_anchorPoint.x * m_contentSize.width,
+              anchorY = m_anchorPoint.y * m_contentSize.height;
+  Floats2 origin = {m_position.x, m_position.y};
+  if (m_ignoreAnchorPointForPosition) origin += Floats2{anchorX, anchorY};
+  const Floats2 translation =
+      origin - (Floats2{abcd[0], abcd[1]} * anchorX + Floats2{abcd[2], abcd[3]} * anchorY);
+  m_transform = AffineTransform::make(abcd[0], abcd[1], abcd[2], abcd[3], translation[0], translation[1]);
   m_transformDirty = false;
+}
+
+void Node::updateSinCos() const {
+  double radians = m_rotation * M_PI / 180.0;
+  m_cos = static_cast<float>(std::cos(radians));
+  m_sin = static_cast<float>(std::sin(radians));
+  m_sinCosRotation = m_rotation;
 }
 
 AffineTransform Node::parentToNodeTransform() const { return nodeToParentTransform().inverted(); }
@@ -375,10 +378,20 @@ void Node::visit(const AffineTransform& parentToWorld) {
   }
   renderer->countVisit();
   const AffineTransform nodeToWorld = nodeToParentTransform().then(parentToWorld);
+  // A leaf goes straight to its draw; children that the draw adds are visited after it all the same.
+  size_t i = m_children.empty() ? 0 : visitChildrenBelowZero(nodeToWorld);
+  draw(nodeToWorld);
+  if (i < m_children.size()) visitChildrenFrom(i, nodeToWorld);
+}
+
+size_t Node::visitChildrenBelowZero(const AffineTransform& nodeToWorld) {
   sortAllChildren();
   size_t i = 0;
   for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) visitChild(i, nodeToWorld);
-  draw(nodeToWorld);
+  return i;
+}
+
+void Node::visitChildrenFrom(size_t i, const AffineTransform& nodeToWorld) {
   for (; i < m_children.size(); ++i) visitChild(i, nodeToWorld);
 }
 

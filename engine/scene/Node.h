@@ -211,14 +211,23 @@ class Node : public Ref {
     if (i + kPrefetchDistance < m_children.size()) m_children[i + kPrefetchDistance]->prefetch();
     m_children[i]->visit(nodeToWorld);
   }
-  // The lines a visit reads: the node's first 64 bytes and the start of a subclass's own fields.
+  // The lines a visit reads: the node's first 64 bytes (the children's pointers lie in the first line or in
+  // the position's), the transform's inputs (read when the node moved; two lines at most) and the start of a
+  // subclass's own fields.
   void prefetch() const {
     __builtin_prefetch(this);
-    __builtin_prefetch(&m_children);
+    __builtin_prefetch(&m_position);
+    __builtin_prefetch(&m_sin);
     __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node));
   }
+  // Out of line, so that a leaf's visit stays short: the sort and the children of negative z-order (answers
+  // the index of the first child left), then the children from i on.
+  __attribute__((noinline)) size_t visitChildrenBelowZero(const AffineTransform& nodeToWorld);
+  __attribute__((noinline)) void visitChildrenFrom(size_t i, const AffineTransform& nodeToWorld);
   void sortChildrenNow();
   void updateTransform() const;
+  // Only when the rotation changed; double precision, as every transform has been made.
+  __attribute__((noinline)) void updateSinCos() const;
   void insertChild(Node* child, int zOrder);
   void detachChild(Node* child, bool cleanup);
   std::vector<Node*> retainedChildren() const;

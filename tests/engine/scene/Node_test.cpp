@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/actions/Tweens.h"
+#include "engine/base/AffineTransform.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
@@ -45,6 +47,42 @@ class JournalNode : public Node {
  private:
   explicit JournalNode(std::vector<std::string>* journal) : m_journal(journal) {}
   std::vector<std::string>* m_journal;
+};
+
+// Records its draws (name and the transform it was handed); may add a child the first time it draws.
+class DrawJournalNode : public Node {
+ public:
+  struct Draw {
+    std::string name;
+    zivo::AffineTransform nodeToWorld;
+  };
+  static DrawJournalNode* create(const std::string& name, std::vector<Draw>* journal) {
+    auto* node = new DrawJournalNode(journal);
+    node->setName(name);
+    node->init();
+    node->autorelease();
+    return node;
+  }
+  void draw(const zivo::AffineTransform& nodeToWorld) override {
+    m_journal->push_back({getName(), nodeToWorld});
+    if (m_addOnDraw) {
+      Node* added = m_addOnDraw;
+      m_addOnDraw = nullptr;
+      addChild(added);
+      added->release();
+    }
+  }
+  // Retained until the draw adds it.
+  void addOnDraw(Node* child, int zOrder) {
+    child->retain();
+    child->setZOrder(zOrder);
+    m_addOnDraw = child;
+  }
+
+ private:
+  explicit DrawJournalNode(std::vector<Draw>* journal) : m_journal(journal) {}
+  std::vector<Draw>* m_journal;
+  Node* m_addOnDraw = nullptr;
 };
 
 class NodeTest : public testsupport::EngineTest {
@@ -217,6 +255,107 @@ TEST_F(NodeTest, OpacityAndColourReachChildrenOnlyWhenCascading) {
   EXPECT_EQ(child->getDisplayedColor(), zivo::Color3B::white());
   parent->setCascadeColorEnabled(true);
   EXPECT_EQ(child->getDisplayedColor(), zivo::Color3B(255, 0, 128));
+}
+
+TEST_F(NodeTest, VisitDrawsAroundTheNodeInZOrderAndReachesChildrenAddedByADraw) {
+  zivo::Scene* scene = runScene();
+  std::vector<DrawJournalNode::Draw> draws;
+  auto node = [&draws](const std::string& name) { return DrawJournalNode::create(name, &draws); };
+  DrawJournalNode* root = node("root");
+  root->setPosition(10, 20);
+  DrawJournalNode* leaf = node("leaf");
+  leaf->setPosition(1, 2);
+  DrawJournalNode* group = node("group");
+  group->setScale(2);
+  group->addChild(node("under"), -1);
+  group->addChild(node("over"), 1);
+  DrawJournalNode* adder = node("adder");
+  adder->addOnDraw(node("added"), -5);
+  root->addChild(group, 2);
+  root->addChild(leaf, 1);
+  root->addChild(node("back"), -1);
+  root->addChild(adder, 3);
+  Node* hidden = node("hidden");
+  hidden->setVisible(false);
+  root->addChild(hidden, 4);
+  scene->addChild(root);
+  step();
+  std::vector<std::string> order;
+  for (const auto& d : draws) order.push_back(d.name);
+  // A child a draw adds is visited right after that draw, in the same frame; sorted into place the next.
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"back", "root", "leaf", "under", "group", "over", "adder", "added"}));
+  for (const auto& d : draws) {
+    SCOPED_TRACE(d.name);
+    const Node* drawn = root->findDescendantByName(d.name);
+    zivo::AffineTransform expected = drawn->nodeToWorldTransform();
+    EXPECT_NEAR(d.nodeToWorld.a, expected.a, 1e-5);
+    EXPECT_NEAR(d.nodeToWorld.d, expected.d, 1e-5);
+    EXPECT_NEAR(d.nodeToWorld.tx, expected.tx, 1e-4);
+    EXPECT_NEAR(d.nodeToWorld.ty, expected.ty, 1e-4);
+  }
+  draws.clear();
+  step();
+  order.clear();
+  for (const auto& d : draws) order.push_back(d.name);
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"back", "root", "leaf", "under", "group", "over", "added", "adder"}));
+}
+
+struct TransformCase {
+  const char* name;
+  Vec2 position, anchor;
+  zivo::Size size;
+  float scaleX, scaleY, rotation;
+  bool ignoreAnchor;
+};
+
+// The transform of the scalar formula, sine and cosine in double precision: what every transform must equal
+// bit for bit, however it is computed.
+zivo::AffineTransform scalarTransform(const TransformCase& c) {
+  double radians = c.rotation * M_PI / 180.0;
+  float cosine = static_cast<float>(std::cos(radians)), sine = static_cast<float>(std::sin(radians));
+  float ax = c.anchor.x * c.size.width, ay = c.anchor.y * c.size.height;
+  float x = c.position.x, y = c.position.y;
+  if (c.ignoreAnchor) {
+    x += ax;
+    y += ay;
+  }
+  float a = cosine * c.scaleX, b = -sine * c.scaleX, cc = sine * c.scaleY, d = cosine * c.scaleY;
+  x -= a * ax + cc * ay;
+  y -= b * ax + d * ay;
+  return zivo::AffineTransform::make(a, b, cc, d, x, y);
+}
+
+TEST_F(NodeTest, TransformEqualsTheScalarFormulaBitForBit) {
+  // One node through the table: the kept sine and cosine carry over from case to case.
+  const TransformCase cases[] = {
+      {"identity", {0, 0}, {0, 0}, {0, 0}, 1, 1, 0, false},
+      {"moved, centre anchor", {123.25f, -7.5f}, {0.5f, 0.5f}, {33, 17}, 1, 1, 0, false},
+      {"turned a third", {640.1f, 959.9f}, {0.5f, 0.5f}, {33, 17}, 1, 1, 33.3f, false},
+      {"same turn, other scale", {-3, 4}, {0.25f, 0.75f}, {20, 10}, 1.7f, -0.3f, 33.3f, false},
+      {"quarter turn", {5, 5}, {1, 0}, {8, 8}, 1, 1, 90, false},
+      {"back to no turn", {5, 5}, {1, 0}, {8, 8}, 1, 1, 0, false},
+      {"negative turn, anchor ignored", {10, 20}, {0.5f, 0.5f}, {640, 960}, 0.5f, 2, -721.5f, true},
+      {"tiny scale, odd values", {0.1f, 0.2f}, {0.3f, 0.7f}, {3.3f, 7.7f}, 1e-3f, 3e-3f, 1e-4f, false},
+      {"large turn", {1e4f, -1e4f}, {0.5f, 0.5f}, {1, 1}, 3, 3, 123456.7f, true},
+  };
+  Node* node = Node::create();
+  for (const TransformCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    node->setPosition(c.position);
+    node->setAnchorPoint(c.anchor);
+    node->setContentSize(c.size);
+    node->setScaleX(c.scaleX);
+    node->setScaleY(c.scaleY);
+    node->setRotation(c.rotation);
+    node->ignoreAnchorPointForPosition(c.ignoreAnchor);
+    zivo::AffineTransform got = node->nodeToParentTransform(), want = scalarTransform(c);
+    const float gotValues[] = {got.a, got.b, got.c, got.d, got.tx, got.ty};
+    const float wantValues[] = {want.a, want.b, want.c, want.d, want.tx, want.ty};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(std::signbit(gotValues[i]), std::signbit(wantValues[i])) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(gotValues[i], wantValues[i]) << i;
+  }
 }
 
 }  // namespace
