@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,13 @@ LogSink SetLogSink(LogSink sink);
 // Installs no sink at all: GameLog then formats and writes nothing, until SetLogSink installs one. For runs
 // that want no log (benchmarks, fuzzing). Returns the sink it replaced.
 LogSink RemoveLogSink();
+
+namespace detail {
+extern std::atomic<bool> g_logRemoved;
+}  // namespace detail
+// Whether GameLog writes its lines anywhere (false after RemoveLogSink). A hot path asks this before GameLog, so
+// that with no sink a line costs one load rather than a call that drops it.
+inline bool IsLogOn() { return !detail::g_logRemoved.load(std::memory_order_relaxed); }
 
 // A debug line of our own (progress of start-up and update, screen switches): dropped unless debug lines are
 // on, as a host does with --verbose. Off by default.

@@ -17,11 +17,9 @@ void writeToStderr(const char* line) {
 // The table loader logs from its worker thread.
 AtomicHook<GameCommon::LogSink> g_sink;
 std::atomic<bool> g_debugLog{false};
-// Set by RemoveLogSink: lines go nowhere, so they are not even formatted.
-std::atomic<bool> g_noSink{false};
 
 void writeFormatted(const char* format, va_list args) {
-  if (g_noSink.load(std::memory_order_relaxed)) return;
+  if (!GameCommon::IsLogOn()) return;
   char buffer[GameCommon::kLogBufferSize];
   int written = std::vsnprintf(buffer, sizeof buffer, format, args);
   if (written < 0) buffer[0] = '\0';
@@ -36,6 +34,9 @@ void writeFormatted(const char* format, va_list args) {
 }  // namespace
 
 namespace GameCommon {
+
+// Set by RemoveLogSink: lines go nowhere, so they are not even formatted.
+std::atomic<bool> detail::g_logRemoved{false};
 
 void GameLog(const char* format, ...) {
   if (!format) return;
@@ -59,13 +60,13 @@ bool IsDebugLog() { return g_debugLog.load(); }
 
 LogSink SetLogSink(LogSink sink) {
   LogSink previous = g_sink.set(std::move(sink));
-  g_noSink.store(false, std::memory_order_relaxed);
+  detail::g_logRemoved.store(false, std::memory_order_relaxed);
   return previous;
 }
 
 LogSink RemoveLogSink() {
   LogSink previous = g_sink.set(LogSink());
-  g_noSink.store(true, std::memory_order_relaxed);
+  detail::g_logRemoved.store(true, std::memory_order_relaxed);
   return previous;
 }
 

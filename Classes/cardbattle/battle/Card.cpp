@@ -38,12 +38,13 @@ const int kAntiAffliction = 240;
 
 // Visits the passives of a trigger type in run order until `visit` returns true. By index, with the count read
 // again after each visit: a trigger may add or remove skills of the card, and removed ones stay alive until the
-// step ends.
+// step ends. The trigger type is compared first: an active skill's is 0, which no hook asks for.
 template <class Visit>
 void ForEachPassive(const std::vector<PrototypeSkill*>& skills, int triggerType, Visit visit) {
   for (size_t i = 0, count = skills.size(); i < count; ++i) {
+    if (skills[i]->m_triggerType != triggerType) continue;
     PassiveSkill* passive = skills[i]->AsPassive();
-    if (passive == nullptr || passive->m_triggerType != triggerType) continue;
+    if (passive == nullptr) continue;
     if (visit(passive)) return;
     count = skills.size();
   }
@@ -474,7 +475,8 @@ void Card::execBattlePhaseAttack(CardBattle* battle) {
 }
 
 void Card::execBattlePhaseEnd(CardBattle* battle) {
-  if (execEffectAffliction(battle)) return;
+  // A card without afflictions has none to tick: its slots are not walked one by one.
+  if (IsAfflicted() && execEffectAffliction(battle)) return;
   execNoEffectAffliction(battle);
   RemoveOnceSkills();
   m_afflictionCursor = 0;
@@ -583,7 +585,7 @@ void Card::DoAttackCard(Card* target) {
 void Card::DoAttackPlayer(CardBattlePlayer* side) {
   GameEventEffect::Post(E_EVENT_WALL_HIT, this);
   side->PlayerReceiveDamage(GetAttackPower());
-  GameCommon::GameLog("[%s] Attack EnemyPlayer %d: hp:%d", m_name, side->m_side, side->m_hp);
+  if (GameCommon::IsLogOn()) GameCommon::GameLog("[%s] Attack EnemyPlayer %d: hp:%d", m_name, side->m_side, side->m_hp);
 }
 
 // ---- normal damage

@@ -231,6 +231,11 @@ bool CardBattle::ExecSummonSkillInList() {
 }
 
 void CardBattle::ExecPhase() {
+  // Most steps are the battle phase's, one card sub-step each: it is looked at before the others.
+  if (m_phase == E_PHASE_BATTLE) {
+    if (m_attacker == nullptr || m_attacker->ExecCardBattlePhase(this)) m_nextPhase = E_PHASE_END;
+    return;
+  }
   switch (m_phase) {
     case E_PHASE_DRAW:
       ExecDrawPhase();
@@ -248,9 +253,6 @@ void CardBattle::ExecPhase() {
       if (m_attacker) m_attacker->ExecStrategy(this);
       m_nextPhase = E_PHASE_BATTLE;
       break;
-    case E_PHASE_BATTLE:
-      if (m_attacker == nullptr || m_attacker->ExecCardBattlePhase(this)) m_nextPhase = E_PHASE_END;
-      break;
     case E_PHASE_END:
       ExecEndPhase();
       m_nextPhase = E_PHASE_DRAW;
@@ -263,7 +265,9 @@ void CardBattle::ExecPhase() {
 
 void CardBattle::ExecDrawPhase() {
   m_turn += 1;
-  GameCommon::GameLog(m_attacker == m_player1 ? "p1 turn start  turn: %d" : "p2 turn start  turn: %d", m_turn);
+  if (GameCommon::IsLogOn()) {
+    GameCommon::GameLog(m_attacker == m_player1 ? "p1 turn start  turn: %d" : "p2 turn start  turn: %d", m_turn);
+  }
   if (m_attacker == nullptr) return;
   for (Card* card : m_attacker->m_field) card->RemoveTempSkills();
   GameEventEffect::Post(E_EVENT_TURN_START, nullptr);

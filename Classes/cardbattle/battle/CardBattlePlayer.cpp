@@ -149,7 +149,7 @@ void CardBattlePlayer::PutOnField(Card* card, const char* logFormat) {
   card->m_state = Card::E_ON_FIELD;
   card->m_position = static_cast<int>(m_field.size());
   m_field.push_back(card);
-  GameCommon::GameLog(logFormat, card->m_name);
+  if (GameCommon::IsLogOn()) GameCommon::GameLog(logFormat, card->m_name);
   CheckAura(card);
   card->OnGotoField();
 }

@@ -5,7 +5,7 @@
 
 namespace GameCommon {
 
-thread_local cardbattle::Delegate* pEvent = nullptr;
+__thread cardbattle::Delegate* pEvent = nullptr;
 
 void GameEventPost(cardbattle::GameEvent* event) {
   if (event != nullptr) GameEventPost(*event);

@@ -36,7 +36,6 @@ class PassiveSkill : public PrototypeSkill {
     m_triggerCard = card;
   }
 
-  int m_triggerType = E_TRIGGER_NONE;
   Card* m_triggerCard = nullptr;
   int m_value = 0;
   BattleQueue<int> m_damages;

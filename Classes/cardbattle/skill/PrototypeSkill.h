@@ -80,6 +80,9 @@ class PrototypeSkill {
   std::vector<int> m_params;
   Card* m_owner = nullptr;
   int m_prototype = 0;
+  // A passive's trigger type (PassiveSkill::TriggerType), 0 for an active skill: here, so that a card's hooks, which
+  // look for one type among all the card's skills, read one field of each.
+  int m_triggerType = 0;
   int m_order = 0;
   bool m_isMagic = false;
   bool m_isSummon = false;
