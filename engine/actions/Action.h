@@ -21,6 +21,9 @@ class Action : public Ref {
   virtual void step(float dt) = 0;
   // Applies the state at progress t, from 0 to 1.
   virtual void update(float t) = 0;
+  // The action that a step goes on to, if any: a repeat's or easing's inner action, a sequence's current
+  // part. The action manager fetches it into the cache ahead of the step.
+  virtual const Action* getSteppedInner() const { return nullptr; }
 
   Node* getTarget() const { return m_target; }
   void setTag(int tag) { m_tag = tag; }

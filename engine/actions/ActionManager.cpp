@@ -1,5 +1,7 @@
 #include "engine/actions/ActionManager.h"
 
+#include <cstdint>
+
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -8,6 +10,19 @@ namespace zivo {
 
 ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() { removeAllActions(); }
+
+namespace {
+
+// The first three lines of an object: what a step reads of an action or a node, and of a sequence also its
+// parts. The address may be null or stale: it is only computed, as a number.
+inline void prefetchLines(const void* object) {
+  const uintptr_t address = reinterpret_cast<uintptr_t>(object);
+  for (uintptr_t line = 0; line < 3 * 64; line += 64) {
+    __builtin_prefetch(reinterpret_cast<const void*>(address + line));
+  }
+}
+
+}  // namespace
 
 ptrdiff_t ActionManager::find(const Node* target) const {
   auto it = m_index.find(target);
@@ -49,7 +64,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   }
   setPaused(target, paused);
   action->retain();
-  m_added.push_back({action, target, false, paused});
+  m_added.push_back({action, target, action->getSteppedInner(), false, paused});
   action->startWithTarget(target);
   settle();
 }
@@ -181,9 +196,9 @@ void ActionManager::update(float dt) {
   for (size_t i = 0; i < count; ++i) {
     if (i + kLookAhead < count) {
       const Entry& ahead = m_running[i + kLookAhead];
-      __builtin_prefetch(ahead.action);
-      __builtin_prefetch(ahead.target);
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead.target) + 64);
+      prefetchLines(ahead.action);
+      prefetchLines(ahead.target);
+      prefetchLines(ahead.inner);
     }
     Entry& entry = m_running[i];
     if (entry.removed || entry.paused) continue;

@@ -41,6 +41,9 @@ class ActionManager {
   struct Entry {
     Action* action;
     Node* target;
+    // The inner action the action stepped into when it started, fetched ahead: it may have gone since, so
+    // the address is never followed.
+    const void* inner;
     bool removed;
     bool paused;
   };
@@ -66,6 +69,7 @@ class ActionManager {
   void settle();
   void placeAdded();
   void collect();
+  // How many entries ahead of its step an action, its node and its inner action are fetched.
   static constexpr size_t kLookAhead = 4;
 
   // Every running action, grouped by target: the targets in the order they got their first action, a

@@ -17,6 +17,7 @@ class RepeatForever : public Action {
   void step(float dt) override;
   void update(float) override {}
   IntervalAction* getInnerAction() const { return m_inner; }
+  const Action* getSteppedInner() const override { return m_inner; }
 
  private:
   RepeatForever() = default;

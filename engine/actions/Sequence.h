@@ -20,6 +20,9 @@ class Sequence : public ActionGroup {
 
   void startWithTarget(Node* target) override;
   void update(float t) override;
+  const Action* getSteppedInner() const override {
+    return m_next < partCount() ? part(m_next).action : nullptr;
+  }
 
  private:
   friend class ActionGroup;
