@@ -2,140 +2,206 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <utility>
 
 #include "engine/base/Ref.h"
 
 namespace zivo {
 
-// What every frame reads comes first, in the first two cache lines.
+// A callback run where it is stored. It may remove or replace itself meanwhile: what is done to it while it
+// runs waits until it returns, so what it captured lives until then.
+struct Scheduler::StoredCallback {
+  std::function<void(float)> function;
+  bool running = false;
+  bool dropped = false;   // while running
+  bool replaced = false;  // while running; the replacement waits in m_replacements
+
+  explicit operator bool() const { return static_cast<bool>(function); }
+};
+
+// What a frame reads comes first.
 struct Scheduler::Timer {
+  Ref* target = nullptr;
   bool removed = false;
-  bool fresh = false;
+  bool paused = false;  // its target's
   bool useDelay = false;
   unsigned repeat = 0;
   unsigned timesFired = 0;
   double elapsed = 0;     // towards the next firing; keeps what a firing overshot, so the cadence holds
   double sinceFired = 0;  // what the callback is told: the time since it last fired (or was scheduled)
+  double due = 0;         // the delay before the first firing, the interval after it
   double interval = 0;
-  double delay = 0;
-  std::function<void(float)> callback;
+  StoredCallback callback;
   ScheduleSelector selector = nullptr;
   std::string key;
-  TargetEntry* owner = nullptr;
 
   bool matches(ScheduleSelector s, const std::string& k) const {
     return !removed && (s ? selector == s : (!selector && key == k));
   }
+
+  static Timer make(float interval, unsigned repeat, float delay) {
+    Timer timer;
+    timer.interval = std::max(0.0f, interval);
+    timer.repeat = repeat;
+    timer.useDelay = delay > 0;
+    timer.due = timer.useDelay ? delay : timer.interval;
+    return timer;
+  }
+
+  // The fields up to the callback's, which a firing reads.
+  void prefetch() const {
+    const char* start = reinterpret_cast<const char*>(this);
+    const char* end = reinterpret_cast<const char*>(&callback + 1) - 1;
+    __builtin_prefetch(start, 1);
+    __builtin_prefetch(start + 64, 1);
+    __builtin_prefetch(end, 1);
+  }
+
+  // Counts a frame's time; true when the timer fires, `told` then being the time since it last fired.
+  bool advance(float dt, float& told) {
+    elapsed += dt;
+    sinceFired += dt;
+    if (elapsed < due) return false;
+    told = static_cast<float>(sinceFired);
+    sinceFired = 0;
+    if (interval > 0 && !useDelay) {
+      elapsed = std::fmod(elapsed, interval);
+    } else {
+      elapsed = 0;
+      useDelay = false;
+      due = interval;
+    }
+    return true;
+  }
+
+  // Counts a firing; true when it was the last.
+  bool countFiring() { return repeat != kRepeatForever && ++timesFired > repeat; }
+};
+
+struct Scheduler::PendingTimer {
+  size_t target;
+  Timer timer;
 };
 
 struct Scheduler::UpdateEntry {
   Ref* target = nullptr;
   int priority = 0;
-  std::function<void(float)> update;
+  StoredCallback update;
   bool removed = false;
   bool fresh = false;
-  TargetEntry* owner = nullptr;
+  bool paused = false;  // its target's
 };
 
 struct Scheduler::TargetEntry {
   Ref* target = nullptr;
+  size_t firstTimer = 0;
+  size_t timerCount = 0;
   bool paused = false;
   bool removed = false;
-  std::vector<std::unique_ptr<Timer>> timers;
   UpdateEntry* update = nullptr;
-
-  bool empty() const {
-    if (update && !update->removed) return false;
-    return std::all_of(timers.begin(), timers.end(),
-                       [](const std::unique_ptr<Timer>& t) { return t->removed; });
-  }
-};
-
-// A callback while it runs, and what was done to it meanwhile.
-struct Scheduler::Running {
-  Running(std::function<void(float)>* running, Running* enclosing) : callback(running), outer(enclosing) {}
-  std::function<void(float)>* callback;
-  Running* outer;
-  std::optional<std::function<void(float)>> replacement;
-  bool dropped = false;
 };
 
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-Scheduler::TargetEntry* Scheduler::entryFor(Ref* target, bool paused) {
+// Timers and the update keep a copy of the flag, so a frame reads no target entry. Timers still pending
+// get it when they join the others.
+void Scheduler::setPaused(TargetEntry& entry, bool paused) {
+  entry.paused = paused;
+  for (size_t i = entry.firstTimer; i < entry.firstTimer + entry.timerCount; ++i) m_timers[i].paused = paused;
+  if (entry.update) entry.update->paused = paused;
+}
+
+size_t Scheduler::entryFor(Ref* target, bool paused) {
   auto it = m_targetIndex.find(target);
   if (it != m_targetIndex.end()) {
-    it->second->paused = paused;
+    setPaused(m_targets[it->second], paused);
     return it->second;
   }
-  auto entry = std::make_unique<TargetEntry>();
-  entry->target = target;
-  entry->paused = paused;
-  TargetEntry* raw = entry.get();
-  m_targets.push_back(std::move(entry));
-  m_targetIndex[target] = raw;
-  return raw;
+  TargetEntry entry;
+  entry.target = target;
+  entry.firstTimer = m_timers.size();
+  entry.paused = paused;
+  m_targets.push_back(entry);
+  m_targetIndex[target] = m_targets.size() - 1;
+  return m_targets.size() - 1;
+}
+
+Scheduler::TargetEntry* Scheduler::findEntry(const Ref* target) {
+  auto it = m_targetIndex.find(target);
+  return it == m_targetIndex.end() ? nullptr : &m_targets[it->second];
 }
 
 const Scheduler::TargetEntry* Scheduler::findEntry(const Ref* target) const {
   auto it = m_targetIndex.find(target);
-  return it == m_targetIndex.end() ? nullptr : it->second;
+  return it == m_targetIndex.end() ? nullptr : &m_targets[it->second];
 }
 
-Scheduler::Timer* Scheduler::findTimer(const Ref* target, ScheduleSelector selector,
-                                       const std::string& key) const {
-  const TargetEntry* entry = findEntry(target);
-  if (!entry) return nullptr;
-  for (const auto& timer : entry->timers) {
-    if (timer->matches(selector, key)) return timer.get();
+const Scheduler::Timer* Scheduler::findTimer(const Ref* target, ScheduleSelector selector,
+                                             const std::string& key) const {
+  auto it = m_targetIndex.find(target);
+  if (it == m_targetIndex.end()) return nullptr;
+  const TargetEntry& entry = m_targets[it->second];
+  for (size_t i = entry.firstTimer; i < entry.firstTimer + entry.timerCount; ++i) {
+    if (m_timers[i].matches(selector, key)) return &m_timers[i];
+  }
+  for (const PendingTimer& pending : m_pending) {
+    if (pending.target == it->second && pending.timer.matches(selector, key)) return &pending.timer;
   }
   return nullptr;
 }
 
-void Scheduler::addTimer(std::unique_ptr<Timer> timer, Ref* target, bool paused) {
+Scheduler::Timer* Scheduler::findTimer(const Ref* target, ScheduleSelector selector, const std::string& key) {
+  return const_cast<Timer*>(std::as_const(*this).findTimer(target, selector, key));
+}
+
+void Scheduler::addTimer(Timer timer, Ref* target, bool paused) {
   if (!target) return;
-  timer->useDelay = timer->delay > 0;
-  timer->fresh = m_updating;
-  m_freshAdded = m_freshAdded || m_updating;
-  if (Timer* existing = findTimer(target, timer->selector, timer->key)) {
-    existing->interval = timer->interval;
-    existing->delay = timer->delay;
-    existing->repeat = timer->repeat;
-    existing->useDelay = timer->useDelay;
-    replaceCallback(existing->callback, std::move(timer->callback));
+  timer.target = target;
+  if (Timer* existing = findTimer(target, timer.selector, timer.key)) {
+    existing->interval = timer.interval;
+    existing->due = timer.due;
+    existing->repeat = timer.repeat;
+    existing->useDelay = timer.useDelay;
+    replaceCallback(existing->callback, std::move(timer.callback.function));
     existing->elapsed = 0;
     existing->sinceFired = 0;
     existing->timesFired = 0;
     entryFor(target, paused);
     return;
   }
-  TargetEntry* entry = entryFor(target, paused);
-  timer->owner = entry;
-  entry->timers.push_back(std::move(timer));
+  size_t entry = entryFor(target, paused);
+  if (m_updateDepth > 0) {
+    m_pending.push_back({entry, std::move(timer)});
+  } else {
+    insertTimer(entry, std::move(timer));
+  }
+}
+
+// Outside an update: the timer goes after its target's others, the targets after it move up one.
+void Scheduler::insertTimer(size_t target, Timer timer) {
+  TargetEntry& entry = m_targets[target];
+  timer.paused = entry.paused;
+  m_timers.insert(m_timers.begin() + static_cast<std::ptrdiff_t>(entry.firstTimer + entry.timerCount),
+                  std::move(timer));
+  ++entry.timerCount;
+  for (size_t t = target + 1; t < m_targets.size(); ++t) ++m_targets[t].firstTimer;
 }
 
 void Scheduler::schedule(ScheduleSelector selector, Ref* target, float interval, unsigned repeat, float delay,
                          bool paused) {
   if (!selector) return;
-  auto timer = std::make_unique<Timer>();
-  timer->selector = selector;
-  timer->interval = std::max(0.0f, interval);
-  timer->repeat = repeat;
-  timer->delay = std::max(0.0f, delay);
+  Timer timer = Timer::make(interval, repeat, delay);
+  timer.selector = selector;
   addTimer(std::move(timer), target, paused);
 }
 
 void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const std::string& key,
                          float interval, unsigned repeat, float delay, bool paused) {
   if (!callback) return;
-  auto timer = std::make_unique<Timer>();
-  timer->key = key;
-  timer->callback = std::move(callback);
-  timer->interval = std::max(0.0f, interval);
-  timer->repeat = repeat;
-  timer->delay = std::max(0.0f, delay);
+  Timer timer = Timer::make(interval, repeat, delay);
+  timer.key = key;
+  timer.callback.function = std::move(callback);
   addTimer(std::move(timer), target, paused);
 }
 
@@ -144,7 +210,7 @@ void Scheduler::removeTimer(Timer* timer) {
   timer->removed = true;
   dropCallback(timer->callback);
   m_dirty = true;
-  if (!m_updating) collectGarbage();
+  if (m_updateDepth == 0) collectGarbage();
 }
 
 void Scheduler::unschedule(ScheduleSelector selector, Ref* target) {
@@ -166,15 +232,15 @@ bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, std::function<void(float)> update) {
   if (!target || !update) return;
   unscheduleUpdate(target);
-  TargetEntry* entry = entryFor(target, paused);
+  TargetEntry& entry = m_targets[entryFor(target, paused)];
   auto updateEntry = std::make_unique<UpdateEntry>();
   updateEntry->target = target;
   updateEntry->priority = priority;
-  updateEntry->update = std::move(update);
-  updateEntry->fresh = m_updating;
-  m_freshAdded = m_freshAdded || m_updating;
-  updateEntry->owner = entry;
-  entry->update = updateEntry.get();
+  updateEntry->update.function = std::move(update);
+  updateEntry->fresh = m_updateDepth > 0;
+  updateEntry->paused = entry.paused;
+  m_freshAdded = m_freshAdded || m_updateDepth > 0;
+  entry.update = updateEntry.get();
   auto position =
       std::upper_bound(m_updates.begin(), m_updates.end(), priority,
                        [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
@@ -182,50 +248,54 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, std::func
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
-  auto it = m_targetIndex.find(target);
-  if (it == m_targetIndex.end() || !it->second->update) return;
-  it->second->update->removed = true;
-  dropCallback(it->second->update->update);
-  it->second->update = nullptr;
+  TargetEntry* entry = findEntry(target);
+  if (!entry || !entry->update) return;
+  entry->update->removed = true;
+  dropCallback(entry->update->update);
+  entry->update = nullptr;
   m_dirty = true;
-  if (!m_updating) collectGarbage();
+  if (m_updateDepth == 0) collectGarbage();
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
   auto it = m_targetIndex.find(target);
   if (it == m_targetIndex.end()) return;
-  TargetEntry* entry = it->second;
-  for (auto& timer : entry->timers) {
-    timer->removed = true;
-    dropCallback(timer->callback);
+  const size_t index = it->second;
+  TargetEntry& entry = m_targets[index];
+  for (size_t i = entry.firstTimer; i < entry.firstTimer + entry.timerCount; ++i) {
+    m_timers[i].removed = true;
+    dropCallback(m_timers[i].callback);
   }
-  if (entry->update) {
-    entry->update->removed = true;
-    dropCallback(entry->update->update);
-    entry->update = nullptr;
+  for (PendingTimer& pending : m_pending) {
+    if (pending.target != index) continue;
+    pending.timer.removed = true;
+    pending.timer.callback.function = nullptr;
   }
-  entry->removed = true;
+  if (entry.update) {
+    entry.update->removed = true;
+    dropCallback(entry.update->update);
+    entry.update = nullptr;
+  }
+  entry.removed = true;
   m_targetIndex.erase(it);
   m_dirty = true;
-  if (!m_updating) collectGarbage();
+  if (m_updateDepth == 0) collectGarbage();
 }
 
 void Scheduler::unscheduleAll() {
   std::vector<Ref*> targets;
-  for (const auto& entry : m_targets) {
-    if (!entry->removed) targets.push_back(entry->target);
+  for (const TargetEntry& entry : m_targets) {
+    if (!entry.removed) targets.push_back(entry.target);
   }
   for (Ref* target : targets) unscheduleAllForTarget(target);
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-  auto it = m_targetIndex.find(target);
-  if (it != m_targetIndex.end()) it->second->paused = true;
+  if (TargetEntry* entry = findEntry(target)) setPaused(*entry, true);
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-  auto it = m_targetIndex.find(target);
-  if (it != m_targetIndex.end()) it->second->paused = false;
+  if (TargetEntry* entry = findEntry(target)) setPaused(*entry, false);
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
@@ -236,9 +306,11 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
 void Scheduler::performFunctionInMainThread(std::function<void()> function) {
   std::lock_guard<std::mutex> lock(m_queueMutex);
   m_mainThreadQueue.push_back(std::move(function));
+  m_queued.store(true, std::memory_order_release);
 }
 
-inline void Scheduler::fire(Timer& timer, Ref* target, float elapsed) {
+inline void Scheduler::fire(Timer& timer, float elapsed) {
+  Ref* target = timer.target;
   target->retain();
   if (timer.callback) {
     call(timer.callback, elapsed);
@@ -248,147 +320,162 @@ inline void Scheduler::fire(Timer& timer, Ref* target, float elapsed) {
   target->release();
 }
 
-inline void Scheduler::call(std::function<void(float)>& callback, float dt) {
-  Running running(&callback, m_running);
-  m_running = &running;
-  callback(dt);
-  m_running = running.outer;
-  if (running.dropped) {
-    callback = nullptr;
-  } else if (running.replacement) {
-    callback = std::move(*running.replacement);
-  }
+inline void Scheduler::call(StoredCallback& callback, float dt) {
+  const bool nested = callback.running;  // only through an update from inside a callback
+  callback.running = true;
+  callback.function(dt);
+  callback.running = nested;
+  if (!nested && (callback.dropped || callback.replaced)) settle(callback);
 }
 
-Scheduler::Running* Scheduler::runningAs(const std::function<void(float)>& callback) const {
-  for (Running* running = m_running; running; running = running->outer) {
-    if (running->callback == &callback) return running;
+// After a callback returned: a removal wins over a replacement, whichever came first.
+void Scheduler::settle(StoredCallback& callback) {
+  auto replacement = std::find_if(m_replacements.begin(), m_replacements.end(),
+                                  [&callback](const auto& r) { return r.first == &callback; });
+  if (callback.dropped) {
+    callback.function = nullptr;
+  } else if (replacement != m_replacements.end()) {
+    callback.function = std::move(replacement->second);
   }
-  return nullptr;
+  if (replacement != m_replacements.end()) m_replacements.erase(replacement);
+  callback.dropped = false;
+  callback.replaced = false;
 }
 
-void Scheduler::dropCallback(std::function<void(float)>& callback) {
-  if (Running* running = runningAs(callback)) {
-    running->dropped = true;
+void Scheduler::dropCallback(StoredCallback& callback) {
+  if (callback.running) {
+    callback.dropped = true;
   } else {
-    callback = nullptr;
+    callback.function = nullptr;
   }
 }
 
-void Scheduler::replaceCallback(std::function<void(float)>& callback, std::function<void(float)> replacement) {
-  if (Running* running = runningAs(callback)) {
-    running->replacement = std::move(replacement);
-  } else {
-    callback = std::move(replacement);
+void Scheduler::replaceCallback(StoredCallback& callback, std::function<void(float)> replacement) {
+  if (!callback.running) {
+    callback.function = std::move(replacement);
+    return;
   }
-}
-
-// Each target's record, its timer list, its timers and its node lie apart, each a load from the one before:
-// each is fetched kLookAhead targets before what it points at.
-inline void Scheduler::prefetchAhead(size_t t, size_t count) const {
-  if (t + 3 * kLookAhead < count) __builtin_prefetch(m_targets[t + 3 * kLookAhead].get());
-  if (t + 2 * kLookAhead < count) {
-    const TargetEntry& entry = *m_targets[t + 2 * kLookAhead];
-    __builtin_prefetch(entry.target);
-    __builtin_prefetch(entry.timers.data());
-  }
-  if (t + kLookAhead < count) {
-    const TargetEntry& entry = *m_targets[t + kLookAhead];
-    if (!entry.timers.empty()) {
-      const char* timer = reinterpret_cast<const char*>(entry.timers.front().get());
-      __builtin_prefetch(timer);
-      __builtin_prefetch(timer + 64);
+  callback.replaced = true;
+  for (auto& waiting : m_replacements) {
+    if (waiting.first == &callback) {
+      waiting.second = std::move(replacement);
+      return;
     }
   }
+  m_replacements.emplace_back(&callback, std::move(replacement));
 }
 
 void Scheduler::update(float dt) {
-  m_updating = true;
+  ++m_updateDepth;
+  runUpdates(dt);
+  runTimers(dt);
+  --m_updateDepth;
+  if (m_updateDepth == 0) collectGarbage();
+  runMainThreadFunctions();
+}
 
+void Scheduler::runUpdates(float dt) {
+  if (m_updates.empty()) return;
   // Updates scheduled meanwhile go into m_updates; the ones of this frame stay listed here.
   m_updateRound.clear();
   for (const auto& entry : m_updates) m_updateRound.push_back(entry.get());
   for (UpdateEntry* entry : m_updateRound) {
-    if (entry->removed || entry->fresh || entry->owner->paused) continue;
+    if (entry->removed || entry->fresh || entry->paused) continue;
     Ref* target = entry->target;
     target->retain();
     call(entry->update, dt);
     target->release();
   }
+}
 
-  size_t targetCount = m_targets.size();
-  for (size_t t = 0; t < targetCount; ++t) {
-    prefetchAhead(t, targetCount);
-    TargetEntry* entry = m_targets[t].get();
-    size_t timerCount = entry->timers.size();
-    for (size_t i = 0; i < timerCount; ++i) {
-      if (entry->removed || entry->paused) break;
-      Timer& timer = *entry->timers[i];
-      if (timer.removed || timer.fresh) continue;
-      timer.elapsed += dt;
-      timer.sinceFired += dt;
-      double due = timer.useDelay ? timer.delay : timer.interval;
-      if (timer.elapsed < due) continue;
-      float elapsed = static_cast<float>(timer.sinceFired);
-      timer.sinceFired = 0;
-      if (timer.useDelay) {
-        timer.useDelay = false;
-        timer.elapsed = 0;
-      } else if (timer.interval > 0) {
-        timer.elapsed = std::fmod(timer.elapsed, timer.interval);
-      } else {
-        timer.elapsed = 0;
-      }
-      ++timer.timesFired;
-      bool last = timer.repeat != kRepeatForever && timer.timesFired > timer.repeat;
-      fire(timer, entry->target, elapsed);
-      if (last) {
-        timer.removed = true;
-        timer.callback = nullptr;
-        m_dirty = true;
-      }
-    }
+inline void Scheduler::runTimer(Timer& timer, float dt) {
+  float elapsed;
+  if (timer.removed || timer.paused || !timer.advance(dt, elapsed)) return;
+  const bool last = timer.countFiring();
+  fire(timer, elapsed);
+  if (last) {
+    timer.removed = true;
+    timer.callback.function = nullptr;
+    m_dirty = true;
   }
+}
 
-  m_updating = false;
-  runMainThreadFunctions();
-  collectGarbage();
+// The timers lie in one array in the order they run, but a frame's other work pushes them out of the cache,
+// along with the reference counts of their targets: each timer is fetched 2 * kLookAhead timers ahead, its
+// target kLookAhead ahead. Callbacks add no timers to the array (they wait in m_pending), so it holds still.
+void Scheduler::runTimers(float dt) {
+  constexpr size_t kLookAhead = 8;
+  Timer* const timers = m_timers.data();
+  const size_t count = m_timers.size();
+  size_t i = 0;
+  for (; i + 2 * kLookAhead < count; ++i) {
+    timers[i + 2 * kLookAhead].prefetch();
+    __builtin_prefetch(timers[i + kLookAhead].target, 1);
+    runTimer(timers[i], dt);
+  }
+  for (; i < count; ++i) {
+    if (i + kLookAhead < count) __builtin_prefetch(timers[i + kLookAhead].target, 1);
+    runTimer(timers[i], dt);
+  }
 }
 
 void Scheduler::runMainThreadFunctions() {
+  if (!m_queued.load(std::memory_order_acquire)) return;
   std::vector<std::function<void()>> functions;
   {
     std::lock_guard<std::mutex> lock(m_queueMutex);
     functions.swap(m_mainThreadQueue);
+    m_queued.store(false, std::memory_order_relaxed);
   }
   for (auto& function : functions) function();
 }
 
+// Drops what was removed and moves the timers scheduled during the update behind their targets' others.
 void Scheduler::collectGarbage() {
-  if (m_freshAdded && !m_updating) {
+  if (m_freshAdded) {
     m_freshAdded = false;
     for (auto& update : m_updates) update->fresh = false;
-    for (auto& entry : m_targets) {
-      for (auto& timer : entry->timers) timer->fresh = false;
-    }
   }
-  if (!m_dirty) return;
+  if (!m_dirty && m_pending.empty()) return;
+  if (m_dirty) {
+    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(),
+                                   [](const std::unique_ptr<UpdateEntry>& e) { return e->removed; }),
+                    m_updates.end());
+  }
   m_dirty = false;
-  m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(),
-                                 [](const std::unique_ptr<UpdateEntry>& e) { return e->removed; }),
-                  m_updates.end());
-  for (auto& entry : m_targets) {
-    entry->timers.erase(std::remove_if(entry->timers.begin(), entry->timers.end(),
-                                       [](const std::unique_ptr<Timer>& t) { return t->removed; }),
-                        entry->timers.end());
-    if (!entry->removed && entry->empty()) {
-      entry->removed = true;
-      m_targetIndex.erase(entry->target);
+  std::stable_sort(m_pending.begin(), m_pending.end(),
+                   [](const PendingTimer& a, const PendingTimer& b) { return a.target < b.target; });
+  std::vector<Timer> timers;
+  timers.reserve(m_timers.size() + m_pending.size());
+  auto pending = m_pending.begin();
+  size_t kept = 0;
+  for (size_t t = 0; t < m_targets.size(); ++t) {
+    TargetEntry& entry = m_targets[t];
+    const size_t first = timers.size();
+    for (size_t i = entry.firstTimer; i < entry.firstTimer + entry.timerCount; ++i) {
+      if (!m_timers[i].removed) timers.push_back(std::move(m_timers[i]));
     }
+    for (; pending != m_pending.end() && pending->target == t; ++pending) {
+      if (pending->timer.removed) continue;
+      pending->timer.paused = entry.paused;
+      timers.push_back(std::move(pending->timer));
+    }
+    entry.firstTimer = first;
+    entry.timerCount = timers.size() - first;
+    if (entry.removed) continue;  // already out of the index, where its target may have a new entry
+    if (entry.timerCount == 0 && !entry.update) {
+      m_targetIndex.erase(entry.target);
+      continue;
+    }
+    if (kept != t) {
+      m_targetIndex.find(entry.target)->second = kept;
+      m_targets[kept] = entry;
+    }
+    ++kept;
   }
-  m_targets.erase(std::remove_if(m_targets.begin(), m_targets.end(),
-                                 [](const std::unique_ptr<TargetEntry>& e) { return e->removed; }),
-                  m_targets.end());
+  m_targets.resize(kept);
+  m_timers.swap(timers);
+  m_pending.clear();
 }
 
 }  // namespace zivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Selectors.h"
@@ -61,40 +63,51 @@ class Scheduler {
 
  private:
   struct Timer;
+  struct PendingTimer;
   struct UpdateEntry;
   struct TargetEntry;
-  struct Running;
+  struct StoredCallback;
 
-  TargetEntry* entryFor(Ref* target, bool paused);
+  size_t entryFor(Ref* target, bool paused);
+  TargetEntry* findEntry(const Ref* target);
   const TargetEntry* findEntry(const Ref* target) const;
-  Timer* findTimer(const Ref* target, ScheduleSelector selector, const std::string& key) const;
-  void addTimer(std::unique_ptr<Timer> timer, Ref* target, bool paused);
+  const Timer* findTimer(const Ref* target, ScheduleSelector selector, const std::string& key) const;
+  Timer* findTimer(const Ref* target, ScheduleSelector selector, const std::string& key);
+  void addTimer(Timer timer, Ref* target, bool paused);
+  void insertTimer(size_t target, Timer timer);
   void removeTimer(Timer* timer);
-  void fire(Timer& timer, Ref* target, float elapsed);
-  // Runs a callback where it is stored. It may remove or replace itself meanwhile, so its storage is left
-  // alone until it returns: dropCallback and replaceCallback defer to then what they do to a running one.
-  void call(std::function<void(float)>& callback, float dt);
-  Running* runningAs(const std::function<void(float)>& callback) const;
-  void dropCallback(std::function<void(float)>& callback);
-  void replaceCallback(std::function<void(float)>& callback, std::function<void(float)> replacement);
-  static constexpr size_t kLookAhead = 4;
-  void prefetchAhead(size_t t, size_t count) const;
+  void setPaused(TargetEntry& entry, bool paused);
+  void runUpdates(float dt);
+  void runTimers(float dt);
+  void runTimer(Timer& timer, float dt);
+  void fire(Timer& timer, float elapsed);
+  void call(StoredCallback& callback, float dt);
+  void settle(StoredCallback& callback);
+  void dropCallback(StoredCallback& callback);
+  void replaceCallback(StoredCallback& callback, std::function<void(float)> replacement);
   void runMainThreadFunctions();
   void collectGarbage();
 
-  std::vector<std::unique_ptr<TargetEntry>> m_targets;
-  std::unordered_map<const Ref*, TargetEntry*> m_targetIndex;
+  // Targets in the order they were first scheduled; each owns a run of m_timers, in the same order.
+  std::vector<TargetEntry> m_targets;
+  std::unordered_map<const Ref*, size_t> m_targetIndex;
+  // Every timer in the order the frame runs them: by target, then in the order scheduled.
+  std::vector<Timer> m_timers;
+  // Timers scheduled during an update wait here until it ends, so m_timers holds still while callbacks run.
+  std::vector<PendingTimer> m_pending;
   std::vector<std::unique_ptr<UpdateEntry>> m_updates;
   // The per-frame callbacks of the running update.
   std::vector<UpdateEntry*> m_updateRound;
-  // The innermost callback running, or null.
-  Running* m_running = nullptr;
-  bool m_updating = false;
+  // What running callbacks are to be replaced by once they return.
+  std::vector<std::pair<const StoredCallback*, std::function<void(float)>>> m_replacements;
+  int m_updateDepth = 0;
+  // A timer or update was removed and is still listed.
   bool m_dirty = false;
-  // A timer or update was added during the update.
+  // An update was added during the update.
   bool m_freshAdded = false;
 
   std::mutex m_queueMutex;
+  std::atomic<bool> m_queued{false};
   std::vector<std::function<void()>> m_mainThreadQueue;
 };
 

@@ -220,3 +220,88 @@ TEST_F(SchedulerTest, ArgumentsAddUpToTheTimeThatPassed) {
 }
 
 }  // namespace
+
+namespace {
+
+using Order = std::vector<std::string>;
+
+// Timers run by target, the targets in the order first scheduled, then in the order scheduled on each; what a
+// frame adds joins that order from the next frame on.
+TEST_F(SchedulerTest, TimersRunByTargetThenInTheOrderScheduledOnIt) {
+  Node* a = addNode();
+  Node* b = addNode();
+  Node* c = addNode();
+  Order order;
+  auto log = [&order](const char* name) { return [&order, name](float) { order.push_back(name); }; };
+  bool added = false;
+  a->schedule(log("a1"), "a1");
+  b->schedule(
+      [&](float) {
+        order.push_back("b1");
+        if (added) return;
+        added = true;
+        c->schedule(log("c1"), "c1");
+        a->schedule(log("a3"), "a3");
+        b->schedule(log("b2"), "b2");
+      },
+      "b1");
+  a->schedule(log("a2"), "a2");
+  step();
+  EXPECT_EQ(order, (Order{"a1", "a2", "b1"}));
+  order.clear();
+  step();
+  EXPECT_EQ(order, (Order{"a1", "a2", "a3", "b1", "b2", "c1"}));
+  // A target whose timers all went starts again behind the others.
+  a->unscheduleAllSelectors();
+  a->schedule(log("a4"), "a4");
+  order.clear();
+  step();
+  EXPECT_EQ(order, (Order{"b1", "b2", "c1", "a4"}));
+}
+
+// Pausing a target from a callback holds its later timers at once, and one scheduled in the same frame too.
+TEST_F(SchedulerTest, PausingFromACallbackHoldsTheTargetsTimersAtOnce) {
+  Node* node = addNode();
+  Order order;
+  node->schedule(
+      [&](float) {
+        order.push_back("first");
+        if (order.size() > 1) return;
+        node->schedule([&order](float) { order.push_back("added"); }, "added");
+        node->pauseSchedulerAndActions();
+      },
+      "first");
+  node->schedule([&order](float) { order.push_back("second"); }, "second");
+  step(2);
+  EXPECT_EQ(order, Order{"first"});
+  node->resumeSchedulerAndActions();
+  step();
+  EXPECT_EQ(order, (Order{"first", "first", "second", "added"}));
+}
+
+// A callback that replaces and removes itself ends as the last change says; a replacement removed before it
+// ever ran goes with what it captured.
+TEST_F(SchedulerTest, ACallbackThatReplacesAndRemovesItselfEndsAsTheLastChangeSays) {
+  for (bool removeFirst : {false, true}) {
+    SCOPED_TRACE(removeFirst);
+    Node* node = addNode();
+    auto captured = std::make_shared<int>(0);
+    int runs = 0;
+    node->schedule(
+        [&, node](float) {
+          ++runs;
+          if (removeFirst) node->unschedule("tick");
+          node->schedule([captured](float) { ++*captured; }, "tick");
+          if (!removeFirst) node->unschedule("tick");
+        },
+        "tick");
+    step(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(*captured, removeFirst ? 2 : 0);
+    node->removeFromParent();
+    step();
+    EXPECT_EQ(captured.use_count(), 1);
+  }
+}
+
+}  // namespace
