@@ -142,7 +142,7 @@ bool CardBattle::ExecTurn() {
                 (!m_damageTemps.empty() && ExecCardDamageTemp()) || (!m_movingCards.empty() && ExecMovingCard()) ||
                 (!m_summonQueue.empty() && ExecSummonSkillInList());
   if (!queued) ExecPhase();
-  if (!m_retiredSkills.empty() || !m_retiredAfflictions.empty()) ReleaseRetired();
+  if (m_hasRetired) ReleaseRetired();
   return m_isOver;
 }
 
@@ -425,15 +425,19 @@ void CardBattle::RetireSkill(PrototypeSkill* skill) {
   if (skill == nullptr) return;
   if (ActiveSkill* active = skill->AsActive()) m_summonQueue.remove(active);
   m_retiredSkills.emplace_back(skill);
+  m_hasRetired = true;
 }
 
 void CardBattle::RetireAffliction(CardAffliction* affliction) {
-  if (affliction != nullptr) m_retiredAfflictions.emplace_back(affliction);
+  if (affliction == nullptr) return;
+  m_retiredAfflictions.emplace_back(affliction);
+  m_hasRetired = true;
 }
 
 void CardBattle::ReleaseRetired() {
   m_retiredSkills.clear();
   m_retiredAfflictions.clear();
+  m_hasRetired = false;
 }
 
 }  // namespace cardbattle

@@ -142,6 +142,8 @@ class CardBattle {
   SkillRunListener m_skillRunListener;
   std::vector<std::unique_ptr<PrototypeSkill>> m_retiredSkills;
   std::vector<std::unique_ptr<CardAffliction>> m_retiredAfflictions;
+  // Whether either list holds anything: the one test of every step.
+  bool m_hasRetired = false;
 };
 
 }  // namespace cardbattle

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,46 @@ TEST(CardListTest, QueueTakesFromTheFrontAndThinsInPlace) {
   queue.pop_front();
   EXPECT_TRUE(queue.empty());
   EXPECT_EQ(queue.size(), 0u);
+}
+
+// Pushes, takes from the front and thinnings past the queue's inline room, some after entries were taken (the
+// room is then reused from its start), against a deque doing the same; the entry pushed again may be the
+// queue's own front.
+TEST(CardListTest, QueueMatchesADequePastItsInlineRoom) {
+  const std::pair<int, int> pushesAndTakes[] = {{1, 0}, {2, 1}, {3, 2}, {5, 4}, {4, 4}, {9, 1}};
+  for (auto [pushes, takes] : pushesAndTakes) {
+    SCOPED_TRACE(testing::Message() << pushes << " pushes and " << takes << " takes a round");
+    BattleQueue<int> queue;
+    std::deque<int> model;
+    for (int round = 0, next = 0; round < 12; ++round) {
+      for (int i = 0; i < pushes; ++i, ++next) {
+        queue.push_back(next % 7);
+        model.push_back(next % 7);
+      }
+      if (!model.empty()) {
+        queue.push_back(queue.front());
+        model.push_back(model.front());
+      }
+      for (int i = 0; i < takes && !model.empty(); ++i) {
+        queue.pop_front();
+        model.pop_front();
+      }
+      if (round % 4 == 3) {
+        queue.remove(3);
+        model.erase(std::remove(model.begin(), model.end(), 3), model.end());
+        auto found = std::find(model.begin(), model.end(), 5);
+        EXPECT_EQ(queue.removeFirst(5), found != model.end());
+        if (found != model.end()) model.erase(found);
+      }
+      ASSERT_EQ(queue, std::vector<int>(model.begin(), model.end())) << "round " << round;
+      ASSERT_EQ(queue.size(), model.size());
+    }
+    BattleQueue<int> copy = queue;
+    queue.clear();
+    EXPECT_EQ(copy, std::vector<int>(model.begin(), model.end()));
+    copy = queue;
+    EXPECT_TRUE(copy.empty());
+  }
 }
 
 }  // namespace
