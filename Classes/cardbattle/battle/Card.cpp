@@ -478,7 +478,7 @@ void Card::execBattlePhaseEnd(CardBattle* battle) {
   // A card without afflictions has none to tick: its slots are not walked one by one.
   if (IsAfflicted() && execEffectAffliction(battle)) return;
   execNoEffectAffliction(battle);
-  RemoveOnceSkills();
+  if (!m_onceSkills.empty()) RemoveOnceSkills();
   m_afflictionCursor = 0;
   AttackBonusOneTurnClear();
   m_step = E_STEP_SKILLS;
@@ -496,14 +496,7 @@ bool Card::execEffectAffliction(CardBattle* battle) {
 }
 
 void Card::execNoEffectAffliction(CardBattle* battle) {
-  bool changed = false;
-  for (int kind = CardAffliction::E_NO_ATTACK; kind < CardAffliction::E_KIND_COUNT; ++kind) {
-    CardAffliction* affliction = m_afflictions[kind];
-    if (affliction != nullptr && affliction->exec(battle) && m_afflictions[kind] == affliction) {
-      DropAffliction(kind);
-      changed = true;
-    }
-  }
+  bool changed = IsAfflicted() && TickNoEffectAfflictions(battle);
   if (m_shield > 0 && m_shieldTurn < battle->m_turn) {
     m_shield = 0;
     changed = true;
@@ -511,6 +504,18 @@ void Card::execNoEffectAffliction(CardBattle* battle) {
   if (changed || m_afflictions[CardAffliction::E_BOMB] != nullptr) {
     GameEventEffect::Post(E_EVENT_REFRESH_CARDS, nullptr, {this});
   }
+}
+
+bool Card::TickNoEffectAfflictions(CardBattle* battle) {
+  bool dropped = false;
+  for (int kind = CardAffliction::E_NO_ATTACK; kind < CardAffliction::E_KIND_COUNT; ++kind) {
+    CardAffliction* affliction = m_afflictions[kind];
+    if (affliction != nullptr && affliction->exec(battle) && m_afflictions[kind] == affliction) {
+      DropAffliction(kind);
+      dropped = true;
+    }
+  }
+  return dropped;
 }
 
 // ---- field hooks

@@ -163,6 +163,8 @@ class Card {
   void SortSkills();
   void DropSkill(PrototypeSkill* skill);
   void DropAffliction(int kind);
+  // The turn of each affliction that only counts down (no attack, no magic, no passive); whether one ended.
+  bool TickNoEffectAfflictions(CardBattle* battle);
   int PercentBase() const;
   int AbsorbByShield(int damage);
 };

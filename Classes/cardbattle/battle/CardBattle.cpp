@@ -269,7 +269,14 @@ void CardBattle::ExecDrawPhase() {
     GameCommon::GameLog(m_attacker == m_player1 ? "p1 turn start  turn: %d" : "p2 turn start  turn: %d", m_turn);
   }
   if (m_attacker == nullptr) return;
-  for (Card* card : m_attacker->m_field) card->RemoveTempSkills();
+  for (Card* card : m_attacker->m_field) {
+    // Only AddTempSkill gives a card temporary skills, and it marks the card: the others are not searched.
+    if (card->m_hasTempSkills) {
+      card->RemoveTempSkills();
+    } else {
+      card->m_skillCursor = 0;
+    }
+  }
   GameEventEffect::Post(E_EVENT_TURN_START, nullptr);
   m_attacker->DrawCardFromDeck();
 }
