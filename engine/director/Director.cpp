@@ -19,6 +19,7 @@
 namespace zivo {
 
 std::atomic<Director*> Director::s_instance{nullptr};
+Renderer Director::s_renderer;
 
 Director* Director::createInstance() {
   static Director* director = new Director();
@@ -93,12 +94,12 @@ bool Director::mainLoop(float dt) {
   }
   if (m_ended || !m_animating) return false;
   m_deltaTime = dt;
-  m_totalTime += dt;
+  setTotalTime(m_totalTime + dt);
   ++m_totalFrames;
   m_actionManager->update(dt);
   m_scheduler->update(dt);
   if (m_nextScene) setNextScene();
-  m_renderer.beginFrame();
+  s_renderer.beginFrame();
   if (m_runningScene) m_runningScene->visit();
   AutoreleasePool::getInstance().clear();
   return true;
@@ -170,7 +171,7 @@ void Director::reset() {
   m_animating = true;
   m_displayStats = false;
   m_animationInterval = 1.0 / 60;
-  m_totalTime = 0;
+  setTotalTime(0);
   m_totalFrames = 0;
   m_deltaTime = 0;
   m_hasWallpaper[0] = m_hasWallpaper[1] = false;

@@ -37,7 +37,7 @@ struct SideWallpaper {
 // drained.
 class Director {
  public:
-  // Inline, one load and a test: every node's visit and draw asks for it.
+  // Inline, one load and a test.
   static Director* getInstance() {
     Director* director = s_instance.load(std::memory_order_acquire);
     return director ? director : createInstance();
@@ -75,7 +75,10 @@ class Director {
 
   // The engine's clock: seconds stepped so far. Tests may set it.
   double getTotalTime() const { return m_totalTime; }
-  void setTotalTime(double seconds) { m_totalTime = seconds; }
+  void setTotalTime(double seconds) {
+    m_totalTime = seconds;
+    s_renderer.setTime(seconds);
+  }
   unsigned getTotalFrames() const { return m_totalFrames; }
   float getDeltaTime() const { return m_deltaTime; }
 
@@ -88,8 +91,8 @@ class Director {
   TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher.get(); }
   TouchInput* getTouchInput() const { return m_touchInput.get(); }
   KeypadDispatcher* getKeypadDispatcher() const { return m_keypadDispatcher.get(); }
-  // Held in the director: every visit and draw reaches it in one load.
-  Renderer* getRenderer() { return &m_renderer; }
+  // One for the process, at a fixed address: every visit and draw reaches it without a lookup.
+  static Renderer* getRenderer() { return &s_renderer; }
 
   // Back to the state of a fresh process: the scenes leave the stage and are released, every schedule,
   // action, delegate, observer, cached texture and sprite frame is dropped, the clock, the view and the
@@ -104,8 +107,7 @@ class Director {
   void takeRunningSceneOffStage();
 
   static std::atomic<Director*> s_instance;
-
-  Renderer m_renderer;
+  static Renderer s_renderer;
 
   GLView* m_view = nullptr;
   Scene* m_runningScene = nullptr;

@@ -25,6 +25,9 @@ class Renderer {
   void countDraw() { ++m_drawCalls; }
   size_t getVisitedNodes() const { return m_visitedNodes; }
   size_t getDrawCalls() const { return m_drawCalls; }
+  // The director's clock, kept here by the director: the time at which draws mark their textures used.
+  double getTime() const { return m_time; }
+  void setTime(double seconds) { m_time = seconds; }
 
   bool isDrawing() const { return m_canvas != nullptr; }
   // The innermost bound canvas, or null.
@@ -50,6 +53,7 @@ class Renderer {
  private:
   size_t m_visitedNodes = 0;
   size_t m_drawCalls = 0;
+  double m_time = 0;
   size_t m_framePixels = 0;
   // The last of m_canvases, or null: one load for every draw.
   Canvas* m_canvas = nullptr;

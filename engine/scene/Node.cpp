@@ -371,7 +371,7 @@ void Node::visit() { visit(AffineTransform::identity()); }
 
 void Node::visit(const AffineTransform& parentToWorld) {
   if (!m_visible) return;
-  Renderer* renderer = Director::getInstance()->getRenderer();
+  Renderer* renderer = Director::getRenderer();
   if (m_hasCamera && m_camera->isTurned() && !m_camera->isDrawingFlat() && renderer->isDrawing()) {
     CameraDraw::draw(*this, parentToWorld, *m_camera);
     return;

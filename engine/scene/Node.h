@@ -221,9 +221,10 @@ class Node : public Ref {
     __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node));
   }
   // Out of line, so that a leaf's visit stays short: the sort and the children of negative z-order (answers
-  // the index of the first child left), then the children from i on.
+  // the index of the first child left), then the children from i on; that loop takes the children's visits
+  // in line (flatten), where the compiler would otherwise call them.
   __attribute__((noinline)) size_t visitChildrenBelowZero(const AffineTransform& nodeToWorld);
-  __attribute__((noinline)) void visitChildrenFrom(size_t i, const AffineTransform& nodeToWorld);
+  __attribute__((noinline, flatten)) void visitChildrenFrom(size_t i, const AffineTransform& nodeToWorld);
   void sortChildrenNow();
   void updateTransform() const;
   // Only when the rotation changed; double precision, as every transform has been made.

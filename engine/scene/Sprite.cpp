@@ -139,9 +139,8 @@ bool Sprite::describeQuad(QuadDraw& quad) const {
 
 void Sprite::draw(const AffineTransform& nodeToWorld) {
   if (!m_texture) return;
-  Director* director = Director::getInstance();
-  m_texture->markUsed(director->getTotalTime());
-  Renderer* renderer = director->getRenderer();
+  Renderer* renderer = Director::getRenderer();
+  m_texture->markUsed(renderer->getTime());
   if (!renderer->isDrawing()) {
     renderer->countDraw();
     return;

@@ -4,14 +4,18 @@
 
 #include <string>
 
+#include "engine/director/Director.h"
+#include "engine/director/Renderer.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
-#include "support/EngineTest.h"
 #include "support/EngineLogCapture.h"
+#include "support/EngineTest.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -93,6 +97,25 @@ TEST_F(SpriteTest, NineSliceSpritesStretchToThePreferredSize) {
   EXPECT_EQ(panel->getContentSize(), Size(464, 88));
   EXPECT_EQ(panel->getOriginalSize(), Size(24, 16));
   EXPECT_EQ(zivo::Scale9Sprite::create("images/missing.png"), nullptr);
+}
+
+TEST_F(SpriteTest, ADrawMarksItsTextureUsedAtTheDirectorsClock) {
+  zivo::Director* director = zivo::Director::getInstance();
+  zivo::Scene* scene = runScene();
+  Sprite* sprite = Sprite::create("images/box24x16.png");
+  ASSERT_NE(sprite, nullptr);
+  scene->addChild(sprite);
+  zivo::Texture2D* texture = sprite->getTexture();
+  step(3);
+  EXPECT_EQ(texture->getLastUseTime(), director->getTotalTime());
+  EXPECT_GT(texture->getLastUseTime(), 0);
+
+  // Set by hand between frames: a picture of the screen draws at the new time, the next frame after it.
+  director->setTotalTime(100);
+  director->getRenderer()->renderFrame();
+  EXPECT_EQ(texture->getLastUseTime(), 100);
+  step();
+  EXPECT_EQ(texture->getLastUseTime(), 100 + static_cast<double>(kFrame));
 }
 
 }  // namespace
