@@ -11,10 +11,12 @@ namespace zivo {
 // A callback run where it is stored. It may remove or replace itself meanwhile: what is done to it while it
 // runs waits until it returns, so what it captured lives until then.
 struct Scheduler::StoredCallback {
+  static constexpr unsigned char kRunning = 1;
+  static constexpr unsigned char kDropped = 2;   // while running
+  static constexpr unsigned char kReplaced = 4;  // while running; the replacement waits in m_replacements
+
   std::function<void(float)> function;
-  bool running = false;
-  bool dropped = false;   // while running
-  bool replaced = false;  // while running; the replacement waits in m_replacements
+  unsigned char state = 0;
 
   explicit operator bool() const { return static_cast<bool>(function); }
 };
@@ -58,7 +60,7 @@ struct Scheduler::Timer {
   }
 
   // Counts a frame's time; true when the timer fires, `told` then being the time since it last fired.
-  bool advance(float dt, float& told) {
+  bool advance(double dt, float& told) {
     elapsed += dt;
     sinceFired += dt;
     if (elapsed < due) return false;
@@ -321,41 +323,44 @@ inline void Scheduler::fire(Timer& timer, float elapsed) {
 }
 
 inline void Scheduler::call(StoredCallback& callback, float dt) {
-  const bool nested = callback.running;  // only through an update from inside a callback
-  callback.running = true;
+  const unsigned char outer = callback.state;  // not 0 only in an update from inside this callback
+  callback.state = outer | StoredCallback::kRunning;
   callback.function(dt);
-  callback.running = nested;
-  if (!nested && (callback.dropped || callback.replaced)) settle(callback);
+  if (outer != 0) return;  // the outer call settles
+  if (callback.state == StoredCallback::kRunning) {
+    callback.state = 0;
+  } else {
+    settle(callback);
+  }
 }
 
 // After a callback returned: a removal wins over a replacement, whichever came first.
 void Scheduler::settle(StoredCallback& callback) {
   auto replacement = std::find_if(m_replacements.begin(), m_replacements.end(),
                                   [&callback](const auto& r) { return r.first == &callback; });
-  if (callback.dropped) {
+  if (callback.state & StoredCallback::kDropped) {
     callback.function = nullptr;
   } else if (replacement != m_replacements.end()) {
     callback.function = std::move(replacement->second);
   }
   if (replacement != m_replacements.end()) m_replacements.erase(replacement);
-  callback.dropped = false;
-  callback.replaced = false;
+  callback.state = 0;
 }
 
 void Scheduler::dropCallback(StoredCallback& callback) {
-  if (callback.running) {
-    callback.dropped = true;
+  if (callback.state & StoredCallback::kRunning) {
+    callback.state |= StoredCallback::kDropped;
   } else {
     callback.function = nullptr;
   }
 }
 
 void Scheduler::replaceCallback(StoredCallback& callback, std::function<void(float)> replacement) {
-  if (!callback.running) {
+  if (!(callback.state & StoredCallback::kRunning)) {
     callback.function = std::move(replacement);
     return;
   }
-  callback.replaced = true;
+  callback.state |= StoredCallback::kReplaced;
   for (auto& waiting : m_replacements) {
     if (waiting.first == &callback) {
       waiting.second = std::move(replacement);
@@ -388,7 +393,7 @@ void Scheduler::runUpdates(float dt) {
   }
 }
 
-inline void Scheduler::runTimer(Timer& timer, float dt) {
+inline void Scheduler::runTimer(Timer& timer, double dt) {
   float elapsed;
   if (timer.removed || timer.paused || !timer.advance(dt, elapsed)) return;
   const bool last = timer.countFiring();
@@ -403,7 +408,8 @@ inline void Scheduler::runTimer(Timer& timer, float dt) {
 // The timers lie in one array in the order they run, but a frame's other work pushes them out of the cache,
 // along with the reference counts of their targets: each timer is fetched 2 * kLookAhead timers ahead, its
 // target kLookAhead ahead. Callbacks add no timers to the array (they wait in m_pending), so it holds still.
-void Scheduler::runTimers(float dt) {
+void Scheduler::runTimers(float frame) {
+  const double dt = frame;
   constexpr size_t kLookAhead = 8;
   Timer* const timers = m_timers.data();
   const size_t count = m_timers.size();

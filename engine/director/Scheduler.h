@@ -78,8 +78,8 @@ class Scheduler {
   void removeTimer(Timer* timer);
   void setPaused(TargetEntry& entry, bool paused);
   void runUpdates(float dt);
-  void runTimers(float dt);
-  void runTimer(Timer& timer, float dt);
+  void runTimers(float frame);
+  void runTimer(Timer& timer, double dt);
   void fire(Timer& timer, float elapsed);
   void call(StoredCallback& callback, float dt);
   void settle(StoredCallback& callback);
