@@ -94,7 +94,7 @@ bool Director::mainLoop(float dt) {
   }
   if (m_ended || !m_animating) return false;
   m_deltaTime = dt;
-  setTotalTime(m_totalTime + dt);
+  setTotalTime(getTotalTime() + dt);
   ++m_totalFrames;
   m_actionManager->update(dt);
   m_scheduler->update(dt);

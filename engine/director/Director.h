@@ -73,12 +73,9 @@ class Director {
   void setDisplayStats(bool show) { m_displayStats = show; }
   bool isDisplayStats() const { return m_displayStats; }
 
-  // The engine's clock: seconds stepped so far. Tests may set it.
-  double getTotalTime() const { return m_totalTime; }
-  void setTotalTime(double seconds) {
-    m_totalTime = seconds;
-    s_renderer.setTime(seconds);
-  }
+  // The engine's clock: seconds stepped so far. Tests may set it. Kept by the renderer, whose draws read it.
+  double getTotalTime() const { return s_renderer.getTime(); }
+  void setTotalTime(double seconds) { s_renderer.setTime(seconds); }
   unsigned getTotalFrames() const { return m_totalFrames; }
   float getDeltaTime() const { return m_deltaTime; }
 
@@ -117,7 +114,6 @@ class Director {
   bool m_animating = true;
   bool m_displayStats = false;
   double m_animationInterval = 1.0 / 60;
-  double m_totalTime = 0;
   unsigned m_totalFrames = 0;
   float m_deltaTime = 0;
   SideWallpaper m_wallpapers[2];

@@ -25,7 +25,7 @@ class Renderer {
   void countDraw() { ++m_drawCalls; }
   size_t getVisitedNodes() const { return m_visitedNodes; }
   size_t getDrawCalls() const { return m_drawCalls; }
-  // The director's clock, kept here by the director: the time at which draws mark their textures used.
+  // The director's clock (Director::getTotalTime), kept here: the time at which draws mark their textures used.
   double getTime() const { return m_time; }
   void setTime(double seconds) { m_time = seconds; }
 
