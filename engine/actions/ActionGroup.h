@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/actions/IntervalAction.h"
-#include "engine/actions/TweenDispatch.h"
 
 namespace zivo {
 
@@ -27,11 +26,10 @@ class ActionGroup : public IntervalAction {
   struct Part {
     FiniteTimeAction* action;
     double start;    // when it starts, from the group's start
-    double doneAt;   // IntervalAction::doneAt(duration)
+    double end;      // when it ends
     float duration;  // the action's
     bool started;
     bool finished;
-    TweenKind kind;  // the action's
   };
 
   ActionGroup() = default;
@@ -55,7 +53,7 @@ class ActionGroup : public IntervalAction {
       part.started = true;
       part.action->startWithTarget(getTarget());
     }
-    TweenDispatch::update(part.action, part.kind, t);
+    part.action->update(t);
     if (t >= 1) {
       part.finished = true;
       part.action->stop();
@@ -63,8 +61,7 @@ class ActionGroup : public IntervalAction {
   }
   size_t partCount() const { return m_partCount; }
   const Part& part(size_t i) const { return m_parts[i]; }
-  // When the last part ends.
-  double end() const { return m_end; }
+  const Part& lastPart() const { return m_parts[m_partCount - 1]; }
 
  private:
   static bool isValidList(const std::vector<FiniteTimeAction*>& actions);
@@ -72,7 +69,6 @@ class ActionGroup : public IntervalAction {
 
   Part* m_parts = nullptr;
   uint32_t m_partCount = 0;
-  double m_end = 0;
 };
 
 }  // namespace zivo

@@ -27,6 +27,20 @@ using Floats4 = float __attribute__((vector_size(16)));
 using Floats2 = float __attribute__((vector_size(8)));
 }  // namespace
 
+struct Node::RareFields {
+  std::string name;
+  void* userData = nullptr;
+  Ref* userObject = nullptr;
+  std::unique_ptr<NodeCamera> camera;
+
+  ~RareFields() { releaseAndClear(userObject); }
+};
+
+Node::RareFields& Node::rareFields() {
+  if (!m_rare) m_rare = std::make_unique<RareFields>();
+  return *m_rare;
+}
+
 Node* Node::create() {
   auto* node = new Node();
   return finishCreate(node, node->init());
@@ -42,7 +56,7 @@ Node::~Node() {
     child->release();
   }
   m_children.clear();
-  releaseAndClear(m_userObject);
+  m_rare.reset();
 }
 
 bool Node::init() { return true; }
@@ -98,7 +112,7 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 Node* Node::findDescendantByName(const std::string& name) {
-  if (m_name == name) return this;
+  if (getName() == name) return this;
   for (Node* child : getChildren()) {
     if (Node* found = child->findDescendantByName(name)) return found;
   }
@@ -107,7 +121,7 @@ Node* Node::findDescendantByName(const std::string& name) {
 
 Node* Node::getChildByName(const std::string& name) const {
   for (Node* child : getChildren()) {
-    if (child->m_name == name) return child;
+    if (child->getName() == name) return child;
   }
   return nullptr;
 }
@@ -176,7 +190,26 @@ void Node::setZOrder(int zOrder) {
   }
 }
 
-void Node::setUserObject(Ref* object) { assignRetained(m_userObject, object); }
+void Node::setName(const std::string& name) {
+  if (m_rare || !name.empty()) rareFields().name = name;
+}
+
+const std::string& Node::getName() const {
+  static const std::string none;
+  return m_rare ? m_rare->name : none;
+}
+
+void Node::setUserData(void* data) {
+  if (m_rare || data) rareFields().userData = data;
+}
+
+void* Node::getUserData() const { return m_rare ? m_rare->userData : nullptr; }
+
+void Node::setUserObject(Ref* object) {
+  if (m_rare || object) assignRetained(rareFields().userObject, object);
+}
+
+Ref* Node::getUserObject() const { return m_rare ? m_rare->userObject : nullptr; }
 
 std::vector<Node*> Node::retainedChildren() const {
   std::vector<Node*> children = getChildren();
@@ -372,14 +405,19 @@ void Node::visit() { visit(AffineTransform::identity()); }
 void Node::visit(const AffineTransform& parentToWorld) {
   if (!m_visible) return;
   Renderer* renderer = Director::getRenderer();
-  if (m_hasCamera && m_camera->isTurned() && !m_camera->isDrawingFlat() && renderer->isDrawing()) {
-    CameraDraw::draw(*this, parentToWorld, *m_camera);
+  if (m_hasCamera && m_rare->camera->isTurned() && !m_rare->camera->isDrawingFlat() && renderer->isDrawing()) {
+    CameraDraw::draw(*this, parentToWorld, *m_rare->camera);
     return;
   }
   renderer->countVisit();
   const AffineTransform nodeToWorld = nodeToParentTransform().then(parentToWorld);
   // A leaf goes straight to its draw; children that the draw adds are visited after it all the same.
-  size_t i = m_children.empty() ? 0 : visitChildrenBelowZero(nodeToWorld);
+  if (m_children.empty()) {
+    draw(nodeToWorld);
+    if (!m_children.empty()) visitChildrenFrom(0, nodeToWorld);
+    return;
+  }
+  size_t i = visitChildrenBelowZero(nodeToWorld);
   draw(nodeToWorld);
   if (i < m_children.size()) visitChildrenFrom(i, nodeToWorld);
 }
@@ -403,11 +441,12 @@ void Node::visitChildren(const AffineTransform& nodeToWorld) {
 void Node::draw(const AffineTransform&) {}
 
 NodeCamera* Node::getCamera() {
-  if (!m_camera) {
-    m_camera = std::make_unique<NodeCamera>();
+  RareFields& rare = rareFields();
+  if (!rare.camera) {
+    rare.camera = std::make_unique<NodeCamera>();
     m_hasCamera = true;
   }
-  return m_camera.get();
+  return rare.camera.get();
 }
 
 // ---- actions

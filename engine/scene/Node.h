@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class Node : public Ref {
 
   static Node* create();
   ~Node() override;
+  // Every node starts a cache line, so that what a visit reads first is one line.
+  static void* operator new(size_t size) { return ::operator new(size, std::align_val_t{64}); }
+  static void operator delete(void* node) { ::operator delete(node, std::align_val_t{64}); }
   virtual bool init();
 
   // Tree. A child that already has a parent is refused with a log line.
@@ -66,13 +70,13 @@ class Node : public Ref {
   int getZOrder() const { return m_zOrder; }
   void setTag(int tag) { m_tag = tag; }
   int getTag() const { return m_tag; }
-  void setName(const std::string& name) { m_name = name; }
-  const std::string& getName() const { return m_name; }
-  void setUserData(void* data) { m_userData = data; }
-  void* getUserData() const { return m_userData; }
+  void setName(const std::string& name);
+  const std::string& getName() const;
+  void setUserData(void* data);
+  void* getUserData() const;
   // Retained.
   void setUserObject(Ref* object);
-  Ref* getUserObject() const { return m_userObject; }
+  Ref* getUserObject() const;
 
   // Geometry.
   virtual void setPosition(const Vec2& position);
@@ -211,13 +215,11 @@ class Node : public Ref {
     if (i + kPrefetchDistance < m_children.size()) m_children[i + kPrefetchDistance]->prefetch();
     m_children[i]->visit(nodeToWorld);
   }
-  // The lines a visit reads: the node's first 64 bytes (the children's pointers lie in the first line or in
-  // the position's), the transform's inputs (read when the node moved; two lines at most) and the start of a
-  // subclass's own fields.
+  // The lines a visit reads: the node's first line, the transform's inputs (read when the node moved) and the
+  // start of a subclass's own fields.
   void prefetch() const {
     __builtin_prefetch(this);
     __builtin_prefetch(&m_position);
-    __builtin_prefetch(&m_sin);
     __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node));
   }
   // Out of line, so that a leaf's visit stays short: the sort and the children of negative z-order (answers
@@ -234,43 +236,45 @@ class Node : public Ref {
   std::vector<Node*> retainedChildren() const;
   static void releaseAll(const std::vector<Node*>& nodes);
 
+  // What few nodes have: made on first use, so that the node stays small and a subclass's own fields come
+  // near the ones every visit reads.
+  struct RareFields;
+  RareFields& rareFields();
+
   // What every visit reads comes first, in the object's first 64 bytes: the flags and the z-order share the
-  // reference count's word, then the transform and the children's first and last pointers.
+  // reference count's word, then the transform and the children's first and last pointers (the order of
+  // arrival fills the gap between them).
   bool m_visible = true;
   mutable bool m_transformDirty = true;
   mutable bool m_reorderDirty = false;
   bool m_hasCamera = false;
   int m_zOrder = 0;
   mutable AffineTransform m_transform;
+  unsigned m_orderOfArrival = 0;
   mutable std::vector<Node*> m_children;
+  // The transform's inputs, read when the node moved: the next 64 bytes.
   Vec2 m_position;
   Vec2 m_anchorPoint;
   Size m_contentSize;
   float m_scaleX = 1;
   float m_scaleY = 1;
   float m_rotation = 0;
-  bool m_ignoreAnchorPointForPosition = false;
   // The cosine and sine of m_sinCosRotation, kept while the rotation stays.
   mutable float m_sinCosRotation = 0;
   mutable float m_cos = 1;
   mutable float m_sin = 0;
+  int m_tag = kInvalidTag;
+  bool m_ignoreAnchorPointForPosition = false;
+  bool m_cascadeOpacity = false;
+  bool m_cascadeColor = false;
+  bool m_running = false;
 
   Node* m_parent = nullptr;
-  unsigned m_orderOfArrival = 0;
-  int m_tag = kInvalidTag;
-  std::string m_name;
-  void* m_userData = nullptr;
-  Ref* m_userObject = nullptr;
-
+  std::unique_ptr<RareFields> m_rare;
   uint8_t m_realOpacity = 255;
   uint8_t m_displayedOpacity = 255;
   Color3B m_realColor;
   Color3B m_displayedColor;
-  bool m_cascadeOpacity = false;
-  bool m_cascadeColor = false;
-
-  bool m_running = false;
-  std::unique_ptr<NodeCamera> m_camera;
 };
 
 }  // namespace zivo

@@ -154,6 +154,38 @@ TEST_F(NodeTest, RemovingAnAncestorTakesTheWholeSubtreeOffStage) {
                                       "exit button", "cleanup screen", "cleanup panel", "cleanup button"}));
 }
 
+TEST_F(NodeTest, UserDataAndTheRetainedUserObjectUntilReplacedOrTheNodeDies) {
+  Node* node = Node::create();
+  node->retain();
+  EXPECT_EQ(node->getName(), "");
+  EXPECT_EQ(node->getUserData(), nullptr);
+  EXPECT_EQ(node->getUserObject(), nullptr);
+  node->setUserObject(nullptr);
+  EXPECT_EQ(node->getUserObject(), nullptr);
+
+  Node* first = Node::create();
+  Node* second = Node::create();
+  first->retain();
+  second->retain();
+  int data = 0;
+  node->setUserData(&data);
+  node->setUserObject(first);
+  EXPECT_EQ(node->getUserData(), &data);
+  EXPECT_EQ(node->getUserObject(), first);
+  EXPECT_EQ(first->getReferenceCount(), 3u);  // created, ours, the node's
+  node->setUserObject(second);
+  EXPECT_EQ(first->getReferenceCount(), 2u);
+  EXPECT_EQ(second->getReferenceCount(), 3u);
+  EXPECT_EQ(node->getName(), "");
+
+  node->release();
+  step(1);  // the autorelease pool gives up the node and the objects' first references
+  EXPECT_EQ(first->getReferenceCount(), 1u);
+  EXPECT_EQ(second->getReferenceCount(), 1u);
+  first->release();
+  second->release();
+}
+
 TEST_F(NodeTest, RemovalWithoutCleanupPausesTimersAndActionsAndCleanupStopsThem) {
   zivo::Scene* scene = runScene();
   Node* node = Node::create();
