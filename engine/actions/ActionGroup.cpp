@@ -18,11 +18,14 @@ void ActionGroup::initWithActions(const std::vector<FiniteTimeAction*>& actions,
   double last = 0;
   for (FiniteTimeAction* action : actions) {
     action->retain();
+    const float duration = action->getDuration();
     double start = oneAfterAnother ? last : 0;
-    double end = start + action->getDuration();
-    new (&m_parts[m_partCount++]) Part{action, start, end, action->getDuration(), false, false};
+    double end = start + duration;
+    new (&m_parts[m_partCount++])
+        Part{action, start, doneAt(duration), duration, false, false, TweenDispatch::kindOf(action)};
     last = oneAfterAnother ? end : std::max(last, end);
   }
+  m_end = last;
   setDuration(static_cast<float>(last));
 }
 

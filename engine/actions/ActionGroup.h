@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/actions/IntervalAction.h"
+#include "engine/actions/TweenDispatch.h"
 
 namespace zivo {
 
@@ -26,10 +27,11 @@ class ActionGroup : public IntervalAction {
   struct Part {
     FiniteTimeAction* action;
     double start;    // when it starts, from the group's start
-    double end;      // when it ends
+    double doneAt;   // IntervalAction::doneAt(duration)
     float duration;  // the action's
     bool started;
     bool finished;
+    TweenKind kind;  // the action's
   };
 
   ActionGroup() = default;
@@ -53,7 +55,7 @@ class ActionGroup : public IntervalAction {
       part.started = true;
       part.action->startWithTarget(getTarget());
     }
-    part.action->update(t);
+    TweenDispatch::update(part.action, part.kind, t);
     if (t >= 1) {
       part.finished = true;
       part.action->stop();
@@ -61,7 +63,8 @@ class ActionGroup : public IntervalAction {
   }
   size_t partCount() const { return m_partCount; }
   const Part& part(size_t i) const { return m_parts[i]; }
-  const Part& lastPart() const { return m_parts[m_partCount - 1]; }
+  // When the last part ends.
+  double end() const { return m_end; }
 
  private:
   static bool isValidList(const std::vector<FiniteTimeAction*>& actions);
@@ -69,6 +72,7 @@ class ActionGroup : public IntervalAction {
 
   Part* m_parts = nullptr;
   uint32_t m_partCount = 0;
+  double m_end = 0;
 };
 
 }  // namespace zivo

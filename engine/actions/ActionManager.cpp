@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
@@ -64,7 +65,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   }
   setPaused(target, paused);
   action->retain();
-  m_added.push_back({action, target, action->getSteppedInner(), false, paused});
+  m_added.push_back({action, target, action->getSteppedInner(), false, paused,
+                     dynamic_cast<RepeatForever*>(action) != nullptr});
   action->startWithTarget(target);
   settle();
 }
@@ -186,6 +188,12 @@ void ActionManager::pauseTarget(const Node* target) { setPaused(target, true); }
 
 void ActionManager::resumeTarget(const Node* target) { setPaused(target, false); }
 
+template <class Stepped>
+void ActionManager::step(Stepped& action, Entry& entry, float dt) {
+  action.step(dt);
+  if (!entry.removed && action.isDone()) drop(entry);
+}
+
 void ActionManager::update(float dt) {
   m_updating = true;
   // Nothing is placed or collected during the update, so the entries stay where they are. An entry may
@@ -209,8 +217,11 @@ void ActionManager::update(float dt) {
     }
     Action* action = entry.action;
     action->retain();
-    action->step(dt);
-    if (!entry.removed && action->isDone()) drop(entry);
+    if (entry.repeatsForever) {
+      step(*static_cast<RepeatForever*>(action), entry, dt);
+    } else {
+      step(*action, entry, dt);
+    }
     action->release();
   }
   if (held) held->release();

@@ -46,6 +46,8 @@ class ActionManager {
     const void* inner;
     bool removed;
     bool paused;
+    // The action is a RepeatForever, stepped with its step in line.
+    bool repeatsForever;
   };
   // A target's entries: m_running[first, first + count), then those of m_added with its place.
   struct TargetRecord {
@@ -64,6 +66,9 @@ class ActionManager {
   bool isRunning(const Action* action) const;
   void setPaused(const Node* target, bool paused);
   void drop(Entry& entry);
+  // Steps the entry's action as a Stepped, so that the calls of a final class are direct and in line.
+  template <class Stepped>
+  void step(Stepped& action, Entry& entry, float dt);
   // Once the update or the outermost removal is over: places the entries added meanwhile and collects the
   // removed ones.
   void settle();

@@ -9,7 +9,7 @@ namespace zivo {
 // progress. `Property` says how to read and write it: a `Value` type with +, - and * float, and static
 // `get(Node*)` and `set(Node*, Value)`. The end value is set exactly at the end.
 template <class Property>
-class PropertyTween : public IntervalAction {
+class PropertyTween final : public IntervalAction {
  public:
   using Value = typename Property::Value;
 
@@ -34,7 +34,7 @@ class PropertyTween : public IntervalAction {
     m_end = m_mode == E_TO ? m_goal : m_start + m_goal;
   }
 
-  void update(float t) override {
+  void update(float t) final {
     if (Node* target = getTarget()) Property::set(target, t >= 1 ? m_end : m_start + (m_end - m_start) * t);
   }
 

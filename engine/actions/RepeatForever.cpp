@@ -8,6 +8,7 @@ RepeatForever* RepeatForever::create(IntervalAction* action) {
   if (!action) return nullptr;
   auto* repeat = new RepeatForever();
   assignRetained(repeat->m_inner, action);
+  repeat->m_innerSequence = dynamic_cast<Sequence*>(action);
   return finishCreate(repeat, true);
 }
 
@@ -21,18 +22,6 @@ void RepeatForever::startWithTarget(Node* target) {
 void RepeatForever::stop() {
   m_inner->stop();
   Action::stop();
-}
-
-void RepeatForever::step(float dt) {
-  m_inner->step(dt);
-  // A long frame may cover several runs; each starts from where the one before left the target.
-  while (getTarget() && m_inner->isDone()) {
-    double duration = m_inner->getDuration();
-    double overflow = m_inner->getElapsed() - duration;
-    m_inner->startWithTarget(getTarget());
-    if (duration <= IntervalAction::kTimeEpsilon || overflow <= IntervalAction::kTimeEpsilon) return;
-    m_inner->step(static_cast<float>(overflow));
-  }
 }
 
 }  // namespace zivo

@@ -9,7 +9,7 @@ namespace zivo {
 
 // Runs its actions one after the other. Every action runs to its end exactly once, also when a long frame
 // passes several of them at once; actions of no duration run when their turn is reached.
-class Sequence : public ActionGroup {
+class Sequence final : public ActionGroup {
  public:
   // Null for an empty list or a null action.
   static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
@@ -19,7 +19,18 @@ class Sequence : public ActionGroup {
   }
 
   void startWithTarget(Node* target) override;
-  void update(float t) override;
+  void update(float t) override {
+    const double now = t >= 1 ? end() : t * getDuration();
+    for (; m_next < partCount() && getTarget(); ++m_next) {
+      const Part& current = part(m_next);
+      if (now < current.start) return;
+      advance(m_next, progressAt(now - current.start, current.duration, current.doneAt));
+      if (!current.finished) return;
+    }
+  }
+  // step(dt) by direct calls, for a caller that knows it steps a sequence, so that the compiler inlines the
+  // whole step into it.
+  void stepAsSequence(float dt) { Sequence::update(addTime(dt)); }
   const Action* getSteppedInner() const override {
     return m_next < partCount() ? part(m_next).action : nullptr;
   }

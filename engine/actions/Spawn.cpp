@@ -7,7 +7,7 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return mak
 void Spawn::update(float t) {
   double now = t >= 1 ? getDuration() : t * getDuration();
   for (size_t i = 0; i < partCount() && getTarget(); ++i) {
-    advance(i, t >= 1 ? 1 : progressAt(now, part(i).duration));
+    advance(i, t >= 1 ? 1 : progressAt(now, part(i).duration, part(i).doneAt));
   }
 }
 

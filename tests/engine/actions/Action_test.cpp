@@ -159,6 +159,134 @@ TEST_F(ActionTest, RepeatsRestartTheirInnerActionOnEveryPass) {
   }
 }
 
+// A chain as written takes the in-line steps (a repeated sequence stepped by direct calls, its property
+// tweens updated without virtual calls); the same chain with every part and group inside a linear ease takes
+// the virtual calls. Both must leave their nodes, and every object of the chain, the same bit for bit.
+class ChainPathTest : public ActionTest {
+ protected:
+  using MakePart = std::function<zivo::FiniteTimeAction*(zivo::Node* node)>;
+  struct Chain {
+    zivo::Action* top = nullptr;
+    zivo::IntervalAction* stepped = nullptr;  // the group, or its ease
+    zivo::Action* group = nullptr;
+    std::vector<zivo::FiniteTimeAction*> parts;  // as made, never an ease
+  };
+  struct Case {
+    const char* name;
+    bool spawn;
+    bool repeated;
+    std::vector<MakePart> parts;
+    std::vector<float> frames;
+    int stopAfter;  // frames, or -1
+  };
+
+  static Chain build(const Case& c, zivo::Node* node, bool eased) {
+    const auto wrap = [eased](zivo::FiniteTimeAction* action) -> zivo::IntervalAction* {
+      if (eased) return zivo::EaseAction::create(action, zivo::E_EASE_LINEAR);
+      return static_cast<zivo::IntervalAction*>(action);
+    };
+    Chain chain;
+    std::vector<zivo::FiniteTimeAction*> wrapped;
+    for (const MakePart& make : c.parts) {
+      chain.parts.push_back(make(node));
+      wrapped.push_back(wrap(chain.parts.back()));
+    }
+    zivo::FiniteTimeAction* group = c.spawn
+                                        ? static_cast<zivo::FiniteTimeAction*>(zivo::Spawn::create(wrapped))
+                                        : zivo::Sequence::create(wrapped);
+    chain.group = group;
+    chain.stepped = wrap(group);
+    chain.top =
+        c.repeated ? static_cast<zivo::Action*>(zivo::RepeatForever::create(chain.stepped)) : chain.stepped;
+    chain.top->retain();
+    return chain;
+  }
+
+  // 0: no target, 1: its own node, 2: another.
+  static int targetOf(const zivo::Action* action, const zivo::Node* node) {
+    return !action->getTarget() ? 0 : action->getTarget() == node ? 1 : 2;
+  }
+
+  void expectSame(const Chain& direct, const Chain& eased) {
+    EXPECT_EQ(m_node->getPositionX(), m_other->getPositionX());
+    EXPECT_EQ(m_node->getPositionY(), m_other->getPositionY());
+    EXPECT_EQ(m_node->getRotation(), m_other->getRotation());
+    EXPECT_EQ(m_node->getScaleX(), m_other->getScaleX());
+    EXPECT_EQ(m_node->getOpacity(), m_other->getOpacity());
+    EXPECT_EQ(targetOf(direct.top, m_node), targetOf(eased.top, m_other));
+    EXPECT_EQ(direct.top->isDone(), eased.top->isDone());
+    EXPECT_EQ(targetOf(direct.group, m_node), targetOf(eased.group, m_other));
+    EXPECT_EQ(direct.stepped->isDone(), eased.stepped->isDone());
+    EXPECT_EQ(direct.stepped->getElapsed(), eased.stepped->getElapsed());
+    for (size_t i = 0; i < direct.parts.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(targetOf(direct.parts[i], m_node), targetOf(eased.parts[i], m_other));
+      EXPECT_EQ(direct.parts[i]->isDone(), eased.parts[i]->isDone());
+    }
+  }
+
+  zivo::Node* m_other = nullptr;
+};
+
+TEST_F(ChainPathTest, AChainStepsTheSameInLineAndThroughVirtualCalls) {
+  const MakePart move = [](zivo::Node*) { return zivo::MoveBy::create(0.5f, Vec2(10, 0)); };
+  const MakePart turn = [](zivo::Node*) { return zivo::RotateBy::create(0.25f, 90); };
+  const MakePart back = [](zivo::Node*) { return zivo::MoveBy::create(0.5f, Vec2(-10, 0)); };
+  const MakePart jump = [](zivo::Node*) { return zivo::MoveBy::create(0, Vec2(5, 5)); };
+  const MakePart grow = [](zivo::Node*) { return zivo::ScaleTo::create(0.2f, 2); };
+  const MakePart fade = [](zivo::Node*) { return zivo::FadeTo::create(0.15f, 100); };
+  const MakePart stop = [](zivo::Node* node) {
+    return zivo::CallFunc::create([node] { node->stopAllActions(); });
+  };
+  const std::vector<float> sixtyPerSecond(100, kFrame);
+  const Case cases[] = {
+      {"a repeated move, turn and move", false, true, {move, turn, back}, sixtyPerSecond, -1},
+      {"long frames over several parts and runs",
+       false,
+       true,
+       {move, turn, back},
+       {0.3f, 0.7f, 1.6f, 2.9f, kFrame, 0.25f},
+       -1},
+      {"a part of no duration, frames ending on parts",
+       false,
+       true,
+       {grow, jump, fade, move},
+       {0.2f, 0.15f, kFrame, 0.5f, 0.85f, 0.9f, 3.7f},
+       -1},
+      {"a call stopping the chain from inside", false, true, {move, stop, turn}, sixtyPerSecond, -1},
+      {"stopped from outside mid-run", false, true, {move, turn, back}, sixtyPerSecond, 40},
+      {"a sequence of its own", false, false, {grow, turn, fade, jump, move}, sixtyPerSecond, -1},
+      {"a repeated spawn", true, true, {move, turn, fade}, {kFrame, 0.3f, 0.6f, kFrame, 1.1f}, -1},
+  };
+  m_other = zivo::Node::create();
+  m_scene->addChild(m_other);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (zivo::Node* node : {m_node, m_other}) {
+      node->stopAllActions();
+      node->setPosition(Vec2(0, 0));
+      node->setRotation(0);
+      node->setScale(1);
+      node->setOpacity(255);
+    }
+    const Chain direct = build(c, m_node, false);
+    const Chain eased = build(c, m_other, true);
+    m_node->runAction(direct.top);
+    m_other->runAction(eased.top);
+    for (size_t frame = 0; frame < c.frames.size(); ++frame) {
+      SCOPED_TRACE(frame);
+      if (static_cast<int>(frame) == c.stopAfter) {
+        m_node->stopAction(direct.top);
+        m_other->stopAction(eased.top);
+      }
+      step(1, c.frames[frame]);
+      expectSame(direct, eased);
+    }
+    direct.top->release();
+    eased.top->release();
+  }
+}
+
 TEST_F(ActionTest, ACallMayStopItsOwnSequenceOrRemoveItsNode) {
   bool reachedAfterStop = false;
   m_node->runAction(zivo::Sequence::create(zivo::CallFunc::create([this] { m_node->stopAllActions(); }),
