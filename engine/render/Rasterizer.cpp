@@ -608,6 +608,30 @@ void fillOrCapture(const Setup& setup, const Sampler& sampler) {
   }
 }
 
+enum SamplerKind { E_SOLID, E_EXACT, E_BILINEAR };
+
+// The pixel loops of a quad, all inlined here. On x86-64 they are built twice, for the baseline and for
+// AVX2 (the same lane arithmetic in three-operand instructions, no fused multiply-add), and the loader
+// picks one for the processor once.
+#if defined(__x86_64__) && defined(__linux__) && !defined(__ANDROID__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+__attribute__((flatten)) void
+fillQuad(const Setup& setup, SamplerKind kind) {
+  const QuadDraw& quad = setup.quad;
+  switch (kind) {
+    case E_SOLID:
+      fillOrCapture(setup, SolidSampler{{quad.color.r, quad.color.g, quad.color.b, quad.color.a}});
+      return;
+    case E_EXACT:
+      fillOrCapture(setup, ExactSampler{quad.texture, texelBounds(quad)});
+      return;
+    case E_BILINEAR:
+      fillOrCapture(setup, BilinearSampler{quad.texture, texelBounds(quad)});
+      return;
+  }
+}
+
 }  // namespace
 
 void Rasterizer::draw(Canvas& canvas, const QuadDraw& quad, const AffineTransform& nodeToWorld) {
@@ -639,19 +663,12 @@ void Rasterizer::draw(Canvas& canvas, const QuadDraw& quad, const AffineTransfor
 
   AffineTransform pixelToUnit = unitToPixel.inverted();
   if (!quad.texture) {
-    Setup setup{canvas, quad, pixelToUnit, AffineTransform::identity(), bounds};
-    SolidSampler solid{{quad.color.r, quad.color.g, quad.color.b, quad.color.a}};
-    fillOrCapture(setup, solid);
+    fillQuad(Setup{canvas, quad, pixelToUnit, AffineTransform::identity(), bounds}, E_SOLID);
     return;
   }
   AffineTransform pixelToTexel = pixelToUnit.then(unitToTexels(quad));
-  Setup setup{canvas, quad, pixelToUnit, pixelToTexel, bounds};
-  TexelBounds texels = texelBounds(quad);
-  if (liesTexelOnPixel(pixelToTexel)) {
-    fillOrCapture(setup, ExactSampler{quad.texture, texels});
-  } else {
-    fillOrCapture(setup, BilinearSampler{quad.texture, texels});
-  }
+  fillQuad(Setup{canvas, quad, pixelToUnit, pixelToTexel, bounds},
+           liesTexelOnPixel(pixelToTexel) ? E_EXACT : E_BILINEAR);
 }
 
 }  // namespace zivo
