@@ -17,8 +17,6 @@ Image& Canvas::getTarget() const {
   return m_target;
 }
 
-uint8_t* Canvas::targetRow(int y) const { return m_pendingFill ? m_pendingFill->row(y) : m_target.row(y); }
-
 void Canvas::clear(Color4B premultiplied) { getTarget().fill(premultiplied); }
 
 void Canvas::pushScissor(const Rect& worldRect) {

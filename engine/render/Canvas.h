@@ -7,12 +7,10 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color4B.h"
 #include "engine/base/Rect.h"
+#include "engine/render/PendingFill.h"
 #include "engine/render/PixelBounds.h"
 
 namespace zivo {
-
-class Image;
-class PendingFill;
 
 // Where draws land: a target image (premultiplied RGBA, kept by the caller), the projection from world
 // points to its pixels (origin top left), and the clipping state: a stack of scissor rectangles and a
@@ -24,7 +22,7 @@ class Canvas {
   // The whole target, any fill still pending done first.
   Image& getTarget() const;
   // Row y of the target, for drawing into it.
-  uint8_t* targetRow(int y) const;
+  uint8_t* targetRow(int y) const { return m_pendingFill ? m_pendingFill->row(y) : m_target.row(y); }
   // The target's fill is pending (null: none): rows are filled as draws first reach them. The fill outlives
   // the canvas's use.
   void setPendingFill(PendingFill* fill) { m_pendingFill = fill; }
