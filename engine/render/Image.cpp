@@ -60,11 +60,6 @@ void Image::fill(Color4B color) {
   fillBytes(m_pixels.data(), m_pixels.size(), color);
 }
 
-void Image::fillRow(int y, Color4B color) {
-  if (y < 0 || y >= m_height) return;
-  fillBytes(row(y), static_cast<size_t>(m_width) * 4, color);
-}
-
 void Image::premultiplyAlpha() {
   for (size_t i = 0; i < m_pixels.size(); i += 4) {
     unsigned a = m_pixels[i + 3];

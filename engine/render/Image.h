@@ -37,7 +37,6 @@ class Image {
   Color4B pixel(int x, int y) const;
   void setPixel(int x, int y, Color4B color);
   void fill(Color4B color);
-  void fillRow(int y, Color4B color);
 
   void premultiplyAlpha();
   void unpremultiplyAlpha();

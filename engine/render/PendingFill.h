@@ -30,7 +30,8 @@ class PendingFill {
   void fillRow(int y);
 
   Image& m_target;
-  Color4B m_color;
+  // One row of the fill, copied into each row as it is filled.
+  Image m_filledRow;
   std::vector<uint8_t> m_unfilled;
   int m_left;
 };
