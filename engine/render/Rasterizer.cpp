@@ -68,9 +68,13 @@ struct SourceOverPixels {
         skipClear(skipClear),
         factor(PixelLanes::splat(color.r, color.g, color.b, color.a)) {}
 
+  // Blended without testing the fragments' alphas first: an opaque fragment keeps none of the pixel and a
+  // clear one all of it, as Blender::sourceOverPair has them, and no branch waits for the samples.
   void pair(PixelLanes::Lanes fragments, int i) const {
     if (modulated) fragments = PixelLanes::div255(fragments * factor);
-    Blender::sourceOverPair(PixelLanes::narrow(fragments), fragments, row + i * 4, skipClear);
+    uint8_t* dst = row + i * 4;
+    const PixelLanes::Lanes keep = 255 - PixelLanes::alphas(fragments);
+    PixelLanes::store(fragments + PixelLanes::div255(PixelLanes::load(dst) * keep), dst);
   }
   // As pair() does, in the lanes of one pixel: a clear fragment keeps the pixel, an opaque one replaces it.
   void one(const uint8_t* fragment, int i) const {
@@ -610,14 +614,8 @@ void fillOrCapture(const Setup& setup, const Sampler& sampler) {
 
 enum SamplerKind { E_SOLID, E_EXACT, E_BILINEAR };
 
-// The pixel loops of a quad, all inlined here. On x86-64 they are built twice, for the baseline and for
-// AVX2 (the same lane arithmetic in three-operand instructions, no fused multiply-add), and the loader
-// picks one for the processor once.
-#if defined(__x86_64__) && defined(__linux__) && !defined(__ANDROID__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-__attribute__((flatten)) void
-fillQuad(const Setup& setup, SamplerKind kind) {
+// The pixel loops of a quad, inlined whole into each build of them below.
+inline void fillQuadLoops(const Setup& setup, SamplerKind kind) {
   const QuadDraw& quad = setup.quad;
   switch (kind) {
     case E_SOLID:
@@ -632,7 +630,38 @@ fillQuad(const Setup& setup, SamplerKind kind) {
   }
 }
 
+__attribute__((flatten)) void fillQuadBaseline(const Setup& setup, SamplerKind kind) {
+  fillQuadLoops(setup, kind);
+}
+
+#if defined(__x86_64__)
+// The same loops for processors with AVX2: the same lane arithmetic in three-operand instructions (and no
+// fused multiply-add, which would round the float coordinates differently).
+__attribute__((target("avx2"), flatten)) void fillQuadAvx2(const Setup& setup, SamplerKind kind) {
+  fillQuadLoops(setup, kind);
+}
+bool g_avx2Loops = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#endif
+
+void fillQuad(const Setup& setup, SamplerKind kind) {
+#if defined(__x86_64__)
+  if (g_avx2Loops) {
+    fillQuadAvx2(setup, kind);
+    return;
+  }
+#endif
+  fillQuadBaseline(setup, kind);
+}
+
 }  // namespace
+
+void Rasterizer::useBaselineLoops(bool baseline) {
+#if defined(__x86_64__)
+  g_avx2Loops = !baseline && __builtin_cpu_supports("avx2");
+#else
+  (void)baseline;
+#endif
+}
 
 void Rasterizer::draw(Canvas& canvas, const QuadDraw& quad, const AffineTransform& nodeToWorld) {
   if (quad.rect.size.width <= 0 || quad.rect.size.height <= 0) return;

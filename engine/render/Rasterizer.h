@@ -13,6 +13,10 @@ struct QuadDraw;
 class Rasterizer {
  public:
   static void draw(Canvas& canvas, const QuadDraw& quad, const AffineTransform& nodeToWorld);
+
+  // Draws use the build of the pixel loops for the processor's wider instructions where it has them; true
+  // keeps them to the baseline build, which draws the same pixels.
+  static void useBaselineLoops(bool baseline);
 };
 
 }  // namespace zivo

@@ -182,6 +182,86 @@ TEST_F(NodeDrawingTest, RunsOfPixelsSampleAsSinglePixelsDo) {
   }
 }
 
+// The build of the pixel loops for wider instructions draws exactly the pixels of the baseline build.
+TEST_F(NodeDrawingTest, WideInstructionLoopsDrawAsTheBaselineLoops) {
+  Image texture(29, 17);
+  for (int y = 0; y < 17; ++y) {
+    for (int x = 0; x < 29; ++x) {
+      uint8_t a = static_cast<uint8_t>(x < 2 ? 0 : (x * 37 + y * 11) % 256 | 32);
+      texture.setPixel(x, y,
+                       Color4B(static_cast<uint8_t>(x * 5 % (a + 1)), static_cast<uint8_t>(y * 13 % (a + 1)),
+                               static_cast<uint8_t>((x + y) % (a + 1)), a));
+    }
+  }
+  struct Case {
+    const char* name;
+    zivo::AffineTransform nodeToWorld;
+    Color4B color;
+    zivo::BlendFunc blend;
+    const Image* texture;
+  };
+  const float c = 0.9396926f, s = 0.3420201f;
+  const Case cases[] = {
+      {"texel on pixel",
+       zivo::AffineTransform::make(1, 0, 0, 1, 6, 4),
+       Color4B(255, 255, 255, 255),
+       {},
+       &texture},
+      {"moved by fractions, tinted",
+       zivo::AffineTransform::make(1, 0, 0, 1, 5.3f, 7.8f),
+       Color4B(200, 90, 40, 210),
+       {},
+       &texture},
+      {"scaled down",
+       zivo::AffineTransform::make(0.8f, 0, 0, 0.8f, 3.4f, 2.2f),
+       Color4B(255, 255, 255, 255),
+       {},
+       &texture},
+      {"scaled up, added",
+       zivo::AffineTransform::make(1.6f, 0, 0, 1.2f, 1.7f, 3.9f),
+       Color4B(255, 255, 255, 255),
+       {1, 1},
+       &texture},
+      {"turned, tinted",
+       zivo::AffineTransform::make(c, s, -s, c, 20, 3),
+       Color4B(90, 250, 160, 220),
+       {},
+       &texture},
+      {"solid colour, turned",
+       zivo::AffineTransform::make(c, s, -s, c, 14, 1),
+       Color4B(0, 120, 60, 160),
+       {},
+       nullptr},
+  };
+  struct BaselineOff {
+    ~BaselineOff() { zivo::Rasterizer::useBaselineLoops(false); }
+  } restore;
+  for (const Case& test : cases) {
+    zivo::QuadDraw quad;
+    quad.rect = zivo::Rect(0, 0, 29, 17);
+    quad.texture = test.texture;
+    quad.source = zivo::Rect(0, 0, 29, 17);
+    quad.color = test.color;
+    quad.blend = test.blend;
+    Image wide(56, 40, Color4B(30, 60, 90, 255));
+    Image baseline = wide;
+    zivo::Canvas wideCanvas(wide, zivo::AffineTransform::identity());
+    zivo::Rasterizer::useBaselineLoops(false);
+    zivo::Rasterizer::draw(wideCanvas, quad, test.nodeToWorld);
+    zivo::Canvas baselineCanvas(baseline, zivo::AffineTransform::identity());
+    zivo::Rasterizer::useBaselineLoops(true);
+    zivo::Rasterizer::draw(baselineCanvas, quad, test.nodeToWorld);
+    int changed = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 56; ++x) {
+        changed += !(baseline.pixel(x, y) == Color4B(30, 60, 90, 255));
+        ASSERT_EQ(wide.pixel(x, y), baseline.pixel(x, y)) << test.name << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(changed, 200) << test.name;
+  }
+}
+
 // A fill put off until draws reach each row ends as the same picture as filling it first and drawing over it.
 TEST_F(NodeDrawingTest, PendingFillEndsAsTheFillDrawnOver) {
   const Color4B fillColor(20, 40, 60, 200);
