@@ -1,7 +1,5 @@
 #include "engine/render/Blender.h"
 
-#include <cstring>
-
 namespace zivo {
 
 namespace {
@@ -48,48 +46,6 @@ unsigned Blender::factor(unsigned code, const uint8_t* src, const uint8_t* dst, 
     case kZero:
     default:
       return 0;
-  }
-}
-
-namespace {
-
-uint32_t load32(const uint8_t* p) {
-  uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-
-}  // namespace
-
-void Blender::blendSpan(const uint8_t* src, uint8_t* dst, int count, bool skipClear) const {
-  int i = 0;
-  if (m_kind == E_SOURCE_OVER) {
-    constexpr uint64_t kAlphas = 0xff000000ff000000ull;
-    for (; i + 4 <= count; i += 4, src += 16, dst += 16) {
-      uint64_t first, second;
-      std::memcpy(&first, src, sizeof first);
-      std::memcpy(&second, src + 8, sizeof second);
-      if ((first & second & kAlphas) == kAlphas) {
-        std::memcpy(dst, src, 16);
-        continue;
-      }
-      sourceOverPair(first, PixelLanes::load(src), dst, skipClear);
-      sourceOverPair(second, PixelLanes::load(src + 8), dst + 8, skipClear);
-    }
-    for (; i + 2 <= count; i += 2, src += 8, dst += 8) {
-      uint64_t bytes;
-      std::memcpy(&bytes, src, sizeof bytes);
-      sourceOverPair(bytes, PixelLanes::load(src), dst, skipClear);
-    }
-  } else if (m_kind == E_ADD) {
-    for (; i + 2 <= count; i += 2, src += 8, dst += 8) {
-      if (skipClear && (load32(src) | load32(src + 4)) == 0) continue;
-      PixelLanes::store(PixelLanes::load(src) + PixelLanes::load(dst), dst);
-    }
-  }
-  for (; i < count; ++i, src += 4, dst += 4) {
-    if (skipClear && load32(src) == 0) continue;
-    blend(src, dst);
   }
 }
 
