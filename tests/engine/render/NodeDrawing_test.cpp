@@ -201,62 +201,41 @@ TEST_F(NodeDrawingTest, WideInstructionLoopsDrawAsTheBaselineLoops) {
     const Image* texture;
   };
   const float c = 0.9396926f, s = 0.3420201f;
+  const zivo::BlendFunc over, add{1, 1};
+  const Color4B white(255, 255, 255, 255);
   const Case cases[] = {
-      {"texel on pixel",
-       zivo::AffineTransform::make(1, 0, 0, 1, 6, 4),
-       Color4B(255, 255, 255, 255),
-       {},
+      {"texel on pixel", zivo::AffineTransform::make(1, 0, 0, 1, 6, 4), white, over, &texture},
+      {"moved by fractions, tinted", zivo::AffineTransform::make(1, 0, 0, 1, 5.3f, 7.8f),
+       Color4B(200, 90, 40, 210), over, &texture},
+      {"scaled down", zivo::AffineTransform::make(0.8f, 0, 0, 0.8f, 3.4f, 2.2f), white, over, &texture},
+      {"scaled up, added", zivo::AffineTransform::make(1.6f, 0, 0, 1.2f, 1.7f, 3.9f), white, add, &texture},
+      {"turned, tinted", zivo::AffineTransform::make(c, s, -s, c, 20, 3), Color4B(90, 250, 160, 220), over,
        &texture},
-      {"moved by fractions, tinted",
-       zivo::AffineTransform::make(1, 0, 0, 1, 5.3f, 7.8f),
-       Color4B(200, 90, 40, 210),
-       {},
-       &texture},
-      {"scaled down",
-       zivo::AffineTransform::make(0.8f, 0, 0, 0.8f, 3.4f, 2.2f),
-       Color4B(255, 255, 255, 255),
-       {},
-       &texture},
-      {"scaled up, added",
-       zivo::AffineTransform::make(1.6f, 0, 0, 1.2f, 1.7f, 3.9f),
-       Color4B(255, 255, 255, 255),
-       {1, 1},
-       &texture},
-      {"turned, tinted",
-       zivo::AffineTransform::make(c, s, -s, c, 20, 3),
-       Color4B(90, 250, 160, 220),
-       {},
-       &texture},
-      {"solid colour, turned",
-       zivo::AffineTransform::make(c, s, -s, c, 14, 1),
-       Color4B(0, 120, 60, 160),
-       {},
-       nullptr},
+      {"solid colour, turned", zivo::AffineTransform::make(c, s, -s, c, 14, 1), Color4B(0, 120, 60, 160),
+       over, nullptr},
   };
   struct BaselineOff {
     ~BaselineOff() { zivo::Rasterizer::useBaselineLoops(false); }
   } restore;
+  const Color4B ground(30, 60, 90, 255);
   for (const Case& test : cases) {
-    zivo::QuadDraw quad;
-    quad.rect = zivo::Rect(0, 0, 29, 17);
-    quad.texture = test.texture;
-    quad.source = zivo::Rect(0, 0, 29, 17);
-    quad.color = test.color;
-    quad.blend = test.blend;
-    Image wide(56, 40, Color4B(30, 60, 90, 255));
-    Image baseline = wide;
-    zivo::Canvas wideCanvas(wide, zivo::AffineTransform::identity());
-    zivo::Rasterizer::useBaselineLoops(false);
-    zivo::Rasterizer::draw(wideCanvas, quad, test.nodeToWorld);
-    zivo::Canvas baselineCanvas(baseline, zivo::AffineTransform::identity());
-    zivo::Rasterizer::useBaselineLoops(true);
-    zivo::Rasterizer::draw(baselineCanvas, quad, test.nodeToWorld);
+    auto drawn = [&](bool baselineLoops) {
+      zivo::QuadDraw quad;
+      quad.rect = quad.source = zivo::Rect(0, 0, 29, 17);
+      quad.texture = test.texture;
+      quad.color = test.color;
+      quad.blend = test.blend;
+      Image picture(56, 40, ground);
+      zivo::Canvas canvas(picture, zivo::AffineTransform::identity());
+      zivo::Rasterizer::useBaselineLoops(baselineLoops);
+      zivo::Rasterizer::draw(canvas, quad, test.nodeToWorld);
+      return picture;
+    };
+    const Image wide = drawn(false), baseline = drawn(true);
     int changed = 0;
-    for (int y = 0; y < 40; ++y) {
-      for (int x = 0; x < 56; ++x) {
-        changed += !(baseline.pixel(x, y) == Color4B(30, 60, 90, 255));
-        ASSERT_EQ(wide.pixel(x, y), baseline.pixel(x, y)) << test.name << " at " << x << "," << y;
-      }
+    for (int i = 0; i < 56 * 40; ++i) {
+      changed += !(baseline.pixel(i % 56, i / 56) == ground);
+      ASSERT_EQ(wide.pixel(i % 56, i / 56), baseline.pixel(i % 56, i / 56)) << test.name << " at pixel " << i;
     }
     EXPECT_GT(changed, 200) << test.name;
   }
