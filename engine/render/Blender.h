@@ -80,16 +80,16 @@ inline void Blender::blendSpan(const uint8_t* src, uint8_t* dst, int count, bool
   int i = 0;
   if (m_kind == E_SOURCE_OVER) {
     constexpr uint64_t kAlphas = 0xff000000ff000000ull;
-    for (; i + 4 <= count; i += 4, src += 16, dst += 16) {
-      uint64_t first, second;
-      std::memcpy(&first, src, sizeof first);
-      std::memcpy(&second, src + 8, sizeof second);
-      if ((first & second & kAlphas) == kAlphas) {
-        std::memcpy(dst, src, 16);
+    // Eight opaque fragments are copied at once; eight that are not all opaque are blended in pairs.
+    for (; i + 8 <= count; i += 8, src += 32, dst += 32) {
+      uint64_t pairs[4];
+      std::memcpy(pairs, src, sizeof pairs);
+      if ((pairs[0] & pairs[1] & pairs[2] & pairs[3] & kAlphas) == kAlphas) {
+        std::memcpy(dst, src, sizeof pairs);
         continue;
       }
-      sourceOverPair(first, PixelLanes::load(src), dst, skipClear);
-      sourceOverPair(second, PixelLanes::load(src + 8), dst + 8, skipClear);
+      for (int k = 0; k < 4; ++k)
+        sourceOverPair(pairs[k], PixelLanes::load(src + k * 8), dst + k * 8, skipClear);
     }
     for (; i + 2 <= count; i += 2, src += 8, dst += 8) {
       uint64_t bytes;
