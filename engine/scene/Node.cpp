@@ -1,12 +1,12 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/SinCos.h"
 #include "engine/director/Director.h"
 #include "engine/director/Renderer.h"
 #include "engine/input/Touch.h"
@@ -223,11 +223,6 @@ void Node::releaseAll(const std::vector<Node*>& nodes) {
 
 // ---- geometry
 
-void Node::setPosition(const Vec2& position) {
-  m_position = position;
-  m_transformDirty = true;
-}
-
 void Node::setAnchorPoint(const Vec2& anchor) {
   m_anchorPoint = anchor;
   m_transformDirty = true;
@@ -235,26 +230,6 @@ void Node::setAnchorPoint(const Vec2& anchor) {
 
 void Node::setContentSize(const Size& size) {
   m_contentSize = size;
-  m_transformDirty = true;
-}
-
-void Node::setScale(float scale) {
-  m_scaleX = m_scaleY = scale;
-  m_transformDirty = true;
-}
-
-void Node::setScaleX(float scale) {
-  m_scaleX = scale;
-  m_transformDirty = true;
-}
-
-void Node::setScaleY(float scale) {
-  m_scaleY = scale;
-  m_transformDirty = true;
-}
-
-void Node::setRotation(float degrees) {
-  m_rotation = degrees;
   m_transformDirty = true;
 }
 
@@ -279,9 +254,9 @@ void Node::updateTransform() const {
 }
 
 void Node::updateSinCos() const {
-  double radians = m_rotation * M_PI / 180.0;
-  m_cos = static_cast<float>(std::cos(radians));
-  m_sin = static_cast<float>(std::sin(radians));
+  const SinCos sinCos = SinCos::ofDegrees(m_rotation);
+  m_cos = sinCos.cos;
+  m_sin = sinCos.sin;
   m_sinCosRotation = m_rotation;
 }
 

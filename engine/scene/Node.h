@@ -79,7 +79,10 @@ class Node : public Ref {
   Ref* getUserObject() const;
 
   // Geometry.
-  virtual void setPosition(const Vec2& position);
+  virtual void setPosition(const Vec2& position) {
+    m_position = position;
+    m_transformDirty = true;
+  }
   void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
   const Vec2& getPosition() const { return m_position; }
   void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
@@ -93,13 +96,25 @@ class Node : public Ref {
   }
   virtual void setContentSize(const Size& size);
   const Size& getContentSize() const { return m_contentSize; }
-  virtual void setScale(float scale);
-  virtual void setScaleX(float scale);
-  virtual void setScaleY(float scale);
+  virtual void setScale(float scale) {
+    m_scaleX = m_scaleY = scale;
+    m_transformDirty = true;
+  }
+  virtual void setScaleX(float scale) {
+    m_scaleX = scale;
+    m_transformDirty = true;
+  }
+  virtual void setScaleY(float scale) {
+    m_scaleY = scale;
+    m_transformDirty = true;
+  }
   float getScale() const { return m_scaleX; }
   float getScaleX() const { return m_scaleX; }
   float getScaleY() const { return m_scaleY; }
-  virtual void setRotation(float degrees);
+  virtual void setRotation(float degrees) {
+    m_rotation = degrees;
+    m_transformDirty = true;
+  }
   float getRotation() const { return m_rotation; }
   virtual void setVisible(bool visible) { m_visible = visible; }
   bool isVisible() const { return m_visible; }
@@ -229,7 +244,7 @@ class Node : public Ref {
   __attribute__((noinline, flatten)) void visitChildrenFrom(size_t i, const AffineTransform& nodeToWorld);
   void sortChildrenNow();
   void updateTransform() const;
-  // Only when the rotation changed; double precision, as every transform has been made.
+  // Only when the rotation changed.
   __attribute__((noinline)) void updateSinCos() const;
   void insertChild(Node* child, int zOrder);
   void detachChild(Node* child, bool cleanup);
