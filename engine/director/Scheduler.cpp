@@ -9,11 +9,13 @@
 namespace zivo {
 
 // A callback run where it is stored. It may remove or replace itself meanwhile: what is done to it while it
-// runs waits until it returns, so what it captured lives until then.
+// runs waits until it returns, so what it captured lives until then. The bits of `state` above kOwnBits are
+// its owner's, so that a frame tests one byte.
 struct Scheduler::StoredCallback {
   static constexpr unsigned char kRunning = 1;
   static constexpr unsigned char kDropped = 2;   // while running
   static constexpr unsigned char kReplaced = 4;  // while running; the replacement waits in m_replacements
+  static constexpr unsigned char kOwnBits = kRunning | kDropped | kReplaced;
 
   std::function<void(float)> function;
   unsigned char state = 0;
@@ -21,43 +23,64 @@ struct Scheduler::StoredCallback {
   explicit operator bool() const { return static_cast<bool>(function); }
 };
 
-// What a frame reads comes first.
-struct Scheduler::Timer {
+// A frame reads the first cache line: the callback, whose state holds the timer's flags, the target and the
+// clock. What follows is read when the timer fires or is looked up, or, for a timer with a delay or an
+// interval, to compare its clock.
+struct alignas(64) Scheduler::Timer {
+  static constexpr unsigned char kRemoved = 8;
+  static constexpr unsigned char kPaused = 16;  // its target's
+  // It fires in every frame for good, told the frame's time: no delay, no interval, no end, and its clock
+  // stands at nothing.
+  static constexpr unsigned char kEachFrame = 32;
+  static constexpr unsigned char kNoState = 0xFF;  // no timer's: the bits above are never all set
+
+  StoredCallback callback;
   Ref* target = nullptr;
-  bool removed = false;
-  bool paused = false;  // its target's
-  bool useDelay = false;
-  unsigned repeat = 0;
-  unsigned timesFired = 0;
   double elapsed = 0;     // towards the next firing; keeps what a firing overshot, so the cadence holds
   double sinceFired = 0;  // what the callback is told: the time since it last fired (or was scheduled)
-  double due = 0;         // the delay before the first firing, the interval after it
-  double interval = 0;
-  StoredCallback callback;
+
+  float due = 0;  // the delay before the first firing, the interval after it
+  float interval = 0;
+  unsigned repeatsLeft = 0;  // the firings to come after the next one
+  bool useDelay = false;
   ScheduleSelector selector = nullptr;
   std::string key;
 
+  bool has(unsigned char flags) const { return (callback.state & flags) != 0; }
+  void set(unsigned char flag, bool on) {
+    callback.state = static_cast<unsigned char>(on ? callback.state | flag : callback.state & ~flag);
+  }
+
   bool matches(ScheduleSelector s, const std::string& k) const {
-    return !removed && (s ? selector == s : (!selector && key == k));
+    return !has(kRemoved) && (s ? selector == s : (!selector && key == k));
   }
 
   static Timer make(float interval, unsigned repeat, float delay) {
     Timer timer;
     timer.interval = std::max(0.0f, interval);
-    timer.repeat = repeat;
+    timer.repeatsLeft = repeat;
     timer.useDelay = delay > 0;
     timer.due = timer.useDelay ? delay : timer.interval;
+    timer.noteEachFrame();
     return timer;
   }
 
-  // The fields up to the callback's, which a firing reads.
-  void prefetch() const {
-    const char* start = reinterpret_cast<const char*>(this);
-    const char* end = reinterpret_cast<const char*>(&callback + 1) - 1;
-    __builtin_prefetch(start, 1);
-    __builtin_prefetch(start + 64, 1);
-    __builtin_prefetch(end, 1);
+  // Takes the timing of `fresh` and starts the clock again.
+  void restartAs(const Timer& fresh) {
+    due = fresh.due;
+    interval = fresh.interval;
+    repeatsLeft = fresh.repeatsLeft;
+    useDelay = fresh.useDelay;
+    elapsed = 0;
+    sinceFired = 0;
+    noteEachFrame();
   }
+
+  void noteEachFrame() {
+    set(kEachFrame, due <= 0 && elapsed == 0 && sinceFired == 0 && repeatsLeft == kRepeatForever);
+  }
+
+  void prefetch() const { __builtin_prefetch(this, 1); }
 
   // Counts a frame's time; true when the timer fires, `told` then being the time since it last fired.
   bool advance(double dt, float& told) {
@@ -67,7 +90,7 @@ struct Scheduler::Timer {
     told = static_cast<float>(sinceFired);
     sinceFired = 0;
     if (interval > 0 && !useDelay) {
-      elapsed = std::fmod(elapsed, interval);
+      elapsed = std::fmod(elapsed, static_cast<double>(interval));
     } else {
       elapsed = 0;
       useDelay = false;
@@ -77,7 +100,19 @@ struct Scheduler::Timer {
   }
 
   // Counts a firing; true when it was the last.
-  bool countFiring() { return repeat != kRepeatForever && ++timesFired > repeat; }
+  bool countFiring() {
+    if (repeatsLeft == kRepeatForever) return false;
+    if (repeatsLeft == 0) return true;
+    --repeatsLeft;
+    return false;
+  }
+};
+
+// What the timers of one frame are told.
+struct Scheduler::FrameTime {
+  double dt = 0;
+  unsigned char eachFrame = 0;  // the state of a timer that fires in every frame, if one may in this frame
+  float eachFrameTold = 0;
 };
 
 struct Scheduler::PendingTimer {
@@ -110,7 +145,9 @@ Scheduler::~Scheduler() = default;
 // get it when they join the others.
 void Scheduler::setPaused(TargetEntry& entry, bool paused) {
   entry.paused = paused;
-  for (size_t i = entry.firstTimer; i < entry.firstTimer + entry.timerCount; ++i) m_timers[i].paused = paused;
+  for (size_t i = entry.firstTimer; i < entry.firstTimer + entry.timerCount; ++i) {
+    m_timers[i].set(Timer::kPaused, paused);
+  }
   if (entry.update) entry.update->paused = paused;
 }
 
@@ -161,14 +198,8 @@ void Scheduler::addTimer(Timer timer, Ref* target, bool paused) {
   if (!target) return;
   timer.target = target;
   if (Timer* existing = findTimer(target, timer.selector, timer.key)) {
-    existing->interval = timer.interval;
-    existing->due = timer.due;
-    existing->repeat = timer.repeat;
-    existing->useDelay = timer.useDelay;
+    existing->restartAs(timer);
     replaceCallback(existing->callback, std::move(timer.callback.function));
-    existing->elapsed = 0;
-    existing->sinceFired = 0;
-    existing->timesFired = 0;
     entryFor(target, paused);
     return;
   }
@@ -183,7 +214,7 @@ void Scheduler::addTimer(Timer timer, Ref* target, bool paused) {
 // Outside an update: the timer goes after its target's others, the targets after it move up one.
 void Scheduler::insertTimer(size_t target, Timer timer) {
   TargetEntry& entry = m_targets[target];
-  timer.paused = entry.paused;
+  timer.set(Timer::kPaused, entry.paused);
   m_timers.insert(m_timers.begin() + static_cast<std::ptrdiff_t>(entry.firstTimer + entry.timerCount),
                   std::move(timer));
   ++entry.timerCount;
@@ -209,7 +240,7 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const
 
 void Scheduler::removeTimer(Timer* timer) {
   if (!timer) return;
-  timer->removed = true;
+  timer->set(Timer::kRemoved, true);
   dropCallback(timer->callback);
   m_dirty = true;
   if (m_updateDepth == 0) collectGarbage();
@@ -265,12 +296,12 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
   const size_t index = it->second;
   TargetEntry& entry = m_targets[index];
   for (size_t i = entry.firstTimer; i < entry.firstTimer + entry.timerCount; ++i) {
-    m_timers[i].removed = true;
+    m_timers[i].set(Timer::kRemoved, true);
     dropCallback(m_timers[i].callback);
   }
   for (PendingTimer& pending : m_pending) {
     if (pending.target != index) continue;
-    pending.timer.removed = true;
+    pending.timer.set(Timer::kRemoved, true);
     pending.timer.callback.function = nullptr;
   }
   if (entry.update) {
@@ -311,24 +342,25 @@ void Scheduler::performFunctionInMainThread(std::function<void()> function) {
   m_queued.store(true, std::memory_order_release);
 }
 
-inline void Scheduler::fire(Timer& timer, float elapsed) {
+inline void Scheduler::fire(Timer& timer, unsigned char state, float elapsed) {
   Ref* target = timer.target;
   target->retain();
   if (timer.callback) {
-    call(timer.callback, elapsed);
+    call(timer.callback, state, elapsed);
   } else if (timer.selector) {
     (target->*(timer.selector))(elapsed);
   }
   target->release();
 }
 
-inline void Scheduler::call(StoredCallback& callback, float dt) {
-  const unsigned char outer = callback.state;  // not 0 only in an update from inside this callback
-  callback.state = outer | StoredCallback::kRunning;
+// `before` is the callback's state as its caller last read it.
+inline void Scheduler::call(StoredCallback& callback, unsigned char before, float dt) {
+  const unsigned char running = before | StoredCallback::kRunning;
+  callback.state = running;
   callback.function(dt);
-  if (outer != 0) return;  // the outer call settles
-  if (callback.state == StoredCallback::kRunning) {
-    callback.state = 0;
+  if (before & StoredCallback::kRunning) return;  // an update from inside this callback: the outer call settles
+  if (callback.state == running) {
+    callback.state = before;
   } else {
     settle(callback);
   }
@@ -344,7 +376,7 @@ void Scheduler::settle(StoredCallback& callback) {
     callback.function = std::move(replacement->second);
   }
   if (replacement != m_replacements.end()) m_replacements.erase(replacement);
-  callback.state = 0;
+  callback.state &= static_cast<unsigned char>(~StoredCallback::kOwnBits);
 }
 
 void Scheduler::dropCallback(StoredCallback& callback) {
@@ -388,18 +420,25 @@ void Scheduler::runUpdates(float dt) {
     if (entry->removed || entry->fresh || entry->paused) continue;
     Ref* target = entry->target;
     target->retain();
-    call(entry->update, dt);
+    call(entry->update, entry->update.state, dt);
     target->release();
   }
 }
 
-inline void Scheduler::runTimer(Timer& timer, double dt) {
+inline void Scheduler::runTimer(Timer& timer, const FrameTime& time) {
+  if (timer.callback.state == time.eachFrame) {
+    fire(timer, Timer::kEachFrame, time.eachFrameTold);
+    return;
+  }
   float elapsed;
-  if (timer.removed || timer.paused || !timer.advance(dt, elapsed)) return;
+  if (timer.has(Timer::kRemoved | Timer::kPaused)) return;
+  const bool fires = timer.advance(time.dt, elapsed);
+  timer.noteEachFrame();
+  if (!fires) return;
   const bool last = timer.countFiring();
-  fire(timer, elapsed);
+  fire(timer, timer.callback.state, elapsed);
   if (last) {
-    timer.removed = true;
+    timer.set(Timer::kRemoved, true);
     timer.callback.function = nullptr;
     m_dirty = true;
   }
@@ -409,7 +448,12 @@ inline void Scheduler::runTimer(Timer& timer, double dt) {
 // along with the reference counts of their targets: each timer is fetched 2 * kLookAhead timers ahead, its
 // target kLookAhead ahead. Callbacks add no timers to the array (they wait in m_pending), so it holds still.
 void Scheduler::runTimers(float frame) {
-  const double dt = frame;
+  FrameTime time;
+  time.dt = frame;
+  // A timer that fires in every frame skips its clock, whose sums would give the same: 0 + dt, which is
+  // not dt for -0, and never a firing for a negative dt.
+  time.eachFrameTold = static_cast<float>(0.0 + time.dt);
+  time.eachFrame = time.dt >= 0 ? Timer::kEachFrame : Timer::kNoState;
   constexpr size_t kLookAhead = 8;
   Timer* const timers = m_timers.data();
   const size_t count = m_timers.size();
@@ -417,11 +461,11 @@ void Scheduler::runTimers(float frame) {
   for (; i + 2 * kLookAhead < count; ++i) {
     timers[i + 2 * kLookAhead].prefetch();
     __builtin_prefetch(timers[i + kLookAhead].target, 1);
-    runTimer(timers[i], dt);
+    runTimer(timers[i], time);
   }
   for (; i < count; ++i) {
     if (i + kLookAhead < count) __builtin_prefetch(timers[i + kLookAhead].target, 1);
-    runTimer(timers[i], dt);
+    runTimer(timers[i], time);
   }
 }
 
@@ -459,11 +503,11 @@ void Scheduler::collectGarbage() {
     TargetEntry& entry = m_targets[t];
     const size_t first = timers.size();
     for (size_t i = entry.firstTimer; i < entry.firstTimer + entry.timerCount; ++i) {
-      if (!m_timers[i].removed) timers.push_back(std::move(m_timers[i]));
+      if (!m_timers[i].has(Timer::kRemoved)) timers.push_back(std::move(m_timers[i]));
     }
     for (; pending != m_pending.end() && pending->target == t; ++pending) {
-      if (pending->timer.removed) continue;
-      pending->timer.paused = entry.paused;
+      if (pending->timer.has(Timer::kRemoved)) continue;
+      pending->timer.set(Timer::kPaused, entry.paused);
       timers.push_back(std::move(pending->timer));
     }
     entry.firstTimer = first;

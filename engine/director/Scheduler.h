@@ -67,6 +67,7 @@ class Scheduler {
   struct UpdateEntry;
   struct TargetEntry;
   struct StoredCallback;
+  struct FrameTime;
 
   size_t entryFor(Ref* target, bool paused);
   TargetEntry* findEntry(const Ref* target);
@@ -79,9 +80,9 @@ class Scheduler {
   void setPaused(TargetEntry& entry, bool paused);
   void runUpdates(float dt);
   void runTimers(float frame);
-  void runTimer(Timer& timer, double dt);
-  void fire(Timer& timer, float elapsed);
-  void call(StoredCallback& callback, float dt);
+  void runTimer(Timer& timer, const FrameTime& time);
+  void fire(Timer& timer, unsigned char state, float elapsed);
+  void call(StoredCallback& callback, unsigned char before, float dt);
   void settle(StoredCallback& callback);
   void dropCallback(StoredCallback& callback);
   void replaceCallback(StoredCallback& callback, std::function<void(float)> replacement);
