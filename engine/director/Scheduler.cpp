@@ -358,7 +358,7 @@ inline void Scheduler::call(StoredCallback& callback, unsigned char before, floa
   const unsigned char running = before | StoredCallback::kRunning;
   callback.state = running;
   callback.function(dt);
-  if (before & StoredCallback::kRunning) return;  // an update from inside this callback: the outer call settles
+  if (before & StoredCallback::kRunning) return;  // an update inside the callback: the outer call settles
   if (callback.state == running) {
     callback.state = before;
   } else {
@@ -445,8 +445,9 @@ inline void Scheduler::runTimer(Timer& timer, const FrameTime& time) {
 }
 
 // The timers lie in one array in the order they run, but a frame's other work pushes them out of the cache,
-// along with the reference counts of their targets: each timer is fetched 2 * kLookAhead timers ahead, its
-// target kLookAhead ahead. Callbacks add no timers to the array (they wait in m_pending), so it holds still.
+// along with the reference counts of their targets: the first timers are fetched at once, each other one
+// 2 * kLookAhead timers ahead, its target kLookAhead ahead. Callbacks add no timers to the array (they wait
+// in m_pending), so it holds still.
 void Scheduler::runTimers(float frame) {
   FrameTime time;
   time.dt = frame;
@@ -457,6 +458,7 @@ void Scheduler::runTimers(float frame) {
   constexpr size_t kLookAhead = 8;
   Timer* const timers = m_timers.data();
   const size_t count = m_timers.size();
+  for (size_t j = 0; j < std::min(count, 2 * kLookAhead); ++j) timers[j].prefetch();
   size_t i = 0;
   for (; i + 2 * kLookAhead < count; ++i) {
     timers[i + 2 * kLookAhead].prefetch();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -301,6 +304,67 @@ TEST_F(SchedulerTest, ACallbackThatReplacesAndRemovesItselfEndsAsTheLastChangeSa
     node->removeFromParent();
     step();
     EXPECT_EQ(captured.use_count(), 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct Firing {
+  int frame;
+  uint32_t told;  // the bits, so that -0 and NaN compare too
+  bool operator==(const Firing& other) const { return frame == other.frame && told == other.told; }
+};
+
+// A timer of no interval that never ends skips its clock in the frames where that gives the same; a timer
+// that counts its firings never does. Both are told the same in every frame: frames of no time, of -0, of
+// negative time and of NaN, a delay, a pause and a restart included.
+TEST_F(SchedulerTest, ATimerThatFiresInEveryFrameIsToldWhatACountedOneIs) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    float delay;
+    std::vector<float> frames;
+    int pausedFrom = -1;  // the frames from here until pausedTo run with the target paused
+    int pausedTo = -1;
+    int restartAt = -1;  // both are scheduled again, without a delay, before this frame
+  } cases[] = {
+      {"steady", 0, {kFrame, kFrame, kFrame}},
+      {"no time and -0", 0, {kFrame, 0.0f, -0.0f, kFrame, -0.0f}},
+      {"negative", 0, {0.1f, -0.05f, 0.02f, 0.04f, kFrame, -0.0f}},
+      {"NaN", 0, {kFrame, nan, kFrame, 0.0f}},
+      {"delay", 0.05f, {0.02f, 0.02f, 0.02f, 0.02f, -0.01f, 0.02f}},
+      {"paused", 0, {kFrame, 0.03f, -0.02f, 0.05f, kFrame}, 1, 3},
+      {"restart", 0.5f, {0.2f, 0.2f, kFrame, -0.0f, kFrame}, -1, -1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* node = addNode();
+    int frame = 0;
+    std::vector<Firing> forever;
+    std::vector<Firing> counted;
+    auto record = [&frame](std::vector<Firing>& firings) {
+      return [&frame, &firings](float told) {
+        uint32_t bits;
+        std::memcpy(&bits, &told, sizeof bits);
+        firings.push_back({frame, bits});
+      };
+    };
+    auto scheduleBoth = [&](float delay) {
+      node->schedule(record(forever), "forever", 0, zivo::Scheduler::kRepeatForever, delay);
+      node->schedule(record(counted), "counted", 0, 1000000, delay);
+    };
+    scheduleBoth(c.delay);
+    for (frame = 0; frame < static_cast<int>(c.frames.size()); ++frame) {
+      if (frame == c.pausedFrom) node->pauseSchedulerAndActions();
+      if (frame == c.pausedTo) node->resumeSchedulerAndActions();
+      if (frame == c.restartAt) scheduleBoth(0);
+      step(1, c.frames[static_cast<size_t>(frame)]);
+    }
+    EXPECT_FALSE(forever.empty());
+    EXPECT_EQ(forever, counted);
+    node->removeFromParent();
   }
 }
 
