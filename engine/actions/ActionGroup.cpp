@@ -25,7 +25,6 @@ void ActionGroup::initWithActions(const std::vector<FiniteTimeAction*>& actions,
         Part{action, start, doneAt(duration), duration, false, false, TweenDispatch::kindOf(action)};
     last = oneAfterAnother ? end : std::max(last, end);
   }
-  m_end = last;
   setDuration(static_cast<float>(last));
 }
 

@@ -63,8 +63,8 @@ class ActionGroup : public IntervalAction {
   }
   size_t partCount() const { return m_partCount; }
   const Part& part(size_t i) const { return m_parts[i]; }
-  // When the last part ends.
-  double end() const { return m_end; }
+  // When the last part ends: as initWithActions works it out.
+  double lastEnd() const { return m_parts[m_partCount - 1].start + m_parts[m_partCount - 1].duration; }
 
  private:
   static bool isValidList(const std::vector<FiniteTimeAction*>& actions);
@@ -72,7 +72,6 @@ class ActionGroup : public IntervalAction {
 
   Part* m_parts = nullptr;
   uint32_t m_partCount = 0;
-  double m_end = 0;
 };
 
 }  // namespace zivo

@@ -20,7 +20,7 @@ class Sequence final : public ActionGroup {
 
   void startWithTarget(Node* target) override;
   void update(float t) override {
-    const double now = t >= 1 ? end() : t * getDuration();
+    const double now = t >= 1 ? lastEnd() : t * getDuration();
     for (; m_next < partCount() && getTarget(); ++m_next) {
       const Part& current = part(m_next);
       if (now < current.start) return;
