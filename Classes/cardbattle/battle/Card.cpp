@@ -36,11 +36,13 @@ const int kCoverLink = 221;
 const int kAntiMagic = 230;
 const int kAntiAffliction = 240;
 
-// Visits the passives of a trigger type in run order until `visit` returns true. By index, with the count read
-// again after each visit: a trigger may add or remove skills of the card, and removed ones stay alive until the
-// step ends. The trigger type is compared first: an active skill's is 0, which no hook asks for.
+// Visits the passives of a trigger type in run order until `visit` returns true. By index, with the count
+// read again after each visit: a trigger may add or remove skills of the card, and removed ones stay alive
+// until the step ends. A card with no skill of the type is passed in one test. The trigger type is compared
+// first: an active skill's is 0, which no hook asks for.
 template <class Visit>
-void ForEachPassive(const std::vector<PrototypeSkill*>& skills, int triggerType, Visit visit) {
+void ForEachPassive(const SkillList& skills, int triggerType, Visit visit) {
+  if (!skills.MayHaveTrigger(triggerType)) return;
   for (size_t i = 0, count = skills.size(); i < count; ++i) {
     if (skills[i]->m_triggerType != triggerType) continue;
     PassiveSkill* passive = skills[i]->AsPassive();
@@ -234,13 +236,6 @@ float Card::GetHPPercent() const {
   return m_maxHp <= 0 ? 0.0f : static_cast<float>(m_hp) / static_cast<float>(m_maxHp);
 }
 
-bool Card::IsAfflicted() const {
-  // The slots or'ed together, without a branch per slot: most cards carry none.
-  uintptr_t any = 0;
-  for (const CardAffliction* affliction : m_afflictions) any |= reinterpret_cast<uintptr_t>(affliction);
-  return any != 0;
-}
-
 bool Card::isCardCanAttack() const {
   return GetAffliction(CardAffliction::E_STUN) <= 0 && GetAffliction(CardAffliction::E_NO_ATTACK) <= 0;
 }
@@ -271,6 +266,7 @@ void Card::ReceiveAffliction(int kind, int value) {
     return;
   }
   slot = CardAffliction::createAffliction(kind, value, this);
+  if (slot != nullptr) m_afflictionKinds = static_cast<uint16_t>(m_afflictionKinds | 1u << kind);
 }
 
 void Card::BeginReceiveAffliction(int kind, int value) {
@@ -281,6 +277,7 @@ void Card::DropAffliction(int kind) {
   CardAffliction* affliction = m_afflictions[kind];
   m_afflictions[kind] = nullptr;
   if (affliction == nullptr) return;
+  m_afflictionKinds = static_cast<uint16_t>(m_afflictionKinds & ~(1u << kind));
   if (CardBattle* battle = Battle()) {
     battle->RetireAffliction(affliction);
   } else {
@@ -337,19 +334,12 @@ void Card::AddTempSkill(int skillId, int value, int index) {
 }
 
 void Card::RemoveTempSkills() {
-  // In place from the first temporary skill: the permanent skills keep their order; the temporary ones go in
-  // theirs.
-  size_t kept = 0;
-  while (kept < m_skills.size() && !m_skills[kept]->m_isTemp) ++kept;
-  for (size_t i = kept; i < m_skills.size(); ++i) {
-    PrototypeSkill* skill = m_skills[i];
-    if (skill->m_isTemp) {
-      DropSkill(skill);
-    } else {
-      m_skills[kept++] = skill;
-    }
-  }
-  m_skills.resize(kept);
+  // The permanent skills keep their order; the temporary ones go in theirs.
+  m_skills.RemoveIf([this](PrototypeSkill* skill) {
+    bool temporary = skill->m_isTemp;
+    if (temporary) DropSkill(skill);
+    return temporary;
+  });
   m_skillCursor = 0;
   m_hasTempSkills = false;
 }
@@ -406,30 +396,6 @@ void Card::Trigger(PassiveSkill* skill, Card* card) {
 }
 
 // ---- battle phase
-
-bool Card::execBattlePhase(CardBattle* battle) {
-  m_prevStep = m_step;
-  switch (m_step) {
-    case E_STEP_SKILLS:
-      if (GetAffliction(CardAffliction::E_STUN) > 0) {
-        m_step = E_STEP_END;
-      } else {
-        execBattlePhaseSkill(battle);
-      }
-      break;
-    case E_STEP_ATTACK:
-      if (GetAffliction(CardAffliction::E_NO_ATTACK) > 0 || m_stealth > 0) {
-        m_step = E_STEP_END;
-      } else {
-        execBattlePhaseAttack(battle);
-      }
-      break;
-    default:
-      execBattlePhaseEnd(battle);
-      break;
-  }
-  return m_prevStep == E_STEP_END && m_step == E_STEP_SKILLS;
-}
 
 void Card::execBattlePhaseSkill(CardBattle* battle) {
   for (size_t i = m_skillCursor; i < m_skills.size(); ++i) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "cardbattle/affliction/CardAffliction.h"
+#include "cardbattle/battle/SkillList.h"
 #include "cardbattle/records/CardInfo.h"
 
 namespace cardbattle {
@@ -45,7 +47,7 @@ class Card {
   void setShield(int value);
   float GetHPPercent() const;
   bool IsFullHp() const { return m_hp >= m_maxHp; }
-  bool IsAfflicted() const;
+  bool IsAfflicted() const { return m_afflictionKinds != 0; }
   bool isCardCanAttack() const;
   bool isNoPassive() const { return GetAffliction(CardAffliction::E_NO_PASSIVE) > 0; }
   // Attack plus the one-turn bonus: the strength of this card's attacks.
@@ -73,8 +75,31 @@ class Card {
   void TriggerAttackEffectAura(Card* target, int damage, int skillId, int value, int index);
   PrototypeSkill* chooseOneMagicSkill(CardBattle* battle);
 
-  // Battle phase: one sub-step per call; true when the card's phase is complete.
-  bool execBattlePhase(CardBattle* battle);
+  // Battle phase: one sub-step per call; true when the card's phase is complete. Inline: most battle steps
+  // are one of these.
+  bool execBattlePhase(CardBattle* battle) {
+    m_prevStep = m_step;
+    switch (m_step) {
+      case E_STEP_SKILLS:
+        if (GetAffliction(CardAffliction::E_STUN) > 0) {
+          m_step = E_STEP_END;
+        } else {
+          execBattlePhaseSkill(battle);
+        }
+        break;
+      case E_STEP_ATTACK:
+        if (GetAffliction(CardAffliction::E_NO_ATTACK) > 0 || m_stealth > 0) {
+          m_step = E_STEP_END;
+        } else {
+          execBattlePhaseAttack(battle);
+        }
+        break;
+      default:
+        execBattlePhaseEnd(battle);
+        break;
+    }
+    return m_prevStep == E_STEP_END && m_step == E_STEP_SKILLS;
+  }
   void execBattlePhaseSkill(CardBattle* battle);
   void execBattlePhaseAttack(CardBattle* battle);
   void execBattlePhaseEnd(CardBattle* battle);
@@ -134,11 +159,15 @@ class Card {
   int m_maxHp = 0;
   int m_wait = 0;
   int m_state = E_IN_DECK;
-  std::vector<PrototypeSkill*> m_skills;
+  SkillList m_skills;
   bool m_mustHit = false;
   bool m_ignoreReduce = false;
   int m_attackBonus = 0;
   CardAffliction* m_afflictions[CardAffliction::E_KIND_COUNT] = {};
+  // One bit per kind whose slot holds an affliction, kept by the calls that fill and empty the slots: most
+  // cards carry none, which the steps and choosers then see in one test.
+  uint16_t m_afflictionKinds = 0;
+  static_assert(CardAffliction::E_KIND_COUNT <= 16, "a bit per kind");
   int m_prevStep = E_STEP_SKILLS;
   int m_step = E_STEP_SKILLS;
   size_t m_skillCursor = 0;

@@ -18,22 +18,6 @@ namespace cardbattle {
 
 namespace {
 
-// What a mapped read works out from a byte, for every byte a table holds, computed once as the read would:
-// (byte - 1) / 99 in single precision, which the read multiplies by its range and adds to as before, and the
-// whole read for range 100, the range of every chance.
-struct MappedBytes {
-  static constexpr int kPercent = 100;
-  float fractions[256];
-  int percents[256];
-  MappedBytes() {
-    for (int byte = 0; byte < 256; ++byte) {
-      fractions[byte] = static_cast<float>(byte - 1) / 99.0f;
-      percents[byte] = TruncToInt(fractions[byte] * static_cast<float>(kPercent) + 0.0001f);
-    }
-  }
-};
-const MappedBytes kMappedBytes;
-
 // The next table byte, and the position it is read from as the read listener hears it (-1 for an empty table).
 int ReadTable(CardBattleRandInfo& table, int& position) {
   const int count = static_cast<int>(table.m_values.size());
@@ -43,6 +27,15 @@ int ReadTable(CardBattleRandInfo& table, int& position) {
 }
 
 }  // namespace
+
+CardBattle::MappedBytes::MappedBytes() {
+  for (int byte = 0; byte < 256; ++byte) {
+    fractions[byte] = static_cast<float>(byte - 1) / 99.0f;
+    percents[byte] = TruncToInt(fractions[byte] * static_cast<float>(kPercent) + 0.0001f);
+  }
+}
+
+const CardBattle::MappedBytes CardBattle::kMappedBytes;
 
 CardBattle::CardBattle() = default;
 
@@ -141,7 +134,14 @@ bool CardBattle::ExecTurn() {
   bool queued = ((!m_passiveQueue.empty() || !m_passiveCancels.empty()) && ExecPassiveSkillInList()) ||
                 (!m_damageTemps.empty() && ExecCardDamageTemp()) || (!m_movingCards.empty() && ExecMovingCard()) ||
                 (!m_summonQueue.empty() && ExecSummonSkillInList());
-  if (!queued) ExecPhase();
+  if (!queued) {
+    // Most steps are the battle phase's, one card sub-step each: taken here, before the other phases.
+    if (m_phase == E_PHASE_BATTLE) {
+      if (m_attacker == nullptr || m_attacker->ExecCardBattlePhase(this)) m_nextPhase = E_PHASE_END;
+    } else {
+      ExecPhase();
+    }
+  }
   if (m_hasRetired) ReleaseRetired();
   return m_isOver;
 }
@@ -231,11 +231,6 @@ bool CardBattle::ExecSummonSkillInList() {
 }
 
 void CardBattle::ExecPhase() {
-  // Most steps are the battle phase's, one card sub-step each: it is looked at before the others.
-  if (m_phase == E_PHASE_BATTLE) {
-    if (m_attacker == nullptr || m_attacker->ExecCardBattlePhase(this)) m_nextPhase = E_PHASE_END;
-    return;
-  }
   switch (m_phase) {
     case E_PHASE_DRAW:
       ExecDrawPhase();
@@ -337,21 +332,18 @@ void CardBattle::CheckBossHp() {
 
 // ---- random table
 
-int CardBattle::GetRandomRawValue() {
+int CardBattle::HeardRandomRawValue() {
   int position;
   int value = ReadTable(m_randInfo, position);
-  if (m_randomReadListener) m_randomReadListener(RandomRead{position, value, false, 0, value});
+  m_randomReadListener(RandomRead{position, value, false, 0, value});
   return value;
 }
 
-int CardBattle::GetRandomValue(int range, int) {
+int CardBattle::HeardRandomValue(int range) {
   int position;
   int value = ReadTable(m_randInfo, position);
-  // (value - 1) / 99.0f * range + 0.0001f, truncated; a byte is 0..255.
-  int result = range == MappedBytes::kPercent
-                   ? kMappedBytes.percents[value]
-                   : TruncToInt(kMappedBytes.fractions[value] * static_cast<float>(range) + 0.0001f);
-  if (m_randomReadListener) m_randomReadListener(RandomRead{position, value, true, range, result});
+  int result = MapByte(value, range);
+  m_randomReadListener(RandomRead{position, value, true, range, result});
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "cardbattle/BattleMath.h"
 #include "cardbattle/battle/BattleQueue.h"
 #include "cardbattle/battle/CardDamageTemp.h"
 #include "cardbattle/records/CardBattleRandInfo.h"
@@ -63,10 +64,18 @@ class CardBattle {
   // 0 lost, 1 won with every special condition met, 2 won with a condition failed.
   int GetResult() const;
 
-  // The next table byte mapped onto 0..range (single precision, truncated); one read, none for an empty table.
-  int GetRandomValue(int range, int unused = 1);
+  // The next table byte mapped onto 0..range (single precision, truncated); one read, none for an empty
+  // table. Inline: the rules read the table hundreds of times a battle; with a listener the read is reported
+  // first.
+  int GetRandomValue(int range, int /*unused*/ = 1) {
+    if (m_randomReadListener) return HeardRandomValue(range);
+    return MapByte(m_randInfo.getRandomValue(), range);
+  }
   // The next table byte as it stands (0 for an empty table). Every raw read of the rules goes through here.
-  int GetRandomRawValue();
+  int GetRandomRawValue() {
+    if (m_randomReadListener) return HeardRandomRawValue();
+    return m_randInfo.getRandomValue();
+  }
   // An index 0..count-1 from a value that may be negative (the mapped read of an empty table), read unsigned.
   static int WrapIndex(int value, int count);
   void SetRandomReadListener(RandomReadListener listener) { m_randomReadListener = std::move(listener); }
@@ -130,6 +139,7 @@ class CardBattle {
   bool ExecCardDamageTemp();
   bool ExecMovingCard();
   bool ExecSummonSkillInList();
+  // A step of any phase but the battle phase, which ExecTurn steps itself.
   void ExecPhase();
   void ExecDrawPhase();
   void ExecEndPhase();
@@ -137,6 +147,26 @@ class CardBattle {
   void ChangeAttackDefence();
   void ReleaseRetired();
   std::list<Card*>* TriggerList(int kind);
+
+  // What a mapped read works out from a byte, for every byte a table holds, computed once as the read would:
+  // (byte - 1) / 99 in single precision, which the read multiplies by its range and adds to as before, and
+  // the whole read for range 100, the range of every chance.
+  struct MappedBytes {
+    static constexpr int kPercent = 100;
+    float fractions[256];
+    int percents[256];
+    MappedBytes();
+  };
+  static const MappedBytes kMappedBytes;
+  // (byte - 1) / 99.0f * range + 0.0001f, truncated; a byte is 0..255.
+  static int MapByte(int byte, int range) {
+    return range == MappedBytes::kPercent
+               ? kMappedBytes.percents[byte]
+               : TruncToInt(kMappedBytes.fractions[byte] * static_cast<float>(range) + 0.0001f);
+  }
+  // The reads with a listener installed: the position read, then the listener hears of the read.
+  int HeardRandomValue(int range);
+  int HeardRandomRawValue();
 
   RandomReadListener m_randomReadListener;
   SkillRunListener m_skillRunListener;

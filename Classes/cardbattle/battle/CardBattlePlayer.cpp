@@ -188,17 +188,6 @@ bool CardBattlePlayer::CheckStrategyCommand() {
   return true;
 }
 
-bool CardBattlePlayer::ExecCardBattlePhase(CardBattle* battle) {
-  if (m_field.empty()) return true;
-  if (m_battleIndex < 0) m_battleIndex = 0;
-  if (m_battleIndex >= static_cast<int>(m_field.size())) {
-    m_battleIndex = -1;
-    return true;
-  }
-  if (m_field[static_cast<size_t>(m_battleIndex)]->execBattlePhase(battle)) ++m_battleIndex;
-  return false;
-}
-
 Card* CardBattlePlayer::GetCurrentCardInBattle() const {
   if (m_battleIndex < 0 || m_battleIndex >= static_cast<int>(m_field.size())) return nullptr;
   return m_field[static_cast<size_t>(m_battleIndex)];

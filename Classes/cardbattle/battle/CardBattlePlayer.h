@@ -4,6 +4,7 @@
 #include <list>
 #include <vector>
 
+#include "cardbattle/battle/Card.h"
 #include "cardbattle/battle/CardList.h"
 #include "cardbattle/records/CardInfo.h"
 
@@ -41,7 +42,18 @@ class CardBattlePlayer {
   int ExecStrategyPre(CardBattle* battle);
   void ExecStrategy(CardBattle* battle);
   bool CheckStrategyCommand();
-  bool ExecCardBattlePhase(CardBattle* battle);
+  // One sub-step of the field's current card; true when the field's battle phase is complete. Inline, as the
+  // card's sub-step is: most battle steps are one of these.
+  bool ExecCardBattlePhase(CardBattle* battle) {
+    if (m_field.empty()) return true;
+    if (m_battleIndex < 0) m_battleIndex = 0;
+    if (m_battleIndex >= static_cast<int>(m_field.size())) {
+      m_battleIndex = -1;
+      return true;
+    }
+    if (m_field[static_cast<size_t>(m_battleIndex)]->execBattlePhase(battle)) ++m_battleIndex;
+    return false;
+  }
   Card* GetCurrentCardInBattle() const;
   void ResetCardBattlePhase() { m_battleIndex = -1; }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "cardbattle/BattleMath.h"
 #include "cardbattle/records/CardBattlePlayerInfo.h"
 #include "cardbattle/strategy/PrototypeStrategy.h"
@@ -80,6 +82,42 @@ TEST_F(CardBattleTest, RandomValueMappingEqualsTheRulesExpressionForEveryByte) {
       int expected = TruncToInt(static_cast<float>(byte - 1) / 99.0f * static_cast<float>(range) + 0.0001f);
       ASSERT_EQ(battle.GetRandomValue(range), expected) << "range " << range << " byte " << byte;
     }
+  }
+}
+
+// A listener only hears the reads: with one installed the reads give the same values and leave the table at
+// the same position as without, whatever the table and the position it starts from.
+TEST_F(CardBattleTest, RandomReadsGiveTheSameWithAndWithoutAListener) {
+  struct Case {
+    std::vector<unsigned char> bytes;
+    int startPosition;
+  } cases[] = {{{}, 0},           {{1}, 0},          {{40, 100, 1, 255, 0, 77}, 0},
+               {{40, 100, 1}, 2}, {{40, 100, 1}, 7}, {{9, 8}, -3}};
+  // Raw reads and mapped reads of several ranges, enough to wrap every table.
+  struct Read {
+    bool raw;
+    int range;
+  } reads[] = {{false, 100}, {true, 0},    {false, 3}, {false, 100}, {false, 0},     {true, 0},    {false, 6},
+               {false, 100}, {false, 255}, {true, 0},  {false, 100}, {false, 99999}, {false, -100}};
+  for (const Case& c : cases) {
+    std::vector<int> results[2];
+    int endPositions[2];
+    for (int heard = 0; heard < 2; ++heard) {
+      CardBattle battle;
+      battle.m_randInfo.m_values = c.bytes;
+      battle.m_randInfo.m_position = c.startPosition;
+      size_t reported = 0;
+      if (heard) battle.SetRandomReadListener([&](const CardBattle::RandomRead&) { ++reported; });
+      for (const Read& read : reads) {
+        results[heard].push_back(read.raw ? battle.GetRandomRawValue() : battle.GetRandomValue(read.range));
+      }
+      endPositions[heard] = battle.m_randInfo.m_position;
+      if (heard) {
+        EXPECT_EQ(reported, std::size(reads));
+      }
+    }
+    EXPECT_EQ(results[0], results[1]) << c.bytes.size() << " bytes from " << c.startPosition;
+    EXPECT_EQ(endPositions[0], endPositions[1]) << c.bytes.size() << " bytes from " << c.startPosition;
   }
 }
 

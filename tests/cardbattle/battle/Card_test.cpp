@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 #include "cardbattle/skill/SkillFactory.h"
 #include "support/BattleTables.h"
 #include "support/BattleTestKit.h"
@@ -360,6 +364,42 @@ TEST_F(CardTest, AfflictionRules) {
   m_battle->m_player1->DieCard(card);
   EXPECT_EQ(card->GetAffliction(CardAffliction::E_CURSE), 1) << "the curse stays through death";
   EXPECT_EQ(card->GetAffliction(CardAffliction::E_NO_ATTACK), 0);
+}
+
+// The card keeps a mark of the slots that hold an affliction; through every way they fill and empty it must
+// agree with the slots themselves, or the end step would skip a tick.
+TEST_F(CardTest, TheAfflictedMarkFollowsTheSlots) {
+  Card* card = Own(0);
+  using Kind = CardAffliction::Kind;
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  } steps[] = {
+      {"none", [] {}},
+      {"stun", [&] { card->ReceiveAffliction(Kind::E_STUN, 1); }},
+      {"poison too", [&] { card->ReceiveAffliction(Kind::E_POISON, 30); }},
+      {"stronger poison", [&] { card->ReceiveAffliction(Kind::E_POISON, 50); }},
+      {"a kind outside the slots", [&] { card->ReceiveAffliction(9, 1); }},
+      {"the stun runs out in the end step", [&] { card->execNoEffectAffliction(m_battle.get()); }},
+      {"poison removed", [&] { card->RemoveAffliction(Kind::E_POISON); }},
+      {"removed again", [&] { card->RemoveAffliction(Kind::E_POISON); }},
+      {"curse and no attack",
+       [&] {
+         card->ReceiveAffliction(Kind::E_CURSE, 1);
+         card->ReceiveAffliction(Kind::E_NO_ATTACK, 1);
+       }},
+      {"death keeps the curse", [&] { m_battle->m_player1->DieCard(card); }},
+      {"refused off the field", [&] { card->ReceiveAffliction(Kind::E_STUN, 1); }},
+      {"all removed", [&] { card->RemoveAfflictionAll(); }},
+      {"a curse off the field", [&] { card->ReceiveAffliction(Kind::E_CURSE, 1); }},
+      {"reset", [&] { card->ResetAttribute(); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    bool slotsHoldOne = std::any_of(std::begin(card->m_afflictions), std::end(card->m_afflictions),
+                                    [](const CardAffliction* affliction) { return affliction != nullptr; });
+    EXPECT_EQ(card->IsAfflicted(), slotsHoldOne) << step.name;
+  }
 }
 
 TEST_F(CardTest, BombCountsDownThenHitsTheCardAndItsNeighbours) {
