@@ -130,11 +130,10 @@ void CardBattle::StartExtraCard() {
 
 bool CardBattle::ExecTurn() {
   m_phase = m_nextPhase;
-  // Most steps find every queue empty: they are looked at here before any call.
-  bool queued = ((!m_passiveQueue.empty() || !m_passiveCancels.empty()) && ExecPassiveSkillInList()) ||
-                (!m_damageTemps.empty() && ExecCardDamageTemp()) || (!m_movingCards.empty() && ExecMovingCard()) ||
-                (!m_summonQueue.empty() && ExecSummonSkillInList());
-  if (!queued) {
+  // Most steps find every queue empty, which one test of their sizes together sees.
+  size_t queued = m_passiveQueue.size() | m_passiveCancels.size() | m_damageTemps.size() | m_movingCards.size() |
+                  m_summonQueue.size();
+  if (queued == 0 || !ExecQueuedWork()) {
     // Most steps are the battle phase's, one card sub-step each: taken here, before the other phases.
     if (m_phase == E_PHASE_BATTLE) {
       if (m_attacker == nullptr || m_attacker->ExecCardBattlePhase(this)) m_nextPhase = E_PHASE_END;
@@ -149,6 +148,12 @@ bool CardBattle::ExecTurn() {
 int CardBattle::GetResult() const {
   if (!m_isWin) return E_RESULT_LOST;
   return m_isSpecialMet ? E_RESULT_WON : E_RESULT_WON_CONDITION_FAILED;
+}
+
+bool CardBattle::ExecQueuedWork() {
+  return ((!m_passiveQueue.empty() || !m_passiveCancels.empty()) && ExecPassiveSkillInList()) ||
+         (!m_damageTemps.empty() && ExecCardDamageTemp()) || (!m_movingCards.empty() && ExecMovingCard()) ||
+         (!m_summonQueue.empty() && ExecSummonSkillInList());
 }
 
 bool CardBattle::ExecPassiveSkillInList() {
@@ -350,11 +355,6 @@ int CardBattle::HeardRandomValue(int range) {
 int CardBattle::WrapIndex(int value, int count) {
   if (count <= 0) return 0;
   return static_cast<int>(static_cast<unsigned>(value) % static_cast<unsigned>(count));
-}
-
-void CardBattle::RunSkill(PrototypeSkill* skill) {
-  if (m_skillRunListener) m_skillRunListener(*skill);
-  skill->exec(this);
 }
 
 Card* CardBattle::ChooseOneRandomCard(CardBattlePlayer* side) { return side ? side->ChooseOneCardInField() : nullptr; }

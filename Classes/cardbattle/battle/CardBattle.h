@@ -11,6 +11,7 @@
 #include "cardbattle/records/CardBattleRandInfo.h"
 #include "cardbattle/records/CardBattleSpecialInfo.h"
 #include "cardbattle/records/CardInfo.h"
+#include "cardbattle/skill/PrototypeSkill.h"
 
 namespace cardbattle {
 
@@ -81,7 +82,10 @@ class CardBattle {
   void SetRandomReadListener(RandomReadListener listener) { m_randomReadListener = std::move(listener); }
 
   // Runs a skill's exec; every run of a skill by the rules goes through here. The listener hears of each first.
-  void RunSkill(PrototypeSkill* skill);
+  void RunSkill(PrototypeSkill* skill) {
+    if (m_skillRunListener) m_skillRunListener(*skill);
+    skill->exec(this);
+  }
   void SetSkillRunListener(SkillRunListener listener) { m_skillRunListener = std::move(listener); }
 
   Card* ChooseOneRandomCard(CardBattlePlayer* side);
@@ -135,6 +139,9 @@ class CardBattle {
   CardBattleSpecialInfo m_specialInfo;
 
  private:
+  // A step of the first queue with work, in the order passives, damages, moving cards, summons; false when none
+  // had any.
+  bool ExecQueuedWork();
   bool ExecPassiveSkillInList();
   bool ExecCardDamageTemp();
   bool ExecMovingCard();

@@ -52,6 +52,25 @@ void EffectPost::Send() {
 }
 
 void EffectPost::Post(int type, Card* source, Card* const* targets, size_t count, int value) {
+  GameEventEffect& event = g_record.event;
+  std::vector<Card*>& list = event.m_targets;
+  // Most posts have one target or none and find the record free with room for one: filled without a loop, they
+  // keep nothing across a call.
+  if (count > 1 || g_record.busy || list.capacity() == 0) {
+    PostApart(type, source, targets, count, value);
+    return;
+  }
+  g_record.busy = true;
+  event.m_type = type;
+  event.m_value = value;
+  event.m_source = source;
+  list.clear();
+  if (count == 1) list.push_back(targets[0]);
+  GameCommon::GameEventPost(event);
+  g_record.busy = false;
+}
+
+void EffectPost::PostApart(int type, Card* source, Card* const* targets, size_t count, int value) {
   if (g_record.busy) {
     GameCommon::GameEventPost(new GameEventEffect(type, source, {targets, targets + count}, value));
     return;
@@ -64,7 +83,7 @@ void EffectPost::Post(int type, Card* source, Card* const* targets, size_t count
   event.m_type = type;
   event.m_value = value;
   event.m_source = source;
-  // One by one: most posts have one target or none, too few for a block copy to pay.
+  // One by one: too few for a block copy to pay.
   std::vector<Card*>& list = event.m_targets;
   list.clear();
   for (size_t i = 0; i < count; ++i) list.push_back(targets[i]);

@@ -26,6 +26,9 @@ class EffectPost {
   static void Post(int type, Card* source, Card* const* targets, size_t count, int value);
 
  private:
+  // Post's way for a post from inside the sink, with several targets, or before the record has room.
+  static void PostApart(int type, Card* source, Card* const* targets, size_t count, int value);
+
   GameEventEffect* m_event;
   bool m_reused;
   bool m_sent = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 #include "cardbattle/battle/EffectPost.h"
@@ -22,13 +23,18 @@ class GameEventEffect : public GameEvent {
   static void Post(int type, Card* source, std::initializer_list<Card*> targets = {}, int value = -1) {
     if (GameCommon::pEvent != nullptr) EffectPost::Post(type, source, targets.begin(), targets.size(), value);
   }
-  // Any range of cards (a vector, a list, a queue of the battle).
+  // Any range of cards (a vector, a list, a queue of the battle). The battle's own lists (CardList, BattleQueue)
+  // hold their cards in one block and are posted in one call.
   template <class Cards>
   static void Post(int type, Card* source, const Cards& targets, int value = -1) {
     if (GameCommon::pEvent == nullptr) return;
-    EffectPost post(type, source, value);
-    for (Card* card : targets) post.AddTarget(card);
-    post.Send();
+    if constexpr (std::is_pointer_v<decltype(targets.begin())>) {
+      EffectPost::Post(type, source, targets.begin(), targets.size(), value);
+    } else {
+      EffectPost post(type, source, value);
+      for (Card* card : targets) post.AddTarget(card);
+      post.Send();
+    }
   }
 
   Card* m_source;

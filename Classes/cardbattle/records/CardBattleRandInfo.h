@@ -15,8 +15,12 @@ class CardBattleRandInfo {
   int m_position = 0;
 
   int getRandomValue() {
-    if (m_values.empty()) return 0;
-    if (m_position < 0 || m_position >= static_cast<int>(m_values.size())) m_position = 0;
+    const size_t count = m_values.size();
+    // A negative position reads as a large one: one compare finds either outside the table.
+    if (static_cast<size_t>(static_cast<unsigned>(m_position)) >= count) {
+      if (count == 0) return 0;
+      m_position = 0;
+    }
     return m_values[static_cast<size_t>(m_position++)];
   }
   void resetPosition() { m_position = 0; }

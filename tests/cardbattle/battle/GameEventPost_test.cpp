@@ -7,6 +7,8 @@
 #include <list>
 #include <vector>
 
+#include "cardbattle/battle/BattleQueue.h"
+#include "cardbattle/battle/CardList.h"
 #include "cardbattle/battle/Delegate.h"
 #include "cardbattle/battle/GameEventEffect.h"
 
@@ -91,6 +93,14 @@ TEST(GameEventEffectPost, EachPostCarriesExactlyItsOwnTargetsWhateverTheOnesBefo
   GameEventEffect::Post(41, nullptr, std::list<Card*>{c, a});
   GameEventEffect::Post(550, b, std::deque<Card*>{a, b, c, a}, 6);
   GameEventEffect::Post(11, a, {nullptr, c});
+  // The battle's own lists, posted in one call.
+  GameEventEffect::Post(20, c, CardList{b, c});
+  BattleQueue<Card*> queue;
+  for (Card* card : {a, a, b, c, a, b}) queue.push_back(card);
+  queue.pop_front();
+  GameEventEffect::Post(21, nullptr, queue, 2);
+  GameEventEffect::Post(22, nullptr, CardList{c});
+  GameEventEffect::Post(23, nullptr, CardList{});
   GameCommon::pEvent = nullptr;
   using Seen = EffectRecorder::Seen;
   EXPECT_EQ(sink.seen, (std::vector<Seen>{{17, a, {a, b, c}, -1},
@@ -98,7 +108,11 @@ TEST(GameEventEffectPost, EachPostCarriesExactlyItsOwnTargetsWhateverTheOnesBefo
                                           {5, nullptr, {}, -1},
                                           {41, nullptr, {c, a}, -1},
                                           {550, b, {a, b, c, a}, 6},
-                                          {11, a, {nullptr, c}, -1}}));
+                                          {11, a, {nullptr, c}, -1},
+                                          {20, c, {b, c}, -1},
+                                          {21, nullptr, {a, b, c, a, b}, 2},
+                                          {22, nullptr, {c}, -1},
+                                          {23, nullptr, {}, -1}}));
 }
 
 TEST(GameEventEffectPost, APostFromInsideTheSinkLeavesTheEventBeingDeliveredIntact) {
