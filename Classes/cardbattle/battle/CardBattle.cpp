@@ -407,8 +407,7 @@ void CardBattle::ExecTriggerCardWhenSomeDie(Card* dead) {
   }
 }
 
-bool CardBattle::ExecTriggerCardWhenPlayerDamaged(CardBattlePlayer* side, Card* source, int damage) {
-  if (m_wallTriggerCards.empty()) return false;
+bool CardBattle::TriggerWallCovers(CardBattlePlayer* side, Card* source, int damage) {
   CardList cards(m_wallTriggerCards.begin(), m_wallTriggerCards.end());
   for (Card* card : cards) {
     if (card->IsOnField() && card->m_owner == side && card->TriggerCardWhenPlayerDamaged(side, source, damage)) {

@@ -99,7 +99,10 @@ class CardBattle {
   void AddTrigger(int kind, Card* card);
   void RemoveTrigger(int kind, Card* card);
   void ExecTriggerCardWhenSomeDie(Card* dead);
-  bool ExecTriggerCardWhenPlayerDamaged(CardBattlePlayer* side, Card* source, int damage);
+  // Inline: every hit of a wall asks, and most battles have no card in the list.
+  bool ExecTriggerCardWhenPlayerDamaged(CardBattlePlayer* side, Card* source, int damage) {
+    return !m_wallTriggerCards.empty() && TriggerWallCovers(side, source, damage);
+  }
   void PlayerDie(CardBattlePlayer* side);
   bool CheckVictoryCondition();
   void CheckBossHp();
@@ -154,6 +157,8 @@ class CardBattle {
   void ChangeAttackDefence();
   void ReleaseRetired();
   std::list<Card*>* TriggerList(int kind);
+  // The walk of ExecTriggerCardWhenPlayerDamaged over a snapshot of the wall-trigger list.
+  bool TriggerWallCovers(CardBattlePlayer* side, Card* source, int damage);
 
   // What a mapped read works out from a byte, for every byte a table holds, computed once as the read would:
   // (byte - 1) / 99 in single precision, which the read multiplies by its range and adds to as before, and

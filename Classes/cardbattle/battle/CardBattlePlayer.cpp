@@ -258,7 +258,7 @@ void CardBattlePlayer::CheckCardOnField() {
       m_dead.push_back(card);
     }
   }
-  m_field.resize(kept);
+  m_field.erase(m_field.begin() + static_cast<long>(kept), m_field.end());
 }
 
 int CardBattlePlayer::SpecialSummonCard(Card* card) {
