@@ -23,7 +23,7 @@ class Action : public Ref {
   virtual void update(float t) = 0;
   // The action that a step goes on to, if any: a repeat's or easing's inner action, a sequence's current
   // part. The action manager fetches it into the cache ahead of the step.
-  virtual const Action* getSteppedInner() const { return nullptr; }
+  virtual Action* getSteppedInner() const { return nullptr; }
 
   Node* getTarget() const { return m_target; }
   void setTag(int tag) { m_tag = tag; }

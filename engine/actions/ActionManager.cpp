@@ -1,5 +1,6 @@
 #include "engine/actions/ActionManager.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/actions/Action.h"
@@ -14,12 +15,13 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 namespace {
 
-// The first three lines of an object: what a step reads of an action or a node, and of a sequence also its
-// parts. The address may be null or stale: it is only computed, as a number.
+// `lines` lines of an object from `offset` bytes into it. The address may be null or stale: it is only
+// computed, as a number.
+template <uintptr_t offset, int lines>
 inline void prefetchLines(const void* object) {
-  const uintptr_t address = reinterpret_cast<uintptr_t>(object);
-  for (uintptr_t line = 0; line < 3 * 64; line += 64) {
-    __builtin_prefetch(reinterpret_cast<const void*>(address + line));
+  const uintptr_t address = reinterpret_cast<uintptr_t>(object) + offset;
+  for (int line = 0; line < lines; ++line) {
+    __builtin_prefetch(reinterpret_cast<const void*>(address + line * 64));
   }
 }
 
@@ -65,8 +67,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   }
   setPaused(target, paused);
   action->retain();
-  m_added.push_back({action, target, action->getSteppedInner(), false, paused,
-                     dynamic_cast<RepeatForever*>(action) != nullptr});
+  auto* repeat = dynamic_cast<RepeatForever*>(action);
+  m_added.push_back(
+      {action, target, action->getSteppedInner(), false, paused, repeat && repeat->getInnerSequence()});
   action->startWithTarget(target);
   settle();
 }
@@ -77,7 +80,7 @@ void ActionManager::drop(Entry& entry) {
   m_dirty = true;
   Action* action = entry.action;
   action->stop();
-  action->release();
+  if (&entry != m_stepping) action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -189,41 +192,46 @@ void ActionManager::pauseTarget(const Node* target) { setPaused(target, true); }
 void ActionManager::resumeTarget(const Node* target) { setPaused(target, false); }
 
 template <class Stepped>
-void ActionManager::step(Stepped& action, Entry& entry, float dt) {
-  action.step(dt);
+void ActionManager::endStep(Stepped& action, Entry& entry) {
   if (!entry.removed && action.isDone()) drop(entry);
+  // Dropped during the step or now: the manager's reference, kept until here.
+  if (entry.removed) action.release();
 }
 
 void ActionManager::update(float dt) {
   m_updating = true;
   // Nothing is placed or collected during the update, so the entries stay where they are. An entry may
   // outlive its node until it is collected, so the node is only touched (retained) once one of its actions
-  // steps: its address is fetched ahead, never followed.
+  // steps: its address is fetched ahead, never followed. Fetched: of an action, the line of its own fields
+  // (a repeat's inner action); of a node, its first two lines (reference count, flags, position and
+  // rotation); of the inner action, three lines (a sequence's timing and parts).
   Node* held = nullptr;
-  const size_t count = m_running.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (i + kLookAhead < count) {
-      const Entry& ahead = m_running[i + kLookAhead];
-      prefetchLines(ahead.action);
-      prefetchLines(ahead.target);
-      prefetchLines(ahead.inner);
-    }
-    Entry& entry = m_running[i];
-    if (entry.removed || entry.paused) continue;
-    if (entry.target != held) {
+  Entry* const end = m_running.data() + m_running.size();
+  for (Entry* entry = m_running.data(); entry != end; ++entry) {
+    // The last entries fetch the last one again.
+    const Entry& ahead = end - entry > static_cast<ptrdiff_t>(kLookAhead) ? entry[kLookAhead] : end[-1];
+    prefetchLines<sizeof(Action), 1>(ahead.action);
+    prefetchLines<0, 2>(ahead.target);
+    prefetchLines<0, 3>(ahead.inner);
+    if (entry->removed || entry->paused) continue;
+    // Before the last node is released: its destructor may drop entries, this one too.
+    m_stepping = entry;
+    if (entry->target != held) {
       if (held) held->release();
-      held = entry.target;
+      held = entry->target;
       held->retain();
     }
-    Action* action = entry.action;
-    action->retain();
-    if (entry.repeatsForever) {
-      step(*static_cast<RepeatForever*>(action), entry, dt);
+    Action* action = entry->action;
+    if (entry->repeatsSequence) {
+      auto& repeat = *static_cast<RepeatForever*>(action);
+      repeat.stepSequence(*static_cast<Sequence*>(entry->inner), dt);
+      endStep(repeat, *entry);
     } else {
-      step(*action, entry, dt);
+      action->step(dt);
+      endStep(*action, *entry);
     }
-    action->release();
   }
+  m_stepping = nullptr;
   if (held) held->release();
   m_updating = false;
   settle();

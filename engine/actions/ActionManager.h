@@ -41,13 +41,13 @@ class ActionManager {
   struct Entry {
     Action* action;
     Node* target;
-    // The inner action the action stepped into when it started, fetched ahead: it may have gone since, so
-    // the address is never followed.
-    const void* inner;
+    // The inner action the action stepped into when it started, fetched ahead. Followed only for a repeated
+    // sequence (the sequence, which lives as long as its repeat): otherwise it may have gone since.
+    Action* inner;
     bool removed;
     bool paused;
-    // The action is a RepeatForever, stepped with its step in line.
-    bool repeatsForever;
+    // The action is a RepeatForever of a Sequence (inner), stepped in line by its stepSequence.
+    bool repeatsSequence;
   };
   // A target's entries: m_running[first, first + count), then those of m_added with its place.
   struct TargetRecord {
@@ -65,10 +65,13 @@ class ActionManager {
   static void forEachEntry(Self& self, size_t record, Visit visit);
   bool isRunning(const Action* action) const;
   void setPaused(const Node* target, bool paused);
+  // Stops the entry's action and gives up the manager's reference to it; for the entry being stepped, the
+  // reference is given up when the step returns, so that the action outlives its own step.
   void drop(Entry& entry);
-  // Steps the entry's action as a Stepped, so that the calls of a final class are direct and in line.
+  // The end of the entry's step by the action, a Stepped (so that the calls of a final class are direct):
+  // drops the action when done, gives up the manager's reference when dropped.
   template <class Stepped>
-  void step(Stepped& action, Entry& entry, float dt);
+  void endStep(Stepped& action, Entry& entry);
   // Once the update or the outermost removal is over: places the entries added meanwhile and collects the
   // removed ones.
   void settle();
@@ -90,6 +93,8 @@ class ActionManager {
   int m_removing = 0;
   // Something was removed since the last collect.
   bool m_dirty = false;
+  // The entry whose action is stepping, if any.
+  Entry* m_stepping = nullptr;
 };
 
 }  // namespace zivo

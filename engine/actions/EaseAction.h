@@ -15,7 +15,7 @@ class EaseAction : public IntervalAction {
   void stop() override;
   void update(float t) override;
   FiniteTimeAction* getInnerAction() const { return m_inner; }
-  const Action* getSteppedInner() const override { return m_inner; }
+  Action* getSteppedInner() const override { return m_inner; }
 
  private:
   EaseAction() = default;

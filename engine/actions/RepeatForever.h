@@ -15,30 +15,35 @@ class RepeatForever final : public Action {
   void startWithTarget(Node* target) override;
   void stop() override;
   bool isDone() const override { return false; }
-  // Inline, so that a caller that knows it steps a repeat (the action manager) has the whole step of a
-  // repeated sequence in line.
   void step(float dt) override {
     if (m_innerSequence) {
-      repeat(dt, [sequence = m_innerSequence](float time) { sequence->stepAsSequence(time); });
+      stepSequence(*m_innerSequence, dt);
     } else {
-      repeat(dt, [inner = m_inner](float time) { inner->step(time); });
+      repeat(*m_inner, dt, [inner = m_inner](float time) { inner->step(time); });
     }
+  }
+  // step(dt) of a repeated sequence, given by a caller that keeps it at hand (getInnerSequence()): by direct
+  // calls, all in line, and reading nothing of the repeat itself until a run ends.
+  __attribute__((always_inline)) void stepSequence(Sequence& sequence, float dt) {
+    repeat(sequence, dt, [&sequence](float time) { sequence.stepAsSequence(time); });
   }
   void update(float) override {}
   IntervalAction* getInnerAction() const { return m_inner; }
-  const Action* getSteppedInner() const override { return m_inner; }
+  // The inner action when it is a sequence, else null.
+  Sequence* getInnerSequence() const { return m_innerSequence; }
+  Action* getSteppedInner() const override { return m_inner; }
 
  private:
   RepeatForever() = default;
-  // Steps the inner action by stepInner(dt), again for each further run the time covers.
-  template <class StepInner>
-  void repeat(float dt, StepInner stepInner) {
+  // Steps the inner action (m_inner) by stepInner(dt), again for each further run the time covers.
+  template <class Inner, class StepInner>
+  __attribute__((always_inline)) void repeat(Inner& inner, float dt, StepInner stepInner) {
     stepInner(dt);
     // A long frame may cover several runs; each starts from where the one before left the target.
-    while (getTarget() && m_inner->isDone()) {
-      double duration = m_inner->getDuration();
-      double overflow = m_inner->getElapsed() - duration;
-      m_inner->startWithTarget(getTarget());
+    while (inner.isDone() && getTarget()) {
+      double duration = inner.getDuration();
+      double overflow = inner.getElapsed() - duration;
+      inner.startWithTarget(getTarget());
       if (duration <= IntervalAction::kTimeEpsilon || overflow <= IntervalAction::kTimeEpsilon) return;
       stepInner(static_cast<float>(overflow));
     }

@@ -31,9 +31,7 @@ class Sequence final : public ActionGroup {
   // step(dt) by direct calls, for a caller that knows it steps a sequence, so that the compiler inlines the
   // whole step into it.
   void stepAsSequence(float dt) { Sequence::update(addTime(dt)); }
-  const Action* getSteppedInner() const override {
-    return m_next < partCount() ? part(m_next).action : nullptr;
-  }
+  Action* getSteppedInner() const override { return m_next < partCount() ? part(m_next).action : nullptr; }
 
  private:
   friend class ActionGroup;

@@ -14,6 +14,9 @@ namespace {
 // Writes its name into a log at every step and runs an optional hook after; never done.
 class Recorder : public zivo::Action {
  public:
+  ~Recorder() override {
+    if (m_onDestroy) m_onDestroy();
+  }
   static Recorder* create(std::string name, std::vector<std::string>* log, int tag = kInvalidTag) {
     auto* recorder = new Recorder(std::move(name), log);
     recorder->setTag(tag);
@@ -31,12 +34,14 @@ class Recorder : public zivo::Action {
   void update(float) override {}
   // Runs once, in the next step.
   void setHook(std::function<void()> hook) { m_hook = std::move(hook); }
+  void setOnDestroy(std::function<void()> onDestroy) { m_onDestroy = std::move(onDestroy); }
 
  private:
   Recorder(std::string name, std::vector<std::string>* log) : m_name(std::move(name)), m_log(log) {}
   std::string m_name;
   std::vector<std::string>* m_log;
   std::function<void()> m_hook;
+  std::function<void()> m_onDestroy;
 };
 
 class ActionManagerTest : public testsupport::EngineTest {
@@ -129,6 +134,27 @@ TEST_F(ActionManagerTest, AStepMayReleaseItsOwnNode) {
   });
   EXPECT_EQ(frame(), (Names{"first", "next"}));
   EXPECT_EQ(m_scene->getChildrenCount(), 1u);
+  EXPECT_EQ(frame(), (Names{"next"}));
+}
+
+// An action removed during its own step lives until the step returns and goes before the next action
+// steps; one removed by another's step goes at once.
+TEST_F(ActionManagerTest, ARemovedActionGoesWhenItsOwnStepReturns) {
+  zivo::Node* a = addNode();
+  zivo::Node* b = addNode();
+  Recorder* self = run(a, "self");
+  Recorder* other = run(b, "other");
+  run(b, "next");
+  EXPECT_EQ(frame(), (Names{"self", "other", "next"}));  // the autorelease pool gives up its references
+  self->setOnDestroy([this] { m_log.push_back("~self"); });
+  other->setOnDestroy([this] { m_log.push_back("~other"); });
+  self->setHook([&] {
+    a->stopAction(self);
+    m_log.push_back("self removed");
+    b->stopAction(other);
+    m_log.push_back("other removed");
+  });
+  EXPECT_EQ(frame(), (Names{"self", "self removed", "~other", "other removed", "~self", "next"}));
   EXPECT_EQ(frame(), (Names{"next"}));
 }
 
