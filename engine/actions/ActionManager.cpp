@@ -1,5 +1,6 @@
 #include "engine/actions/ActionManager.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -198,6 +199,26 @@ void ActionManager::endStep(Stepped& action, Entry& entry) {
   if (entry.removed) action.release();
 }
 
+inline __attribute__((always_inline)) void ActionManager::step(Entry& entry, Node*& held, float dt) {
+  if (entry.removed || entry.paused) return;
+  // Before the last node is released: its destructor may drop entries, this one too.
+  m_stepping = &entry;
+  if (entry.target != held) {
+    if (held) held->release();
+    held = entry.target;
+    held->retain();
+  }
+  Action* action = entry.action;
+  if (entry.repeatsSequence) {
+    auto& repeat = *static_cast<RepeatForever*>(action);
+    repeat.stepSequence(*static_cast<Sequence*>(entry.inner), dt);
+    endStep(repeat, entry);
+  } else {
+    action->step(dt);
+    endStep(*action, entry);
+  }
+}
+
 void ActionManager::update(float dt) {
   m_updating = true;
   // Nothing is placed or collected during the update, so the entries stay where they are. An entry may
@@ -206,31 +227,17 @@ void ActionManager::update(float dt) {
   // (a repeat's inner action); of a node, its first two lines (reference count, flags, position and
   // rotation); of the inner action, three lines (a sequence's timing and parts).
   Node* held = nullptr;
-  Entry* const end = m_running.data() + m_running.size();
-  for (Entry* entry = m_running.data(); entry != end; ++entry) {
-    // The last entries fetch the last one again.
-    const Entry& ahead = end - entry > static_cast<ptrdiff_t>(kLookAhead) ? entry[kLookAhead] : end[-1];
+  Entry* entry = m_running.data();
+  Entry* const end = entry + m_running.size();
+  Entry* const lastFetching = end - std::min(m_running.size(), kLookAhead);
+  for (; entry != lastFetching; ++entry) {
+    const Entry& ahead = entry[kLookAhead];
     prefetchLines<sizeof(Action), 1>(ahead.action);
     prefetchLines<0, 2>(ahead.target);
     prefetchLines<0, 3>(ahead.inner);
-    if (entry->removed || entry->paused) continue;
-    // Before the last node is released: its destructor may drop entries, this one too.
-    m_stepping = entry;
-    if (entry->target != held) {
-      if (held) held->release();
-      held = entry->target;
-      held->retain();
-    }
-    Action* action = entry->action;
-    if (entry->repeatsSequence) {
-      auto& repeat = *static_cast<RepeatForever*>(action);
-      repeat.stepSequence(*static_cast<Sequence*>(entry->inner), dt);
-      endStep(repeat, *entry);
-    } else {
-      action->step(dt);
-      endStep(*action, *entry);
-    }
+    step(*entry, held, dt);
   }
+  for (; entry != end; ++entry) step(*entry, held, dt);
   m_stepping = nullptr;
   if (held) held->release();
   m_updating = false;

@@ -72,6 +72,9 @@ class ActionManager {
   // drops the action when done, gives up the manager's reference when dropped.
   template <class Stepped>
   void endStep(Stepped& action, Entry& entry);
+  // Steps the entry unless it is removed or paused. `held` is the node retained while its actions step:
+  // the entry's target once it has stepped. In line (the update has two loops of it).
+  void step(Entry& entry, Node*& held, float dt);
   // Once the update or the outermost removal is over: places the entries added meanwhile and collects the
   // removed ones.
   void settle();
