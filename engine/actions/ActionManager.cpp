@@ -50,7 +50,7 @@ void ActionManager::forEachEntry(Self& self, size_t record, Visit visit) {
 bool ActionManager::isRunning(const Action* action) const {
   for (const std::vector<Entry>* entries : {&m_running, &m_added}) {
     for (const Entry& entry : *entries) {
-      if (entry.action == action && !entry.removed) return true;
+      if (entry.action == action && !entry.removed()) return true;
     }
   }
   return false;
@@ -69,15 +69,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   setPaused(target, paused);
   action->retain();
   auto* repeat = dynamic_cast<RepeatForever*>(action);
-  m_added.push_back(
-      {action, target, action->getSteppedInner(), false, paused, repeat && repeat->getInnerSequence()});
+  m_added.push_back({action, target, action->getSteppedInner(), paused ? Entry::kPaused : uint8_t{0},
+                     repeat && repeat->getInnerSequence()});
   action->startWithTarget(target);
   settle();
 }
 
 void ActionManager::drop(Entry& entry) {
-  if (entry.removed) return;
-  entry.removed = true;
+  if (entry.removed()) return;
+  entry.idle |= Entry::kRemoved;
   m_dirty = true;
   Action* action = entry.action;
   action->stop();
@@ -90,7 +90,7 @@ void ActionManager::removeAction(Action* action) {
     const size_t count = entries->size();
     for (size_t i = 0; i < count; ++i) {
       Entry& entry = (*entries)[i];
-      if (entry.action == action && !entry.removed) {
+      if (entry.action == action && !entry.removed()) {
         drop(entry);
         break;
       }
@@ -105,7 +105,7 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
   const ptrdiff_t record = find(target);
   if (record >= 0) {
     forEachEntry(*this, static_cast<size_t>(record), [&](Entry& entry) {
-      if (entry.removed || entry.action->getTag() != tag) return false;
+      if (entry.removed() || entry.action->getTag() != tag) return false;
       drop(entry);
       return true;
     });
@@ -119,7 +119,7 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
   const ptrdiff_t record = find(target);
   if (record >= 0) {
     forEachEntry(*this, static_cast<size_t>(record), [&](Entry& entry) {
-      if (!entry.removed && entry.action->getTag() == tag) drop(entry);
+      if (!entry.removed() && entry.action->getTag() == tag) drop(entry);
       return false;
     });
   }
@@ -158,7 +158,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
   const ptrdiff_t record = find(target);
   if (record >= 0) {
     forEachEntry(*this, static_cast<size_t>(record), [&](const Entry& entry) {
-      if (entry.removed || entry.action->getTag() != tag) return false;
+      if (entry.removed() || entry.action->getTag() != tag) return false;
       found = entry.action;
       return true;
     });
@@ -171,7 +171,7 @@ unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const
   const ptrdiff_t record = find(target);
   if (record >= 0) {
     forEachEntry(*this, static_cast<size_t>(record), [&](const Entry& entry) {
-      count += entry.removed ? 0 : 1;
+      count += entry.removed() ? 0 : 1;
       return false;
     });
   }
@@ -183,7 +183,7 @@ void ActionManager::setPaused(const Node* target, bool paused) {
   if (record < 0) return;
   m_targets[static_cast<size_t>(record)].paused = paused;
   forEachEntry(*this, static_cast<size_t>(record), [&](Entry& entry) {
-    entry.paused = paused;
+    entry.setPaused(paused);
     return false;
   });
 }
@@ -194,13 +194,13 @@ void ActionManager::resumeTarget(const Node* target) { setPaused(target, false);
 
 template <class Stepped>
 void ActionManager::endStep(Stepped& action, Entry& entry) {
-  if (!entry.removed && action.isDone()) drop(entry);
+  if (!entry.removed() && action.isDone()) drop(entry);
   // Dropped during the step or now: the manager's reference, kept until here.
-  if (entry.removed) action.release();
+  if (entry.removed()) action.release();
 }
 
 inline __attribute__((always_inline)) void ActionManager::step(Entry& entry, Node*& held, float dt) {
-  if (entry.removed || entry.paused) return;
+  if (entry.idle) return;
   // Before the last node is released: its destructor may drop entries, this one too.
   m_stepping = &entry;
   if (entry.target != held) {
@@ -270,7 +270,7 @@ void ActionManager::collect() {
     const size_t end = record.first + record.count;
     const size_t first = write;
     for (size_t i = record.first; i < end; ++i) {
-      if (!m_running[i].removed) m_running[write++] = m_running[i];
+      if (!m_running[i].removed()) m_running[write++] = m_running[i];
     }
     if (write == first) {
       m_index.erase(record.target);

@@ -44,10 +44,15 @@ class ActionManager {
     // The inner action the action stepped into when it started, fetched ahead. Followed only for a repeated
     // sequence (the sequence, which lives as long as its repeat): otherwise it may have gone since.
     Action* inner;
-    bool removed;
-    bool paused;
+    // Why the entry does not step, if it does not: kRemoved and kPaused, in one byte that a step tests once.
+    uint8_t idle;
     // The action is a RepeatForever of a Sequence (inner), stepped in line by its stepSequence.
     bool repeatsSequence;
+
+    static constexpr uint8_t kRemoved = 1;
+    static constexpr uint8_t kPaused = 2;
+    bool removed() const { return (idle & kRemoved) != 0; }
+    void setPaused(bool paused) { idle = static_cast<uint8_t>(paused ? idle | kPaused : idle & ~kPaused); }
   };
   // A target's entries: m_running[first, first + count), then those of m_added with its place.
   struct TargetRecord {
