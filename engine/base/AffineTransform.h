@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 
@@ -25,14 +27,42 @@ struct AffineTransform {
   Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // Bounding box of the transformed rectangle.
   Rect apply(const Rect& r) const;
-  // First this, then `t`.
+  // First this, then `t`: a' = a t.a + b t.c, b' = a t.b + b t.d, c' = c t.a + d t.c, d' = c t.b + d t.d,
+  // tx' = tx t.a + ty t.c + t.tx, ty' = tx t.b + ty t.d + t.ty, in lanes: each lane takes the same products
+  // and sums in the same order as that scalar form, so the results are the same bit for bit.
   AffineTransform then(const AffineTransform& t) const {
-    return make(a * t.a + b * t.c, a * t.b + b * t.d, c * t.a + d * t.c, c * t.b + d * t.d,
-                tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty);
+    const Floats4 m = linear(), n = t.linear();
+    const Floats4 tab = __builtin_shufflevector(n, n, 0, 1, 0, 1),
+                  tcd = __builtin_shufflevector(n, n, 2, 3, 2, 3);
+    const Floats2 o = translation();
+    AffineTransform result;
+    result.setLinear(__builtin_shufflevector(m, m, 0, 0, 2, 2) * tab +
+                     __builtin_shufflevector(m, m, 1, 1, 3, 3) * tcd);
+    result.setTranslation((__builtin_shufflevector(o, o, 0, 0) * __builtin_shufflevector(n, n, 0, 1) +
+                           __builtin_shufflevector(o, o, 1, 1) * __builtin_shufflevector(n, n, 2, 3)) +
+                          t.translation());
+    return result;
   }
   AffineTransform inverted() const;
   AffineTransform translated(float x, float y) const;
   bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
+
+ private:
+  using Floats4 = float __attribute__((vector_size(16)));
+  using Floats2 = float __attribute__((vector_size(8)));
+  // {a, b, c, d} and {tx, ty}.
+  Floats4 linear() const {
+    Floats4 v;
+    std::memcpy(&v, &a, sizeof v);
+    return v;
+  }
+  Floats2 translation() const {
+    Floats2 v;
+    std::memcpy(&v, &tx, sizeof v);
+    return v;
+  }
+  void setLinear(Floats4 v) { std::memcpy(&a, &v, sizeof v); }
+  void setTranslation(Floats2 v) { std::memcpy(&tx, &v, sizeof v); }
 };
 
 }  // namespace zivo

@@ -100,7 +100,7 @@ void Node::insertChild(Node* child, int zOrder) {
   m_children.push_back(child);
   child->m_zOrder = zOrder;
   child->m_orderOfArrival = ++g_orderOfArrival;
-  m_reorderDirty = true;
+  m_flags.reorderDirty = true;
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -135,7 +135,7 @@ void Node::sortChildrenNow() {
   std::sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
     return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder : a->m_orderOfArrival < b->m_orderOfArrival;
   });
-  m_reorderDirty = false;
+  m_flags.reorderDirty = false;
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
@@ -179,7 +179,7 @@ void Node::reorderChild(Node* child, int zOrder) {
   if (!child || child->m_parent != this) return;
   child->m_zOrder = zOrder;
   child->m_orderOfArrival = ++g_orderOfArrival;
-  m_reorderDirty = true;
+  m_flags.reorderDirty = true;
 }
 
 void Node::setZOrder(int zOrder) {
@@ -225,17 +225,17 @@ void Node::releaseAll(const std::vector<Node*>& nodes) {
 
 void Node::setAnchorPoint(const Vec2& anchor) {
   m_anchorPoint = anchor;
-  m_transformDirty = true;
+  m_flags.transformDirty = true;
 }
 
 void Node::setContentSize(const Size& size) {
   m_contentSize = size;
-  m_transformDirty = true;
+  m_flags.transformDirty = true;
 }
 
 void Node::ignoreAnchorPointForPosition(bool ignore) {
   m_ignoreAnchorPointForPosition = ignore;
-  m_transformDirty = true;
+  m_flags.transformDirty = true;
 }
 
 void Node::updateTransform() const {
@@ -250,7 +250,7 @@ void Node::updateTransform() const {
   const Floats2 translation =
       origin - (Floats2{abcd[0], abcd[1]} * anchorX + Floats2{abcd[2], abcd[3]} * anchorY);
   m_transform = AffineTransform::make(abcd[0], abcd[1], abcd[2], abcd[3], translation[0], translation[1]);
-  m_transformDirty = false;
+  m_flags.transformDirty = false;
 }
 
 void Node::updateSinCos() const {
@@ -378,14 +378,18 @@ void Node::cleanup() {
 void Node::visit() { visit(AffineTransform::identity()); }
 
 void Node::visit(const AffineTransform& parentToWorld) {
-  if (!m_visible) return;
   Renderer* renderer = Director::getRenderer();
-  if (m_hasCamera && m_rare->camera->isTurned() && !m_rare->camera->isDrawingFlat() && renderer->isDrawing()) {
-    CameraDraw::draw(*this, parentToWorld, *m_rare->camera);
-    return;
+  if (!isPlainVisit()) {
+    if (!m_flags.visible) return;
+    if (m_flags.hasCamera && m_rare->camera->isTurned() && !m_rare->camera->isDrawingFlat() &&
+        renderer->isDrawing()) {
+      CameraDraw::draw(*this, parentToWorld, *m_rare->camera);
+      return;
+    }
+    if (m_flags.transformDirty) updateTransform();
   }
   renderer->countVisit();
-  const AffineTransform nodeToWorld = nodeToParentTransform().then(parentToWorld);
+  const AffineTransform nodeToWorld = m_transform.then(parentToWorld);
   // A leaf goes straight to its draw; children that the draw adds are visited after it all the same.
   if (m_children.empty()) {
     draw(nodeToWorld);
@@ -419,7 +423,7 @@ NodeCamera* Node::getCamera() {
   RareFields& rare = rareFields();
   if (!rare.camera) {
     rare.camera = std::make_unique<NodeCamera>();
-    m_hasCamera = true;
+    m_flags.hasCamera = true;
   }
   return rare.camera.get();
 }

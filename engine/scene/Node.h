@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
@@ -81,7 +82,7 @@ class Node : public Ref {
   // Geometry.
   virtual void setPosition(const Vec2& position) {
     m_position = position;
-    m_transformDirty = true;
+    m_flags.transformDirty = true;
   }
   void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
   const Vec2& getPosition() const { return m_position; }
@@ -98,31 +99,31 @@ class Node : public Ref {
   const Size& getContentSize() const { return m_contentSize; }
   virtual void setScale(float scale) {
     m_scaleX = m_scaleY = scale;
-    m_transformDirty = true;
+    m_flags.transformDirty = true;
   }
   virtual void setScaleX(float scale) {
     m_scaleX = scale;
-    m_transformDirty = true;
+    m_flags.transformDirty = true;
   }
   virtual void setScaleY(float scale) {
     m_scaleY = scale;
-    m_transformDirty = true;
+    m_flags.transformDirty = true;
   }
   float getScale() const { return m_scaleX; }
   float getScaleX() const { return m_scaleX; }
   float getScaleY() const { return m_scaleY; }
   virtual void setRotation(float degrees) {
     m_rotation = degrees;
-    m_transformDirty = true;
+    m_flags.transformDirty = true;
   }
   float getRotation() const { return m_rotation; }
-  virtual void setVisible(bool visible) { m_visible = visible; }
-  bool isVisible() const { return m_visible; }
+  virtual void setVisible(bool visible) { m_flags.visible = visible; }
+  bool isVisible() const { return m_flags.visible; }
   void ignoreAnchorPointForPosition(bool ignore);
   bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPointForPosition; }
 
   AffineTransform nodeToParentTransform() const {
-    if (m_transformDirty) updateTransform();
+    if (m_flags.transformDirty) updateTransform();
     return m_transform;
   }
   AffineTransform parentToNodeTransform() const;
@@ -166,7 +167,7 @@ class Node : public Ref {
   virtual void draw(const AffineTransform& nodeToWorld);
   // The node's camera, made on first use; a turned camera draws the subtree in 3-D (see NodeCamera).
   NodeCamera* getCamera();
-  bool hasCamera() const { return m_hasCamera; }
+  bool hasCamera() const { return m_flags.hasCamera; }
 
   // Actions.
   Action* runAction(Action* action);
@@ -211,10 +212,10 @@ class Node : public Ref {
 
  protected:
   Node();
-  void markTransformDirty() { m_transformDirty = true; }
+  void markTransformDirty() { m_flags.transformDirty = true; }
   // Children sorted for drawing and hit-testing.
   void sortAllChildren() {
-    if (m_reorderDirty) sortChildrenNow();
+    if (m_flags.reorderDirty) sortChildrenNow();
   }
   void visitChildren(const AffineTransform& nodeToWorld);
 
@@ -242,6 +243,19 @@ class Node : public Ref {
   // in line (flatten), where the compiler would otherwise call them.
   __attribute__((noinline)) size_t visitChildrenBelowZero(const AffineTransform& nodeToWorld);
   __attribute__((noinline, flatten)) void visitChildrenFrom(size_t i, const AffineTransform& nodeToWorld);
+  // Visible, without a camera and with its transform up to date: the common case of a visit, one test of
+  // the flags' word.
+  bool isPlainVisit() const {
+    static_assert(sizeof(Flags) == sizeof(uint32_t));
+    uint32_t word;
+    std::memcpy(&word, &m_flags, sizeof word);
+    return (word & kPlainVisitMask) == kPlainVisit;
+  }
+  // The flags' word tests visible set, transformDirty and hasCamera clear; reorderDirty, the third byte, is
+  // not tested.
+  static constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+  static constexpr uint32_t kPlainVisit = kLittleEndian ? 0x00000001u : 0x01000000u;
+  static constexpr uint32_t kPlainVisitMask = kLittleEndian ? 0xff00ffffu : 0xffff00ffu;
   void sortChildrenNow();
   void updateTransform() const;
   // Only when the rotation changed.
@@ -259,10 +273,13 @@ class Node : public Ref {
   // What every visit reads comes first, in the object's first 64 bytes: the flags and the z-order share the
   // reference count's word, then the transform and the children's first and last pointers (the order of
   // arrival fills the gap between them).
-  bool m_visible = true;
-  mutable bool m_transformDirty = true;
-  mutable bool m_reorderDirty = false;
-  bool m_hasCamera = false;
+  struct Flags {
+    bool visible = true;
+    bool transformDirty = true;
+    bool reorderDirty = false;
+    bool hasCamera = false;
+  };
+  mutable Flags m_flags;
   int m_zOrder = 0;
   mutable AffineTransform m_transform;
   unsigned m_orderOfArrival = 0;
