@@ -16,11 +16,10 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 namespace {
 
-// `lines` lines of an object from `offset` bytes into it. The address may be null or stale: it is only
-// computed, as a number.
-template <uintptr_t offset, int lines>
+// The first `lines` lines of an object. The address may be null or stale: it is only computed, as a number.
+template <int lines>
 inline void prefetchLines(const void* object) {
-  const uintptr_t address = reinterpret_cast<uintptr_t>(object) + offset;
+  const uintptr_t address = reinterpret_cast<uintptr_t>(object);
   for (int line = 0; line < lines; ++line) {
     __builtin_prefetch(reinterpret_cast<const void*>(address + line * 64));
   }
@@ -223,18 +222,18 @@ void ActionManager::update(float dt) {
   m_updating = true;
   // Nothing is placed or collected during the update, so the entries stay where they are. An entry may
   // outlive its node until it is collected, so the node is only touched (retained) once one of its actions
-  // steps: its address is fetched ahead, never followed. Fetched: of an action, the line of its own fields
-  // (a repeat's inner action); of a node, its first two lines (reference count, flags, position and
-  // rotation); of the inner action, three lines (a sequence's timing and parts).
+  // steps: its address is fetched ahead, never followed. Fetched: of an action, its first three lines (what
+  // a step through its virtual call reads); of a node, its first two (reference count, flags, position and
+  // rotation); of the inner action, its first three (a sequence's timing and parts).
   Node* held = nullptr;
   Entry* entry = m_running.data();
   Entry* const end = entry + m_running.size();
   Entry* const lastFetching = end - std::min(m_running.size(), kLookAhead);
   for (; entry != lastFetching; ++entry) {
     const Entry& ahead = entry[kLookAhead];
-    prefetchLines<sizeof(Action), 1>(ahead.action);
-    prefetchLines<0, 2>(ahead.target);
-    prefetchLines<0, 3>(ahead.inner);
+    prefetchLines<3>(ahead.action);
+    prefetchLines<2>(ahead.target);
+    prefetchLines<3>(ahead.inner);
     step(*entry, held, dt);
   }
   for (; entry != end; ++entry) step(*entry, held, dt);
