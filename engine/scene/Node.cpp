@@ -225,24 +225,28 @@ void Node::releaseAll(const std::vector<Node*>& nodes) {
 
 void Node::setAnchorPoint(const Vec2& anchor) {
   m_anchorPoint = anchor;
-  m_flags.transformDirty = true;
+  m_flags.transformDirty |= kTranslationDirty;
 }
 
 void Node::setContentSize(const Size& size) {
   m_contentSize = size;
-  m_flags.transformDirty = true;
+  m_flags.transformDirty |= kTranslationDirty;
 }
 
 void Node::ignoreAnchorPointForPosition(bool ignore) {
   m_ignoreAnchorPointForPosition = ignore;
-  m_flags.transformDirty = true;
+  m_flags.transformDirty |= kTranslationDirty;
 }
 
 void Node::updateTransform() const {
-  if (m_rotation != m_sinCosRotation) updateSinCos();
   // Lane by lane the arithmetic of the scalar form: a = cos sx, b = -sin sx, c = sin sy, d = cos sy, then the
-  // translation that puts the anchor on the position.
-  const Floats4 abcd = Floats4{m_cos, -m_sin, m_sin, m_cos} * Floats4{m_scaleX, m_scaleX, m_scaleY, m_scaleY};
+  // translation that puts the anchor on the position. A move keeps a, b, c and d, which depend only on the
+  // rotation and the scales.
+  Floats4 abcd = {m_transform.a, m_transform.b, m_transform.c, m_transform.d};
+  if (m_flags.transformDirty != kTranslationDirty) {
+    if (m_rotation != m_sinCosRotation) updateSinCos();
+    abcd = Floats4{m_cos, -m_sin, m_sin, m_cos} * Floats4{m_scaleX, m_scaleX, m_scaleY, m_scaleY};
+  }
   const float anchorX = m_anchorPoint.x * m_contentSize.width,
               anchorY = m_anchorPoint.y * m_contentSize.height;
   Floats2 origin = {m_position.x, m_position.y};
@@ -250,7 +254,7 @@ void Node::updateTransform() const {
   const Floats2 translation =
       origin - (Floats2{abcd[0], abcd[1]} * anchorX + Floats2{abcd[2], abcd[3]} * anchorY);
   m_transform = AffineTransform::make(abcd[0], abcd[1], abcd[2], abcd[3], translation[0], translation[1]);
-  m_flags.transformDirty = false;
+  m_flags.transformDirty = 0;
 }
 
 void Node::updateSinCos() const {

@@ -82,7 +82,7 @@ class Node : public Ref {
   // Geometry.
   virtual void setPosition(const Vec2& position) {
     m_position = position;
-    m_flags.transformDirty = true;
+    m_flags.transformDirty |= kTranslationDirty;
   }
   void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
   const Vec2& getPosition() const { return m_position; }
@@ -99,22 +99,22 @@ class Node : public Ref {
   const Size& getContentSize() const { return m_contentSize; }
   virtual void setScale(float scale) {
     m_scaleX = m_scaleY = scale;
-    m_flags.transformDirty = true;
+    m_flags.transformDirty = kWholeTransformDirty;
   }
   virtual void setScaleX(float scale) {
     m_scaleX = scale;
-    m_flags.transformDirty = true;
+    m_flags.transformDirty = kWholeTransformDirty;
   }
   virtual void setScaleY(float scale) {
     m_scaleY = scale;
-    m_flags.transformDirty = true;
+    m_flags.transformDirty = kWholeTransformDirty;
   }
   float getScale() const { return m_scaleX; }
   float getScaleX() const { return m_scaleX; }
   float getScaleY() const { return m_scaleY; }
   virtual void setRotation(float degrees) {
     m_rotation = degrees;
-    m_flags.transformDirty = true;
+    m_flags.transformDirty = kWholeTransformDirty;
   }
   float getRotation() const { return m_rotation; }
   virtual void setVisible(bool visible) { m_flags.visible = visible; }
@@ -212,7 +212,7 @@ class Node : public Ref {
 
  protected:
   Node();
-  void markTransformDirty() { m_flags.transformDirty = true; }
+  void markTransformDirty() { m_flags.transformDirty = kWholeTransformDirty; }
   // Children sorted for drawing and hit-testing.
   void sortAllChildren() {
     if (m_flags.reorderDirty) sortChildrenNow();
@@ -224,19 +224,24 @@ class Node : public Ref {
   bool isSelectorScheduled(ScheduleSelector selector) const;
 
  private:
-  static constexpr size_t kPrefetchDistance = 2;
+  static constexpr size_t kPrefetchDistance = 3;
   // Siblings lie apart in memory: fetching the ones a few places ahead while this one is visited hides most
-  // of the wait for them.
+  // of the wait for them. The next sibling's first line has arrived by now: its flags tell whether the
+  // visit will read the transform's inputs too.
   void visitChild(size_t i, const AffineTransform& nodeToWorld) {
-    if (i + kPrefetchDistance < m_children.size()) m_children[i + kPrefetchDistance]->prefetch();
+    const size_t count = m_children.size();
+    if (i + kPrefetchDistance < count) m_children[i + kPrefetchDistance]->prefetch();
+    if (i + 1 < count) m_children[i + 1]->prefetchTransformInputs();
     m_children[i]->visit(nodeToWorld);
   }
-  // The lines a visit reads: the node's first line, the transform's inputs (read when the node moved) and the
-  // start of a subclass's own fields.
+  // The lines every visit reads: the node's first line and the start of a subclass's own fields.
   void prefetch() const {
     __builtin_prefetch(this);
-    __builtin_prefetch(&m_position);
     __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node));
+  }
+  // The line of the transform's inputs when the node moved (else the first line again, fetched already).
+  void prefetchTransformInputs() const {
+    __builtin_prefetch(m_flags.transformDirty ? static_cast<const void*>(&m_position) : this);
   }
   // Out of line, so that a leaf's visit stays short: the sort and the children of negative z-order (answers
   // the index of the first child left), then the children from i on; that loop takes the children's visits
@@ -270,12 +275,16 @@ class Node : public Ref {
   struct RareFields;
   RareFields& rareFields();
 
+  static constexpr uint8_t kTranslationDirty = 1;
+  static constexpr uint8_t kWholeTransformDirty = 3;
   // What every visit reads comes first, in the object's first 64 bytes: the flags and the z-order share the
   // reference count's word, then the transform and the children's first and last pointers (the order of
   // arrival fills the gap between them).
   struct Flags {
     bool visible = true;
-    bool transformDirty = true;
+    // kTranslationDirty when only the translation's inputs changed, kWholeTransformDirty when the rotation
+    // or a scale did.
+    uint8_t transformDirty = kWholeTransformDirty;
     bool reorderDirty = false;
     bool hasCamera = false;
   };

@@ -373,6 +373,13 @@ TEST_F(NodeTest, TransformEqualsTheScalarFormulaBitForBit) {
       {"large turn", {1e4f, -1e4f}, {0.5f, 0.5f}, {1, 1}, 3, 3, 123456.7f, true},
   };
   Node* node = Node::create();
+  auto expectScalarTransform = [node](const TransformCase& c) {
+    zivo::AffineTransform got = node->nodeToParentTransform(), want = scalarTransform(c);
+    const float gotValues[] = {got.a, got.b, got.c, got.d, got.tx, got.ty};
+    const float wantValues[] = {want.a, want.b, want.c, want.d, want.tx, want.ty};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(std::signbit(gotValues[i]), std::signbit(wantValues[i])) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(gotValues[i], wantValues[i]) << i;
+  };
   for (const TransformCase& c : cases) {
     SCOPED_TRACE(c.name);
     node->setPosition(c.position);
@@ -382,11 +389,19 @@ TEST_F(NodeTest, TransformEqualsTheScalarFormulaBitForBit) {
     node->setScaleY(c.scaleY);
     node->setRotation(c.rotation);
     node->ignoreAnchorPointForPosition(c.ignoreAnchor);
-    zivo::AffineTransform got = node->nodeToParentTransform(), want = scalarTransform(c);
-    const float gotValues[] = {got.a, got.b, got.c, got.d, got.tx, got.ty};
-    const float wantValues[] = {want.a, want.b, want.c, want.d, want.tx, want.ty};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(std::signbit(gotValues[i]), std::signbit(wantValues[i])) << i;
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(gotValues[i], wantValues[i]) << i;
+    expectScalarTransform(c);
+    // Then only what places the node changes: the turn and scales it keeps must still give the formula's.
+    TransformCase moved = c;
+    moved.position = Vec2(c.position.y - 1.5f, c.position.x + 0.25f);
+    node->setPosition(moved.position);
+    expectScalarTransform(moved);
+    moved.anchor = Vec2(c.anchor.y, c.anchor.x);
+    moved.size = zivo::Size(c.size.height + 1, c.size.width);
+    moved.ignoreAnchor = !c.ignoreAnchor;
+    node->setAnchorPoint(moved.anchor);
+    node->setContentSize(moved.size);
+    node->ignoreAnchorPointForPosition(moved.ignoreAnchor);
+    expectScalarTransform(moved);
   }
 }
 
