@@ -133,7 +133,7 @@ void ScrollView::addChild(Node* child) { m_container->addChild(child); }
 void ScrollView::addChild(Node* child, int zOrder) { m_container->addChild(child, zOrder); }
 void ScrollView::addChild(Node* child, int zOrder, int tag) { m_container->addChild(child, zOrder, tag); }
 
-void ScrollView::visit(const AffineTransform& parentToWorld) {
+void ScrollView::visit(const AffineTransform::Prepared& parentToWorld) {
   Canvas* canvas = Director::getInstance()->getRenderer()->getCanvas();
   if (!canvas || !m_clippingToBounds || !isVisible()) {
     Layer::visit(parentToWorld);

@@ -61,7 +61,7 @@ class ScrollView : public Layer {
 
   void onExit() override;
   // While drawing with clipping to bounds, nothing of the content shows outside the view.
-  void visit(const AffineTransform& parentToWorld) override;
+  void visit(const AffineTransform::Prepared& parentToWorld) override;
   using Node::visit;
   void registerWithTouchDispatcher() override;
   bool touchBegan(Touch* touch) override;

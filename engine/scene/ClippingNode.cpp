@@ -44,7 +44,7 @@ void ClippingNode::onExit() {
   Node::onExit();
 }
 
-void ClippingNode::visit(const AffineTransform& parentToWorld) {
+void ClippingNode::visit(const AffineTransform::Prepared& parentToWorld) {
   Canvas* canvas = Director::getInstance()->getRenderer()->getCanvas();
   if (!canvas || !m_stencil || !isVisible()) {
     Node::visit(parentToWorld);

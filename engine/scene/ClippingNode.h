@@ -24,7 +24,7 @@ class ClippingNode : public Node {
   void onEnter() override;
   void onExit() override;
   // While drawing: the stencil marks the pixels the children may reach.
-  void visit(const AffineTransform& parentToWorld) override;
+  void visit(const AffineTransform::Prepared& parentToWorld) override;
   using Node::visit;
 
  protected:

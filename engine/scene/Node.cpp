@@ -381,13 +381,13 @@ void Node::cleanup() {
 
 void Node::visit() { visit(AffineTransform::identity()); }
 
-void Node::visit(const AffineTransform& parentToWorld) {
+void Node::visit(const AffineTransform::Prepared& parentToWorld) {
   Renderer* renderer = Director::getRenderer();
   if (!isPlainVisit()) {
     if (!m_flags.visible) return;
     if (m_flags.hasCamera && m_rare->camera->isTurned() && !m_rare->camera->isDrawingFlat() &&
         renderer->isDrawing()) {
-      CameraDraw::draw(*this, parentToWorld, *m_rare->camera);
+      CameraDraw::draw(*this, parentToWorld.transform(), *m_rare->camera);
       return;
     }
     if (m_flags.transformDirty) updateTransform();
@@ -400,23 +400,24 @@ void Node::visit(const AffineTransform& parentToWorld) {
     if (!m_children.empty()) visitChildrenFrom(0, nodeToWorld);
     return;
   }
-  size_t i = visitChildrenBelowZero(nodeToWorld);
+  const AffineTransform::Prepared childrenToWorld(nodeToWorld);
+  size_t i = visitChildrenBelowZero(childrenToWorld);
   draw(nodeToWorld);
-  if (i < m_children.size()) visitChildrenFrom(i, nodeToWorld);
+  if (i < m_children.size()) visitChildrenFrom(i, childrenToWorld);
 }
 
-size_t Node::visitChildrenBelowZero(const AffineTransform& nodeToWorld) {
+size_t Node::visitChildrenBelowZero(const AffineTransform::Prepared& nodeToWorld) {
   sortAllChildren();
   size_t i = 0;
   for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) visitChild(i, nodeToWorld);
   return i;
 }
 
-void Node::visitChildrenFrom(size_t i, const AffineTransform& nodeToWorld) {
+void Node::visitChildrenFrom(size_t i, const AffineTransform::Prepared& nodeToWorld) {
   for (; i < m_children.size(); ++i) visitChild(i, nodeToWorld);
 }
 
-void Node::visitChildren(const AffineTransform& nodeToWorld) {
+void Node::visitChildren(const AffineTransform::Prepared& nodeToWorld) {
   sortAllChildren();
   for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->visit(nodeToWorld);
 }

@@ -163,7 +163,7 @@ class Node : public Ref {
 
   // Drawing: a visit sorts the children, draws the negative z-orders, the node, then the rest.
   void visit();
-  virtual void visit(const AffineTransform& parentToWorld);
+  virtual void visit(const AffineTransform::Prepared& parentToWorld);
   virtual void draw(const AffineTransform& nodeToWorld);
   // The node's camera, made on first use; a turned camera draws the subtree in 3-D (see NodeCamera).
   NodeCamera* getCamera();
@@ -217,7 +217,7 @@ class Node : public Ref {
   void sortAllChildren() {
     if (m_flags.reorderDirty) sortChildrenNow();
   }
-  void visitChildren(const AffineTransform& nodeToWorld);
+  void visitChildren(const AffineTransform::Prepared& nodeToWorld);
 
   void scheduleSelector(ScheduleSelector selector, float interval, unsigned repeat, float delay);
   void unscheduleSelector(ScheduleSelector selector);
@@ -228,7 +228,7 @@ class Node : public Ref {
   // Siblings lie apart in memory: fetching the ones a few places ahead while this one is visited hides most
   // of the wait for them. The next sibling's first line has arrived by now: its flags tell whether the
   // visit will read the transform's inputs too.
-  void visitChild(size_t i, const AffineTransform& nodeToWorld) {
+  void visitChild(size_t i, const AffineTransform::Prepared& nodeToWorld) {
     const size_t count = m_children.size();
     if (i + kPrefetchDistance < count) m_children[i + kPrefetchDistance]->prefetch();
     if (i + 1 < count) m_children[i + 1]->prefetchTransformInputs();
@@ -246,8 +246,9 @@ class Node : public Ref {
   // Out of line, so that a leaf's visit stays short: the sort and the children of negative z-order (answers
   // the index of the first child left), then the children from i on; that loop takes the children's visits
   // in line (flatten), where the compiler would otherwise call them.
-  __attribute__((noinline)) size_t visitChildrenBelowZero(const AffineTransform& nodeToWorld);
-  __attribute__((noinline, flatten)) void visitChildrenFrom(size_t i, const AffineTransform& nodeToWorld);
+  __attribute__((noinline)) size_t visitChildrenBelowZero(const AffineTransform::Prepared& nodeToWorld);
+  __attribute__((noinline, flatten)) void visitChildrenFrom(size_t i,
+                                                            const AffineTransform::Prepared& nodeToWorld);
   // Visible, without a camera and with its transform up to date: the common case of a visit, one test of
   // the flags' word.
   bool isPlainVisit() const {

@@ -37,20 +37,26 @@ TEST(AffineTransformTest, ThenEqualsTheScalarFormBitForBit) {
       AffineTransform::make(0.1f, 0.2f, 0.3f, 0.7f, 1.0f / 3, 2.0f / 3),
       AffineTransform::make(inf, 1, 0, -inf, 5, std::nanf("")),
   };
-  for (const AffineTransform& m : transforms) {
-    for (const AffineTransform& t : transforms) {
-      const AffineTransform got = m.then(t), want = scalarThen(m, t);
-      const float gotValues[] = {got.a, got.b, got.c, got.d, got.tx, got.ty};
-      const float wantValues[] = {want.a, want.b, want.c, want.d, want.tx, want.ty};
-      for (int i = 0; i < 6; ++i) {
-        // The bits, so that signed zeros compare too; a NaN's payload may follow the order of the operands.
-        if (std::isnan(wantValues[i])) {
-          EXPECT_TRUE(std::isnan(gotValues[i])) << i;
-        } else {
-          EXPECT_EQ(bits(gotValues[i]), bits(wantValues[i]))
-              << i << ": " << gotValues[i] << " " << wantValues[i];
-        }
+  auto expectSameBits = [](const AffineTransform& got, const AffineTransform& want, bool nanMayDiffer) {
+    const float gotValues[] = {got.a, got.b, got.c, got.d, got.tx, got.ty};
+    const float wantValues[] = {want.a, want.b, want.c, want.d, want.tx, want.ty};
+    for (int i = 0; i < 6; ++i) {
+      // The bits, so that signed zeros compare too; a NaN's payload may follow the order of the operands.
+      if (nanMayDiffer && std::isnan(wantValues[i])) {
+        EXPECT_TRUE(std::isnan(gotValues[i])) << i;
+      } else {
+        EXPECT_EQ(bits(gotValues[i]), bits(wantValues[i]))
+            << i << ": " << gotValues[i] << " " << wantValues[i];
       }
+    }
+  };
+  for (const AffineTransform& t : transforms) {
+    // A parent's transform prepared once for its children, and the transform it gives back to a camera draw.
+    const AffineTransform::Prepared prepared(t);
+    expectSameBits(prepared.transform(), t, false);
+    for (const AffineTransform& m : transforms) {
+      expectSameBits(m.then(t), scalarThen(m, t), true);
+      expectSameBits(m.then(prepared), scalarThen(m, t), true);
     }
   }
 }
